@@ -1,0 +1,20 @@
+# Common compile options for every target of the project.
+add_library(outwit_options INTERFACE)
+target_compile_options(outwit_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-unused-parameter)
+if(OUTWIT_WERROR)
+  target_compile_options(outwit_options INTERFACE -Werror)
+endif()
+if(OUTWIT_SANITIZE)
+  string(REPLACE ";" "," _san "${OUTWIT_SANITIZE}")
+  target_compile_options(outwit_options INTERFACE -fsanitize=${_san} -fno-omit-frame-pointer)
+  target_link_options(outwit_options INTERFACE -fsanitize=${_san})
+endif()
+
+# Adds a layer library made of every source file under the given folder.
+function(outwit_layer name dir)
+  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  add_library(${name} STATIC ${_sources})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC outwit_options)
+endfunction()

@@ -1,0 +1,163 @@
+#include "engine/core/Component.h"
+
+#include <algorithm>
+#include <cxxabi.h>
+
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+Component::~Component() {
+  pending_.clear();
+  StopAllRoutines();
+}
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (!object_ || engine().building() || dying_) return;
+  if (enabled) {
+    if (object_->activeInHierarchy()) engine().CreateAndShow(*this);
+  } else {
+    engine().Hide(*this);
+  }
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+void Component::ScheduleCall(const std::string& name, float seconds, bool realtime, float interval,
+                             std::function<void()> fn) {
+  Engine& e = engine();
+  uint64_t id = e.NextCallId();
+  if (!fn) {
+    // Bind to the named operation now, so a missing name is reported where it was asked for.
+    if (!HasOperation(name)) {
+      e.log().Error("Invoke: " + Describe() + " has no operation \"" + name + "\"");
+      return;
+    }
+  }
+  pending_.push_back({id, name, std::move(fn)});
+  double now = realtime ? e.time().realtime : e.time().time;
+  e.ScheduleCall(*this, id, now + std::max(0.0f, seconds), realtime, interval);
+}
+
+void Component::Invoke(const std::string& name, float seconds) { ScheduleCall(name, seconds, false, 0, {}); }
+void Component::Invoke(const std::string& name, float seconds, std::function<void()> fn) {
+  ScheduleCall(name, seconds, false, 0, std::move(fn));
+}
+void Component::InvokeRealtime(const std::string& name, float seconds) { ScheduleCall(name, seconds, true, 0, {}); }
+void Component::InvokeRealtime(const std::string& name, float seconds, std::function<void()> fn) {
+  ScheduleCall(name, seconds, true, 0, std::move(fn));
+}
+void Component::InvokeRepeating(const std::string& name, float seconds, float interval) {
+  ScheduleCall(name, seconds, false, std::max(interval, 1e-4f), {});
+}
+void Component::InvokeRepeating(const std::string& name, float seconds, float interval, std::function<void()> fn) {
+  ScheduleCall(name, seconds, false, std::max(interval, 1e-4f), std::move(fn));
+}
+
+void Component::CancelInvoke(const std::string& name) {
+  std::erase_if(pending_, [&](const PendingCall& p) { return p.name == name; });
+}
+void Component::CancelInvoke() { pending_.clear(); }
+
+bool Component::IsInvoking(const std::string& name) const {
+  return std::any_of(pending_.begin(), pending_.end(), [&](const PendingCall& p) { return p.name == name; });
+}
+bool Component::IsInvoking() const { return !pending_.empty(); }
+
+void Component::RemovePending(uint64_t id) {
+  std::erase_if(pending_, [&](const PendingCall& p) { return p.id == id; });
+}
+
+const Component::PendingCall* Component::FindPending(uint64_t id) const {
+  for (auto& p : pending_)
+    if (p.id == id) return &p;
+  return nullptr;
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  if (!routine.valid()) return {};
+  if (!object_->activeInHierarchy() || dying_) {
+    engine().log().Warning("StartRoutine: " + Describe() + " is not active; the routine does not start");
+    return {};
+  }
+  auto state = std::make_shared<RoutineState>();
+  auto h = routine.Release();
+  h.promise().state = state.get();
+  state->frame = h;
+  state->engine = &engine();
+  state->owner = Handle<Component>(this);
+  state->ownerLabel = Describe();
+  routines_.push_back(state);
+  engine().AddRoutine(state);
+  detail::ResumeRoutine(*state);
+  return RoutineHandle(state);
+}
+
+void Component::StopRoutine(const RoutineHandle& handle) {
+  auto s = handle.state();
+  if (!s) return;
+  detail::StopRoutineState(*s);
+  std::erase(routines_, s);
+}
+
+void Component::StopAllRoutines() {
+  auto list = std::move(routines_);
+  routines_.clear();
+  for (auto& s : list) detail::StopRoutineState(*s);
+}
+
+size_t Component::RunningRoutineCount() const {
+  return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(),
+                                           [](auto& s) { return !s->done && !s->stopped; }));
+}
+
+void Component::ForgetRoutine(RoutineState* s) {
+  std::erase_if(routines_, [&](auto& r) { return r.get() == s; });
+}
+
+// ---------------------------------------------------------------- named operations
+
+void Component::Expose(const std::string& name, std::function<void()> fn) { operations_[name] = std::move(fn); }
+void Component::ExposeInt(const std::string& name, std::function<void(int)> fn) {
+  intOperations_[name] = std::move(fn);
+}
+bool Component::HasOperation(const std::string& name) const {
+  return operations_.count(name) || intOperations_.count(name);
+}
+bool Component::CallOperation(const std::string& name) {
+  if (auto it = operations_.find(name); it != operations_.end()) {
+    it->second();
+    return true;
+  }
+  if (auto it = intOperations_.find(name); it != intOperations_.end()) {
+    it->second(0);
+    return true;
+  }
+  return false;
+}
+bool Component::CallOperation(const std::string& name, int value) {
+  if (auto it = intOperations_.find(name); it != intOperations_.end()) {
+    it->second(value);
+    return true;
+  }
+  if (auto it = operations_.find(name); it != operations_.end()) {
+    it->second();
+    return true;
+  }
+  return false;
+}
+
+std::string Component::Describe() const {
+  int status = 0;
+  const char* mangled = typeid(*this).name();
+  char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string type = status == 0 && demangled ? demangled : mangled;
+  std::free(demangled);
+  return (object_ ? object_->Path() : std::string("?")) + " (" + type + ")";
+}
+
+}  // namespace eng

@@ -1,0 +1,446 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+namespace eng {
+
+namespace {
+Engine* g_current = nullptr;  // the one running engine (see Engine::Current)
+constexpr int kMaxFixedStepsPerFrame = 20;
+}  // namespace
+
+Engine* Engine::Current() { return g_current; }
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config_.seed) {
+  g_current = this;
+  log_.SetEcho(config_.echoLog);
+  platform_.systemMemoryMB = MachineMemoryMB();
+  std::filesystem::path settingsFile, prefsFile;
+  if (!config_.dataDir.empty()) {
+    settingsFile = config_.dataDir / "settings.json";
+    prefsFile = config_.dataDir / "shared_prefs.json";
+  }
+  settings_ = std::make_unique<SettingsStore>(settingsFile, &log_);
+  sharedPrefs_ = std::make_unique<SettingsStore>(prefsFile, &log_);
+  activeScene_ = std::make_unique<Scene>("");
+  persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
+}
+
+Engine::~Engine() {
+  // Everything gets its hide and destroy steps, as when a scene is replaced.
+  for (auto* scene : {activeScene_.get(), persistent_.get()})
+    for (size_t i = 0; i < scene->roots_.size(); ++i) HideAndDestroySubtree(*scene->roots_[i]);
+  updateList_.clear();
+  for (auto* scene : {activeScene_.get(), persistent_.get()}) {
+    auto roots = std::move(scene->roots_);
+    for (auto& r : roots) FreeObject(std::move(r));
+  }
+  settings_->Flush();
+  sharedPrefs_->Flush();
+  routines_.clear();
+  systems_.clear();
+  if (g_current == this) g_current = nullptr;
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
+
+bool Engine::HasScene(const std::string& name) const { return builders_.count(name) > 0; }
+
+std::vector<std::string> Engine::SceneNames() const {
+  std::vector<std::string> out;
+  for (auto& [n, b] : builders_) out.push_back(n);
+  return out;
+}
+
+void Engine::LoadScene(const std::string& name) {
+  if (!HasScene(name)) {
+    log_.Error("Scene '" + name + "' couldn't be loaded because it has not been registered");
+    return;
+  }
+  pendingScene_ = name;
+}
+
+void Engine::LoadSceneImmediately(const std::string& name) {
+  LoadScene(name);
+  SwitchScene();
+}
+
+void Engine::KeepAcrossLoads(Object& object) {
+  Object* root = &object;
+  while (root->parent_) root = root->parent_;
+  Scene* from = root->rootScene_;
+  if (!from || from == persistent_.get()) return;
+  auto it = std::find_if(from->roots_.begin(), from->roots_.end(), [&](auto& p) { return p.get() == root; });
+  if (it == from->roots_.end()) return;
+  persistent_->roots_.push_back(std::move(*it));
+  from->roots_.erase(it);
+  root->rootScene_ = persistent_.get();
+}
+
+void Engine::SwitchScene() {
+  if (pendingScene_.empty()) return;
+  std::string name = std::move(pendingScene_);
+  pendingScene_.clear();
+  auto builder = builders_.at(name);
+
+  for (auto* s : SortedSystems()) s->BeforeSceneUnload();
+  if (activeScene_) {
+    for (size_t i = 0; i < activeScene_->roots_.size(); ++i) HideAndDestroySubtree(*activeScene_->roots_[i]);
+    std::erase_if(updateList_, [](Component* c) { return c->dying_; });
+    auto roots = std::move(activeScene_->roots_);
+    for (auto& r : roots) FreeObject(std::move(r));
+  }
+
+  activeScene_ = std::make_unique<Scene>(name);
+  buildTarget_ = activeScene_.get();
+  ++building_;
+  try {
+    builder(*this);
+  } catch (...) {
+    ReportException("builder of scene '" + name + "'", std::current_exception());
+  }
+  --building_;
+  buildTarget_ = nullptr;
+
+  std::vector<Object*> roots;
+  for (auto& r : activeScene_->roots_) roots.push_back(r.get());
+  for (Object* r : roots)
+    if (r->activeSelf_) ActivateSubtree(*r);
+  for (auto* s : SortedSystems()) s->AfterSceneLoad();
+  sceneLoaded_.Emit(name);
+}
+
+// ---------------------------------------------------------------- objects
+
+Object& Engine::CreateObject(const std::string& name, Object* parent) {
+  auto obj = std::make_unique<Object>(*this, name);
+  Object& ref = *obj;
+  if (parent) {
+    obj->parent_ = parent;
+    parent->children_.push_back(std::move(obj));
+  } else {
+    Scene* target = buildTarget_ ? buildTarget_ : activeScene_.get();
+    obj->rootScene_ = target;
+    target->roots_.push_back(std::move(obj));
+  }
+  return ref;
+}
+
+void Engine::Destroy(Object& object) {
+  if (object.destroying_) return;
+  object.destroying_ = true;
+  destroyObjects_.emplace_back(&object);
+}
+
+void Engine::Destroy(Component& component) {
+  destroyComponents_.emplace_back(&component);
+}
+
+Object* Engine::Find(const std::string& path) const {
+  if (activeScene_)
+    if (auto* o = activeScene_->Find(path)) return o;
+  return persistent_->Find(path);
+}
+
+void Engine::OnComponentAttached(Component& c) {
+  if (building()) return;
+  if (c.object().activeInHierarchy()) CreateAndShow(c);
+}
+
+void Engine::CreateAndShow(Component& c) {
+  if (c.dying_) return;
+  if (!c.created_) {
+    c.created_ = true;
+    updateList_.push_back(&c);
+    Safely(c, &Component::OnCreate, "creation step");
+    if (!c.inStartQueue_) {
+      c.inStartQueue_ = true;
+      startQueue_.emplace_back(&c);
+    }
+  }
+  if (c.enabled_ && !c.shown_ && !c.dying_ && c.object().activeInHierarchy()) {
+    c.shown_ = true;
+    Safely(c, &Component::OnShow, "show step");
+  }
+}
+
+void Engine::Hide(Component& c) {
+  if (!c.shown_) return;
+  c.shown_ = false;
+  Safely(c, &Component::OnHide, "hide step");
+}
+
+void Engine::ActivateSubtree(Object& o) {
+  if (!o.activeInHierarchy() || o.destroying_) return;
+  for (size_t i = 0; i < o.components_.size(); ++i) {
+    CreateAndShow(*o.components_[i]);
+    if (!o.activeInHierarchy()) return;  // a step deactivated the object again
+  }
+  for (size_t i = 0; i < o.children_.size(); ++i)
+    if (o.children_[i]->activeSelf_) ActivateSubtree(*o.children_[i]);
+}
+
+void Engine::DeactivateSubtree(Object& o) {
+  for (size_t i = 0; i < o.components_.size(); ++i) {
+    Component& c = *o.components_[i];
+    Hide(c);
+    c.StopAllRoutines();
+  }
+  for (size_t i = 0; i < o.children_.size(); ++i)
+    if (o.children_[i]->activeSelf_) DeactivateSubtree(*o.children_[i]);
+}
+
+void Engine::HideAndDestroySubtree(Object& o) {
+  o.destroying_ = true;
+  for (size_t i = 0; i < o.components_.size(); ++i) Hide(*o.components_[i]);
+  for (size_t i = 0; i < o.components_.size(); ++i) {
+    Component& c = *o.components_[i];
+    if (c.dying_) continue;
+    c.dying_ = true;
+    c.StopAllRoutines();
+    c.CancelInvoke();
+    if (c.created_) Safely(c, &Component::OnDestroyed, "destroy step");
+  }
+  for (size_t i = 0; i < o.children_.size(); ++i) HideAndDestroySubtree(*o.children_[i]);
+}
+
+void Engine::FreeObject(std::unique_ptr<Object> object) {
+  // Systems hear about every object of the subtree, children first, before it is freed.
+  std::function<void(Object&)> notify = [&](Object& o) {
+    for (auto& ch : o.children_) notify(*ch);
+    for (auto& [t, s] : systems_) s->ObjectDestroyed(o);
+  };
+  notify(*object);
+  object.reset();
+}
+
+void Engine::DestroyPending() {
+  // Destroy steps may destroy more; go on until nothing is left.
+  while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+    auto comps = std::move(destroyComponents_);
+    destroyComponents_.clear();
+    auto objs = std::move(destroyObjects_);
+    destroyObjects_.clear();
+
+    std::vector<Component*> freedComps;
+    for (auto& h : comps) {
+      Component* c = h.get();
+      if (!c || c->dying_) continue;
+      Hide(*c);
+      c->dying_ = true;
+      c->StopAllRoutines();
+      c->CancelInvoke();
+      if (c->created_) Safely(*c, &Component::OnDestroyed, "destroy step");
+      freedComps.push_back(c);
+    }
+    std::vector<Object*> freedObjs;
+    for (auto& h : objs) {
+      Object* o = h.get();
+      if (!o) continue;
+      // An object under another one of this batch is freed with it.
+      bool ancestorGoing = false;
+      for (Object* a = o->parent_; a; a = a->parent_) ancestorGoing |= a->destroying_;
+      if (ancestorGoing) continue;
+      HideAndDestroySubtree(*o);
+      freedObjs.push_back(o);
+    }
+
+    std::erase_if(updateList_, [](Component* c) { return c->dying_; });
+    for (Component* c : freedComps) {
+      auto& list = c->object_->components_;
+      std::erase_if(list, [&](auto& p) { return p.get() == c; });
+    }
+    for (Object* o : freedObjs) {
+      auto& list = o->parent_ ? o->parent_->children_ : o->rootScene_->roots_;
+      auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == o; });
+      if (it == list.end()) continue;
+      std::unique_ptr<Object> owned = std::move(*it);
+      list.erase(it);
+      FreeObject(std::move(owned));
+    }
+  }
+}
+
+// ---------------------------------------------------------------- frames
+
+void Engine::Safely(Component& c, void (Component::*step)(), const char* what) {
+  try {
+    (c.*step)();
+  } catch (...) {
+    ReportException(c.Describe() + " " + what, std::current_exception());
+  }
+}
+
+void Engine::ReportException(const std::string& where, std::exception_ptr error) {
+  std::string what = "unknown exception";
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+  }
+  // Errors are kept even while the log switch is off: a swallowed failure helps nobody.
+  bool was = log_.enabled();
+  log_.SetEnabled(true);
+  log_.Error("exception in " + where + ": " + what);
+  log_.SetEnabled(was);
+}
+
+void Engine::StartPhase() {
+  auto queue = std::move(startQueue_);
+  startQueue_.clear();
+  for (auto& h : queue) {
+    Component* c = h.get();
+    if (!c || c->dying_ || c->started_) continue;
+    if (c->isActiveAndEnabled()) {
+      c->started_ = true;
+      c->inStartQueue_ = false;
+      Safely(*c, &Component::OnStart, "start step");
+    } else {
+      startQueue_.push_back(h);  // starts the first frame it is shown
+    }
+  }
+}
+
+void Engine::UpdatePhase(void (Component::*step)()) {
+  size_t n = updateList_.size();
+  for (size_t i = 0; i < n && i < updateList_.size(); ++i) {
+    Component* c = updateList_[i];
+    if (c->dying_ || !c->started_ || !c->enabled_ || !c->object_->activeInHierarchy()) continue;
+    Safely(*c, step, "per-frame step");
+  }
+}
+
+void Engine::FixedPhase() {
+  fixedAccumulator_ += time_.deltaTime;
+  int steps = 0;
+  float frameDelta = time_.deltaTime;
+  while (fixedAccumulator_ + 1e-6f >= time_.fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
+    fixedAccumulator_ -= time_.fixedDeltaTime;
+    ++steps;
+    time_.inFixedStep = true;
+    time_.deltaTime = time_.fixedDeltaTime;
+    time_.fixedTime += time_.fixedDeltaTime;
+    UpdatePhase(&Component::OnFixedUpdate);
+    for (auto* s : SortedSystems()) s->FixedStep(time_.fixedDeltaTime);
+    time_.inFixedStep = false;
+  }
+  if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;
+  time_.deltaTime = frameDelta;
+}
+
+void Engine::ScheduleCall(Component& c, uint64_t id, double due, bool realtime, float interval) {
+  CallEntry e{due, id, time_.frameCount, realtime, interval, Handle<Component>(&c)};
+  (realtime ? realCalls_ : gameCalls_).push(std::move(e));
+}
+
+void Engine::RunCalls(CallQueue& queue, double now) {
+  while (!queue.empty()) {
+    const CallEntry& top = queue.top();
+    // Calls asked for in this frame run in a later one, even after 0 s.
+    if (top.due > now || top.frame >= time_.frameCount) break;
+    CallEntry e = top;
+    queue.pop();
+    Component* c = e.owner.get();
+    if (!c || c->dying_) continue;
+    const Component::PendingCall* p = c->FindPending(e.id);
+    if (!p) continue;  // cancelled
+    std::string name = p->name;
+    std::function<void()> fn = p->fn;
+    if (e.interval > 0) {
+      e.due += e.interval;
+      e.frame = time_.frameCount;
+      queue.push(e);
+    } else {
+      c->RemovePending(e.id);
+    }
+    try {
+      if (fn)
+        fn();
+      else if (!c->CallOperation(name))
+        log_.Error("Invoke: " + c->Describe() + " has no operation \"" + name + "\"");
+    } catch (...) {
+      ReportException("delayed call \"" + name + "\" of " + c->Describe(), std::current_exception());
+    }
+  }
+}
+
+void Engine::AddRoutine(std::shared_ptr<RoutineState> state) { routines_.push_back(std::move(state)); }
+
+void Engine::RunRoutines() {
+  size_t n = routines_.size();
+  for (size_t i = 0; i < n; ++i) {
+    auto s = routines_[i];  // copy: resuming may add routines and reallocate
+    if (s->done || s->stopped || s->running) continue;
+    if (s->waitFrame >= time_.frameCount && s->wait != WaitKind::Child) continue;
+    bool ready = false;
+    switch (s->wait) {
+      case WaitKind::None:
+      case WaitKind::NextFrame: ready = true; break;
+      case WaitKind::GameTime: ready = time_.time + 1e-9 >= s->until; break;
+      case WaitKind::RealTime: ready = time_.realtime + 1e-9 >= s->until; break;
+      case WaitKind::Until:
+        try {
+          ready = !s->condition || s->condition();
+        } catch (...) {
+          ReportException("wait condition of routine of " + s->ownerLabel, std::current_exception());
+          detail::StopRoutineState(*s);
+        }
+        break;
+      case WaitKind::Child: ready = !s->child || s->child->done || s->child->stopped; break;
+    }
+    if (ready && !s->stopped) {
+      s->child.reset();
+      detail::ResumeRoutine(*s);
+    }
+  }
+  std::erase_if(routines_, [](auto& s) { return s->done || s->stopped; });
+}
+
+void Engine::RunFrame(float realSeconds) {
+  if (realSeconds < 0) realSeconds = 0;
+  g_current = this;
+  ++time_.frameCount;
+  time_.unscaledDeltaTime = realSeconds;
+  time_.realtime += realSeconds;
+  time_.deltaTime = std::min(realSeconds, time_.maximumDeltaTime) * time_.timeScale;
+  time_.time += time_.deltaTime;
+
+  auto systems = SortedSystems();
+  for (auto* s : systems) s->Input();
+  FixedPhase();
+  StartPhase();
+  UpdatePhase(&Component::OnUpdate);
+  RunCalls(gameCalls_, time_.time);
+  RunCalls(realCalls_, time_.realtime);
+  RunRoutines();
+  for (auto* s : SortedSystems()) s->AfterRoutines();
+  UpdatePhase(&Component::OnLateUpdate);
+  for (auto* s : SortedSystems()) s->Late();
+  DestroyPending();
+  SwitchScene();
+  DestroyPending();
+  settings_->Flush();
+  sharedPrefs_->Flush();
+}
+
+void Engine::Advance(float seconds, float step) {
+  if (step <= 0) step = 1.0f / 60.0f;
+  int frames = static_cast<int>(seconds / step + 0.5f);
+  for (int i = 0; i < frames; ++i) RunFrame(step);
+}
+
+// ---------------------------------------------------------------- systems
+
+void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> s) {
+  systemOrder_.push_back(s.get());
+  systems_[type] = std::move(s);
+  std::stable_sort(systemOrder_.begin(), systemOrder_.end(),
+                   [](EngineSystem* a, EngineSystem* b) { return a->order() < b->order(); });
+}
+
+std::vector<EngineSystem*> Engine::SortedSystems() const { return systemOrder_; }
+
+}  // namespace eng

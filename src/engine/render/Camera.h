@@ -1,0 +1,24 @@
+#pragma once
+// The orthographic camera. Screen coordinates are pixels of the platform's screen size with
+// the origin at the bottom-left; viewport coordinates run 0..1 over the screen.
+#include "engine/core/Component.h"
+
+namespace eng {
+
+class Camera : public Component {
+ public:
+  float orthographicSize = 5;  // half the visible height in world units
+  Color backgroundColor = Color::Hex(0xf4efe6);
+
+  // The scene's main camera: the first active camera of the running scene (then kept objects).
+  static Camera* main();
+
+  float aspect() const;  // screen width / height
+  // Screen pixel (z: depth, ignored by the orthographic projection) to world point at z = 0.
+  Vec3 ScreenToWorldPoint(Vec3 screen) const;
+  Vec3 WorldToScreenPoint(Vec3 world) const;
+  Vec3 WorldToViewportPoint(Vec3 world) const;
+  Vec3 ViewportToWorldPoint(Vec3 viewport) const;
+};
+
+}  // namespace eng
