@@ -29,7 +29,9 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
 Engine::~Engine() {
   // Everything gets its hide and destroy steps, as when a scene is replaced.
   for (auto* scene : {activeScene_.get(), persistent_.get()})
-    for (size_t i = 0; i < scene->roots_.size(); ++i) HideAndDestroySubtree(*scene->roots_[i]);
+    for (size_t i = 0; i < scene->roots_.size(); ++i) HideSubtree(*scene->roots_[i]);
+  for (auto* scene : {activeScene_.get(), persistent_.get()})
+    for (size_t i = 0; i < scene->roots_.size(); ++i) DestroySubtree(*scene->roots_[i]);
   updateList_.clear();
   for (auto* scene : {activeScene_.get(), persistent_.get()}) {
     auto roots = std::move(scene->roots_);
@@ -87,7 +89,8 @@ void Engine::SwitchScene() {
 
   for (auto* s : SortedSystems()) s->BeforeSceneUnload();
   if (activeScene_) {
-    for (size_t i = 0; i < activeScene_->roots_.size(); ++i) HideAndDestroySubtree(*activeScene_->roots_[i]);
+    for (size_t i = 0; i < activeScene_->roots_.size(); ++i) HideSubtree(*activeScene_->roots_[i]);
+    for (size_t i = 0; i < activeScene_->roots_.size(); ++i) DestroySubtree(*activeScene_->roots_[i]);
     std::erase_if(updateList_, [](Component* c) { return c->dying_; });
     auto roots = std::move(activeScene_->roots_);
     for (auto& r : roots) FreeObject(std::move(r));
@@ -192,9 +195,13 @@ void Engine::DeactivateSubtree(Object& o) {
     if (o.children_[i]->activeSelf_) DeactivateSubtree(*o.children_[i]);
 }
 
-void Engine::HideAndDestroySubtree(Object& o) {
+void Engine::HideSubtree(Object& o) {
   o.destroying_ = true;
   for (size_t i = 0; i < o.components_.size(); ++i) Hide(*o.components_[i]);
+  for (size_t i = 0; i < o.children_.size(); ++i) HideSubtree(*o.children_[i]);
+}
+
+void Engine::DestroySubtree(Object& o) {
   for (size_t i = 0; i < o.components_.size(); ++i) {
     Component& c = *o.components_[i];
     if (c.dying_) continue;
@@ -203,7 +210,14 @@ void Engine::HideAndDestroySubtree(Object& o) {
     c.CancelInvoke();
     if (c.created_) Safely(c, &Component::OnDestroyed, "destroy step");
   }
-  for (size_t i = 0; i < o.children_.size(); ++i) HideAndDestroySubtree(*o.children_[i]);
+  for (size_t i = 0; i < o.children_.size(); ++i) DestroySubtree(*o.children_[i]);
+}
+
+// The whole subtree hides before any of it gets its destroy step, so a destroy step never
+// sees a shown neighbour that is going away with it.
+void Engine::HideAndDestroySubtree(Object& o) {
+  HideSubtree(o);
+  DestroySubtree(o);
 }
 
 void Engine::FreeObject(std::unique_ptr<Object> object) {

@@ -156,6 +156,8 @@ class Engine {
   void SwitchScene();
   void FreeObject(std::unique_ptr<Object> object);
   void HideAndDestroySubtree(Object& o);
+  void HideSubtree(Object& o);
+  void DestroySubtree(Object& o);
   void Safely(Component& c, void (Component::*step)(), const char* what);
   std::vector<EngineSystem*> SortedSystems() const;
 
