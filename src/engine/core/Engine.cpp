@@ -67,6 +67,9 @@ void Engine::LoadScene(const std::string& name) {
 void Engine::LoadSceneImmediately(const std::string& name) {
   LoadScene(name);
   SwitchScene();
+  // As at the end of a frame: whatever the new scene's creation steps destroyed (a second
+  // copy of a kept service) goes before anything of it starts.
+  DestroyPending();
 }
 
 void Engine::KeepAcrossLoads(Object& object) {
