@@ -354,12 +354,19 @@ void Engine::ScheduleCall(Component& c, uint64_t id, double due, bool realtime, 
 }
 
 void Engine::RunCalls(CallQueue& queue, double now) {
+  // Calls asked for in this frame run in a later one, even after 0 s. They are set aside
+  // rather than ending the pass, so a repeating call that is still behind time cannot hold
+  // back other calls that are due.
+  std::vector<CallEntry> later;
   while (!queue.empty()) {
     const CallEntry& top = queue.top();
-    // Calls asked for in this frame run in a later one, even after 0 s.
-    if (top.due > now || top.frame >= time_.frameCount) break;
+    if (top.due > now) break;
     CallEntry e = top;
     queue.pop();
+    if (e.frame >= time_.frameCount) {
+      later.push_back(std::move(e));
+      continue;
+    }
     Component* c = e.owner.get();
     if (!c || c->dying_) continue;
     const Component::PendingCall* p = c->FindPending(e.id);
@@ -382,6 +389,7 @@ void Engine::RunCalls(CallQueue& queue, double now) {
       ReportException("delayed call \"" + name + "\" of " + c->Describe(), std::current_exception());
     }
   }
+  for (auto& e : later) queue.push(std::move(e));
 }
 
 void Engine::AddRoutine(std::shared_ptr<RoutineState> state) { routines_.push_back(std::move(state)); }
