@@ -100,11 +100,12 @@ void ParticleSystem::EmitInWindow(float from, float to, bool inclusiveStart, flo
   // The k-th particle of the window is due when the carried fraction reaches k.
   float carry = rateCarry_;
   float owed = carry + rateOverTime * (to - from);
-  int n = static_cast<int>(std::floor(owed));
+  // Rounding over many small steps must not lose a particle that is due right now.
+  int n = static_cast<int>(std::floor(owed + 1e-4f));
   rateCarry_ = owed - static_cast<float>(n);
   for (int k = 1; k <= n; ++k) {
     float at = from + (static_cast<float>(k) - carry) / rateOverTime;
-    Emit(1, std::max(0.0f, to - at) + after);
+    Emit(1, std::clamp(to - at, 0.0f, to - from) + after);
   }
 }
 
