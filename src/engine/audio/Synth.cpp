@@ -132,6 +132,24 @@ AudioClipRef Synth::Slice(const AudioClipRef& clip, float from, float seconds, s
                                                         s.begin() + static_cast<std::ptrdiff_t>(end)));
 }
 
+AudioClipRef Synth::LoopFrom(const AudioClipRef& clip, float from, float seconds, float fade, std::string name) {
+  if (name.empty() && clip) name = clip->name();
+  Buffer src = Floats(clip);
+  size_t begin = SamplesFor(from), n = SamplesFor(seconds);
+  size_t f = std::min(SamplesFor(fade), n);
+  auto at = [&](size_t i) { return i < src.size() ? src[i] : 0.0f; };
+  Buffer out(n);
+  for (size_t i = 0; i < n; ++i) {
+    float v = at(begin + i);
+    if (i < f) {
+      float w = static_cast<float>(i) / static_cast<float>(f);
+      v = v * w + at(begin + n + i) * (1 - w);
+    }
+    out[i] = v;
+  }
+  return Finish(out, std::move(name));
+}
+
 AudioClipRef Synth::Silence(float seconds, std::string name) { return Finish(Buffer(SamplesFor(seconds), 0.0f), std::move(name)); }
 
 AudioClipRef Synth::Renamed(const AudioClipRef& clip, std::string name) {

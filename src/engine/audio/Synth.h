@@ -27,6 +27,10 @@ class Synth {
   static AudioClipRef Gain(const AudioClipRef& clip, float gain, std::string name = "");
   // `seconds` of the clip from `from` (cut at the clip's end).
   static AudioClipRef Slice(const AudioClipRef& clip, float from, float seconds, std::string name = "");
+  // A loop of `seconds` taken from `from`: its first `fade` seconds are blended with what
+  // follows the loop in the clip, so that its end runs into its start without a click.
+  static AudioClipRef LoopFrom(const AudioClipRef& clip, float from, float seconds, float fade = 0.05f,
+                               std::string name = "");
   static AudioClipRef Silence(float seconds, std::string name = "silence");
   static AudioClipRef Renamed(const AudioClipRef& clip, std::string name);
 

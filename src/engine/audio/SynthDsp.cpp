@@ -115,11 +115,16 @@ double FrequencyAt(const ToneRecipe& r, double x) {
 void ApplyFilter(Buffer& buffer, const Filter& f) {
   if (f.type == FilterType::None || buffer.empty()) return;
   double end = f.cutoffEnd > 0 ? f.cutoffEnd : f.cutoffStart;
-  Biquad bq;
+  // Two stages in a row: a single one lets too much through far from the cutoff.
+  Biquad first, second;
   double n = static_cast<double>(buffer.size());
   for (size_t i = 0; i < buffer.size(); ++i) {
-    if (i % kFilterBlock == 0) bq.Set(f.type, Glide(f.cutoffStart, end, static_cast<double>(i) / n), f.q);
-    buffer[i] = static_cast<float>(bq.Run(buffer[i]));
+    if (i % kFilterBlock == 0) {
+      double cutoff = Glide(f.cutoffStart, end, static_cast<double>(i) / n);
+      first.Set(f.type, cutoff, f.q);
+      second.Set(f.type, cutoff, f.q);
+    }
+    buffer[i] = static_cast<float>(second.Run(first.Run(buffer[i])));
   }
 }
 
