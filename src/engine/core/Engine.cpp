@@ -114,6 +114,11 @@ void Engine::SwitchScene() {
   for (auto& r : activeScene_->roots_) roots.push_back(r.get());
   for (Object* r : roots)
     if (r->activeSelf_) ActivateSubtree(*r);
+  // The builder may have touched kept objects (new children, flags, components) while steps
+  // were held back; bring them in line now.
+  std::vector<Object*> kept;
+  for (auto& r : persistent_->roots_) kept.push_back(r.get());
+  for (Object* r : kept) Reconcile(*r);
   for (auto* s : SortedSystems()) s->AfterSceneLoad();
   sceneLoaded_.Emit(name);
 }
@@ -186,6 +191,21 @@ void Engine::ActivateSubtree(Object& o) {
   }
   for (size_t i = 0; i < o.children_.size(); ++i)
     if (o.children_[i]->activeSelf_) ActivateSubtree(*o.children_[i]);
+}
+
+void Engine::Reconcile(Object& o) {
+  if (o.destroying_) return;
+  for (size_t i = 0; i < o.components_.size(); ++i) {
+    Component& c = *o.components_[i];
+    if (o.activeInHierarchy()) {
+      if (c.shown_ && !c.enabled_) Hide(c);
+      CreateAndShow(c);
+    } else {
+      Hide(c);
+      c.StopAllRoutines();
+    }
+  }
+  for (size_t i = 0; i < o.children_.size(); ++i) Reconcile(*o.children_[i]);
 }
 
 void Engine::DeactivateSubtree(Object& o) {

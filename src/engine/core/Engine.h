@@ -157,6 +157,8 @@ class Engine {
   void FreeObject(std::unique_ptr<Object> object);
   void HideAndDestroySubtree(Object& o);
   void HideSubtree(Object& o);
+  // Gives every component of the subtree the steps its flags call for (after a build).
+  void Reconcile(Object& o);
   void DestroySubtree(Object& o);
   void Safely(Component& c, void (Component::*step)(), const char* what);
   std::vector<EngineSystem*> SortedSystems() const;
