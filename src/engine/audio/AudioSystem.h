@@ -18,7 +18,8 @@ class AudioSystem : public EngineSystem {
  public:
   explicit AudioSystem(Engine& engine);
   ~AudioSystem() override;
-  int order() const override { return 100; }
+  // Last of the late phase, so sounds that animation events start are heard this frame.
+  int order() const override { return 1000; }
 
   // The output that hears the sources (nullptr: none). Shared so that it outlives the
   // engine's last stop calls.
