@@ -1,0 +1,66 @@
+#include "game/framework/CoinAnimator.h"
+
+#include "engine/core/Engine.h"
+#include "engine/tween/Tween.h"
+#include "game/framework/Preferences.h"
+#include "game/framework/SoundManager.h"
+
+namespace {
+void PlayEffect(const eng::AudioClipRef& clip) {
+  if (auto* sounds = SoundManager::Instance.get()) sounds->PlaySoundEffect(clip, 1);
+}
+}  // namespace
+
+void CoinAnimator::MoveTargetCoinsOnEndScreen() { MoveToTarget(coinsGive); }
+
+void CoinAnimator::MoveToTarget(int noOfCoins) {
+  if (isMoving) return;
+  for (auto& coin : coins)
+    if (coin) coin->SetActive(true);
+  isMoving = true;
+  auto& random = engine().random();
+  for (auto& coin : coins) {
+    if (!coin) continue;
+    const float x = 3 * random.Range(-0.6f, 0.6f);
+    const float y = 3 * random.Range(-0.6f, 0.6f);
+    eng::Tweens::Move(coin->transform(), {x, y, 0}, 0.2f).SetEase(eng::Ease::InOutSine);
+  }
+  StartRoutine(Flight(noOfCoins, 1.0f));
+}
+
+eng::Routine CoinAnimator::Flight(int noOfCoins, float startDelay) {
+  PlayEffect(coinCollectClip);
+  co_await eng::WaitSeconds{startDelay};
+  const float t = 0.3f;
+  int batch = 0;
+  for (auto& coin : coins) {
+    if (coin && target) {
+      eng::Tweens::Move(coin->transform(), target->transform().position(), t)
+          .SetEase(eng::Ease::InOutFlash)
+          .OnComplete([flash = flashObject] {
+            if (auto* f = flash.get()) f->SetActive(true);
+          });
+    }
+    if (++batch == 5) {
+      co_await eng::WaitSeconds{0.1f};
+      PlayEffect(coinClip);
+      batch = 0;
+    }
+  }
+  co_await eng::WaitSeconds{t};
+  if (popTarget) {
+    for (auto& coin : coins) {
+      if (!coin) continue;
+      coin->SetActive(false);
+      coin->transform().SetPosition(transform().position());
+    }
+    if (target) {
+      auto& icon = target->transform();
+      eng::Tweens::Scale(icon, icon.localScale() * 1.1f, 0.1f).SetLoops(2, eng::LoopType::Restart);
+    }
+  }
+  Preferences::SetCoinsAvailable(Preferences::CoinsAvailable() + noOfCoins);
+  isMoving = false;
+  co_await eng::NextFrame{};
+  object().SetActive(false);
+}

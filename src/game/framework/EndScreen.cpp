@@ -1,0 +1,45 @@
+#include "game/framework/EndScreen.h"
+
+#include "engine/core/Engine.h"
+#include "game/framework/Preferences.h"
+
+void EndScreen::OnShow() {
+  if (levelCompletedText)
+    levelCompletedText->text = "You have completed level " + std::to_string(Preferences::CurrentLevelNumberInfinite());
+}
+
+void EndScreen::NextBtnFunc() {
+  Preferences::SetCurrentLevelNumber(Preferences::CurrentLevelNumber() + 1);
+  Preferences::SetCurrentLevelNumberInfinite(Preferences::CurrentLevelNumberInfinite() + 1);
+  const int n = Preferences::CurrentLevelNumber();
+  const int count = levelDatabase ? static_cast<int>(levelDatabase->levelSceneNames.size()) : 0;
+  if (count == 0) {
+    eng::Debug::LogError("Invalid level index: " + std::to_string(n));
+    return;
+  }
+  if (n > count) {
+    Preferences::SetHasLevelFinished(1);
+    eng::Debug::Log("All levels completed!");
+    Preferences::SetCurrentLevelNumber(1);
+    engine().LoadScene(levelDatabase->levelSceneNames[0]);
+    return;
+  }
+  if (n < 1) {
+    // Never stored by the game; start the list again rather than index before it.
+    Preferences::SetCurrentLevelNumber(1);
+    engine().LoadScene(levelDatabase->levelSceneNames[0]);
+    return;
+  }
+  Preferences::SetCurrentLevelNumber(n);
+  engine().LoadScene(levelDatabase->levelSceneNames[static_cast<size_t>(n - 1)]);
+}
+
+void EndScreen::LoadCurrentLevel() {
+  const int n = Preferences::CurrentLevelNumber();
+  const int count = levelDatabase ? static_cast<int>(levelDatabase->levelSceneNames.size()) : 0;
+  if (n >= 1 && n <= count) {
+    engine().LoadScene(levelDatabase->levelSceneNames[static_cast<size_t>(n - 1)]);
+    return;
+  }
+  eng::Debug::LogError("Invalid level index: " + std::to_string(n));
+}

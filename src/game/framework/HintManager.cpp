@@ -1,0 +1,3 @@
+#include "game/framework/HintManager.h"
+
+void HintManager::ResetHintBtn() {}

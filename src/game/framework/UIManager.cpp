@@ -1,0 +1,94 @@
+#include "game/framework/UIManager.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "game/ads/AdCaller.h"
+#include "game/framework/CoinAnimator.h"
+#include "game/framework/Preferences.h"
+#include "game/framework/SoundManager.h"
+#include "game/telemetry/StaticsForEvents.h"
+
+eng::Handle<UIManager> UIManager::Instance;
+
+namespace {
+void PlayEffect(const eng::AudioClipRef& clip) {
+  if (auto* sounds = SoundManager::Instance.get()) sounds->PlaySoundEffect(clip, 1);
+}
+}  // namespace
+
+void UIManager::OnCreate() {
+  if (Instance && Instance.get() != this) {
+    engine().Destroy(object());
+    return;
+  }
+  Instance = this;
+  if (coinBarText) coinBarText->text = std::to_string(Preferences::CoinsAvailable());
+  if (levelNumberText) levelNumberText->text = "Level " + std::to_string(Preferences::CurrentLevelNumberInfinite());
+  // Analytics must never stop a level from opening.
+  try {
+    StaticsForEvents::EventLevelStart();
+  } catch (...) {
+  }
+}
+
+void UIManager::OnUpdate() {
+  if (coinBarText) coinBarText->text = std::to_string(Preferences::CoinsAvailable());
+}
+
+void UIManager::OpenShop() {
+  Preferences::isPause = true;
+  if (Shop) Shop->SetActive(true);
+}
+
+void UIManager::CloseShop() {
+  Preferences::isPause = false;
+  if (Shop) Shop->SetActive(false);
+}
+
+void UIManager::OpenSetting() {
+  Preferences::isPause = true;
+  if (Setting) Setting->SetActive(true);
+}
+
+void UIManager::ResetHintBtn() {
+  if (hintManager) hintManager->ResetHintBtn();
+}
+
+void UIManager::LevelComplete() {
+  if (auto* coins = coinAnimator.get()) {
+    coins->SetActive(true);
+    if (auto* flight = coins->GetComponent<CoinAnimator>()) flight->MoveToTarget(flight->coinsGive);
+  }
+  StartRoutine(EndScreenRoutine());
+  for (auto& button : btnsToDisableOnCompletion)
+    if (button) button->SetEnabled(false);
+  try {
+    StaticsForEvents::EventLevelComplete();
+  } catch (...) {
+  }
+}
+
+eng::Routine UIManager::EndScreenRoutine() {
+  co_await eng::WaitSeconds{1.5f};
+  if (endScreen) endScreen->SetActive(true);
+  if (auto* page = paperFolding.get()) {
+    // The bottom buttons travel with the turning page.
+    if (bottomUiHolder) bottomUiHolder->transform().SetParent(&page->transform(), true);
+    if (auto* turn = page->GetComponent<eng::Animator>()) turn->SetEnabled(true);
+  }
+  PlayEffect(pageFlipClip);
+  co_await eng::WaitSeconds{0.5f};
+  if (auto* pacer = AdCaller::_inst.get()) {
+    try {
+      pacer->calInterAd();
+    } catch (...) {
+    }
+  }
+  co_await eng::WaitSeconds{0.25f};
+  if (brainCharacter) brainCharacter->SetBool("isHappy", true);
+  PlayEffect(clappingClip);
+  if (confettiParticles) confettiParticles->Play();
+  co_await eng::WaitSeconds{1.0f};
+  if (paperFolding) paperFolding->SetActive(false);
+}

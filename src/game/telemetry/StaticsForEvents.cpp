@@ -1,0 +1,4 @@
+#include "game/telemetry/StaticsForEvents.h"
+
+void StaticsForEvents::EventLevelStart() {}
+void StaticsForEvents::EventLevelComplete() {}
