@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
+#include <limits>
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -18,13 +20,35 @@ using nlohmann::json;
 
 namespace {
 
+// JSON has no NaN or infinity (they would be written as null and spoil the whole file on
+// the next load), so those three are written as text.
+json FloatToJson(float f) {
+  if (std::isnan(f)) return "nan";
+  if (std::isinf(f)) return f > 0 ? "inf" : "-inf";
+  return f;
+}
+
+bool FloatFromJson(const json& j, float& out) {
+  if (j.is_number()) {
+    out = j.get<float>();
+    return true;
+  }
+  if (!j.is_string()) return false;
+  const auto& t = j.get_ref<const std::string&>();
+  if (t == "nan") out = std::numeric_limits<float>::quiet_NaN();
+  else if (t == "inf") out = std::numeric_limits<float>::infinity();
+  else if (t == "-inf") out = -std::numeric_limits<float>::infinity();
+  else return false;
+  return true;
+}
+
 // File layout: {"version":1,"values":{"key":{"int":5}}, ...}; the type is kept with the value
 // so a float 1.0 never comes back as an int.
 json ToJson(const std::map<std::string, SettingsStore::Value>& values) {
   json v = json::object();
   for (auto& [k, val] : values) {
     if (auto* i = std::get_if<int>(&val)) v[k] = {{"int", *i}};
-    else if (auto* f = std::get_if<float>(&val)) v[k] = {{"float", *f}};
+    else if (auto* f = std::get_if<float>(&val)) v[k] = {{"float", FloatToJson(*f)}};
     else v[k] = {{"string", std::get<std::string>(val)}};
   }
   return {{"version", 1}, {"values", v}};
@@ -35,7 +59,7 @@ bool FromJson(const json& doc, std::map<std::string, SettingsStore::Value>& out)
   for (auto& [k, entry] : doc["values"].items()) {
     if (!entry.is_object() || entry.size() != 1) return false;
     if (entry.contains("int") && entry["int"].is_number_integer()) out[k] = entry["int"].get<int>();
-    else if (entry.contains("float") && entry["float"].is_number()) out[k] = entry["float"].get<float>();
+    else if (float f = 0; entry.contains("float") && FloatFromJson(entry["float"], f)) out[k] = f;
     else if (entry.contains("string") && entry["string"].is_string()) out[k] = entry["string"].get<std::string>();
     else return false;
   }
@@ -166,7 +190,8 @@ bool SettingsStore::Flush() {
   if (!dir.empty()) fs::create_directories(dir, ec);
   fs::path tmp = file_;
   tmp += ".tmp";
-  std::string data = ToJson(values_).dump(1);
+  // Bytes that are not UTF-8 are written as U+FFFD instead of failing the whole save.
+  std::string data = ToJson(values_).dump(1, ' ', false, json::error_handler_t::replace);
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return fail(std::strerror(errno));
   bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
