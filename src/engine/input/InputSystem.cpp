@@ -1,56 +1,95 @@
 #include "engine/input/InputSystem.h"
 
-#include <algorithm>
-
 #include "engine/core/Engine.h"
+#include "engine/input/PressRouting.h"
+#include "engine/input/WorldPicker.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiRaycaster.h"
 
 namespace eng {
 
 InputSystem::InputSystem(Engine& engine) : engine_(engine) {}
 
-void InputSystem::SetMouse(Vec2 position, bool leftButtonDown) {
-  rawMouse_ = position;
-  rawMouseDown_ = leftButtonDown;
+Object* InputSystem::RaycastUI(Vec2 screen) const {
+  Vec3 world = ScreenToWorldThroughMain(engine_, screen);
+  Graphic* g = RaycastGraphic(engine_, world.xy());
+  return g ? &g->object() : nullptr;
 }
 
-void InputSystem::AddWheel(float deltaY) { rawWheel_ += deltaY; }
+Object* InputSystem::pressedUiObject() const { return owner_ == PressOwner::Ui ? uiPress_.handler() : nullptr; }
 
-void InputSystem::TouchDown(int fingerId, Vec2 position) {
-  std::erase_if(rawTouches_, [&](const RawTouch& t) { return t.id == fingerId; });
-  rawTouches_.push_back({fingerId, position, true, false});
+float InputSystem::screenToReference() const {
+  int h = engine_.platform().screenHeight;
+  return h > 0 ? kReferenceHeight / static_cast<float>(h) : 1.0f;
 }
-
-void InputSystem::TouchMove(int fingerId, Vec2 position) {
-  for (auto& t : rawTouches_)
-    if (t.id == fingerId) t.pos = position;
-}
-
-void InputSystem::TouchUp(int fingerId) {
-  for (auto& t : rawTouches_)
-    if (t.id == fingerId) t.ended = true;
-}
-
-void InputSystem::TouchCancel(int fingerId) { TouchUp(fingerId); }
-
-Object* InputSystem::RaycastUI(Vec2) const { return nullptr; }
 
 void InputSystem::BeforeSceneUnload() {
+  // The new scene starts with no press held; nothing of the old one hears a release.
+  owner_ = PressOwner::None;
   worldPress_.Reset();
   uiPress_.Reset();
-  uiDragTarget_.Reset();
-  uiDragging_ = false;
 }
 
 void InputSystem::Input() {
-  lastMousePosition_ = mousePosition_;
-  mouseWasDown_ = mouseDown_;
-  mousePosition_ = rawMouse_;
-  mouseDown_ = rawMouseDown_;
-  wheelFrame_ = rawWheel_;
-  rawWheel_ = 0;
-  DispatchPrimary();
+  frame_.Advance();
+  const PrimaryPointer& p = frame_.primary();
+  if (p.pressed)
+    BeginPress();
+  else if (p.held)
+    HoldPress();
+  else if (p.released)
+    EndPress();
 }
 
-void InputSystem::DispatchPrimary() {}
+PointerEventData InputSystem::EventData() const {
+  const PrimaryPointer& p = frame_.primary();
+  return {p.position, p.delta, p.pressPosition, p.id};
+}
+
+void InputSystem::BeginPress() {
+  Vec2 screen = frame_.primary().position;
+  if (Object* hit = RaycastUI(screen)) {
+    owner_ = PressOwner::Ui;
+    uiPress_.Begin(*hit, EventData());
+    return;
+  }
+  Object* target = PickWorldObject(engine_, ScreenToWorldThroughMain(engine_, screen).xy());
+  if (!target) {
+    owner_ = PressOwner::None;
+    return;
+  }
+  owner_ = PressOwner::World;
+  worldPress_.Reset(target);
+  SendPointerStep(*target, &Component::OnPointerPress, "press");
+  // The press frame is also the first hold frame.
+  HoldPress();
+}
+
+void InputSystem::HoldPress() {
+  if (owner_ == PressOwner::Ui) {
+    uiPress_.Hold(EventData(), screenToReference());
+  } else if (owner_ == PressOwner::World) {
+    Object* o = worldPress_.get();
+    if (!TakesPointerSteps(o)) {
+      worldPress_.Reset();
+      return;
+    }
+    SendPointerStep(*o, &Component::OnPointerHold, "hold");
+  }
+}
+
+void InputSystem::EndPress() {
+  PressOwner owner = owner_;
+  owner_ = PressOwner::None;
+  if (owner == PressOwner::Ui) {
+    uiPress_.End(EventData(), RaycastUI(frame_.primary().position));
+  } else if (owner == PressOwner::World) {
+    Object* o = worldPress_.get();
+    worldPress_.Reset();
+    if (TakesPointerSteps(o)) SendPointerStep(*o, &Component::OnPointerRelease, "release");
+  }
+}
 
 }  // namespace eng

@@ -1,38 +1,30 @@
 #pragma once
 // Pointer and touch input. The player (or a test) feeds raw device state in screen pixels
 // (origin bottom-left); once a frame, in the input phase, this system turns it into the
-// query API below and dispatches presses: first to the UI (the topmost graphic that takes
-// touches), otherwise to the topmost world collider under the pointer, which then gets
-// OnPointerHold every frame and OnPointerRelease when the press ends, wherever it is.
-#include <optional>
+// query API below and dispatches the primary pointer's press:
+//  - first to the UI: the topmost graphic that takes touches (DrawList order) takes the
+//    press, whatever is below it; its handler object gets pointer down, begin-drag / drag
+//    after the pointer moved past UiPress::kDragThreshold, pointer up, a click when the
+//    release is over the same handler, and end-drag;
+//  - otherwise to the topmost world collider under the pointer (through the main camera at
+//    depth 0): every enabled component of its object gets OnPointerPress, then OnPointerHold
+//    on that frame and each following frame the press is held, and OnPointerRelease when it
+//    ends, wherever the pointer is then.
+// An object destroyed or deactivated during its press gets nothing more for that press.
+// Full rules: docs/engine-input-ui.md.
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/input/InputFrame.h"
+#include "engine/input/PointerEventData.h"
+#include "engine/input/UiPress.h"
 
 namespace eng {
 
 class Engine;
 class Object;
-class Component;
-
-enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
-
-struct Touch {
-  int fingerId = 0;
-  Vec2 position;
-  Vec2 deltaPosition;
-  TouchPhase phase = TouchPhase::Began;
-};
-
-// What a UI element is told about a pointer.
-struct PointerEventData {
-  Vec2 position;       // screen pixels
-  Vec2 delta;          // movement this frame
-  Vec2 pressPosition;  // where the press began
-  int pointerId = -1;  // -1 mouse, else finger id
-};
 
 class InputSystem : public EngineSystem {
  public:
@@ -40,57 +32,55 @@ class InputSystem : public EngineSystem {
   int order() const override { return -100; }
 
   // --- Raw feed (player, tests). Positions in screen pixels, origin bottom-left. ---
-  void SetMouse(Vec2 position, bool leftButtonDown);
-  void AddWheel(float deltaY);
-  void TouchDown(int fingerId, Vec2 position);
-  void TouchMove(int fingerId, Vec2 position);
-  void TouchUp(int fingerId);
-  void TouchCancel(int fingerId);
+  void SetMouse(Vec2 position, bool leftButtonDown) { frame_.SetMouse(position, leftButtonDown); }
+  void AddWheel(float deltaY) { frame_.AddWheel(deltaY); }
+  void TouchDown(int fingerId, Vec2 position) { frame_.TouchDown(fingerId, position); }
+  void TouchMove(int fingerId, Vec2 position) { frame_.TouchMove(fingerId, position); }
+  void TouchUp(int fingerId) { frame_.TouchUp(fingerId); }
+  void TouchCancel(int fingerId) { frame_.TouchUp(fingerId, true); }
 
   // --- Queries, stable for the whole frame. ---
-  Vec2 mousePosition() const { return mousePosition_; }
-  bool GetMouseButton(int button = 0) const { return button == 0 && mouseDown_; }
-  bool GetMouseButtonDown(int button = 0) const { return button == 0 && mouseDown_ && !mouseWasDown_; }
-  bool GetMouseButtonUp(int button = 0) const { return button == 0 && !mouseDown_ && mouseWasDown_; }
-  float mouseScrollDelta() const { return wheelFrame_; }
-  int touchCount() const { return static_cast<int>(touches_.size()); }
-  const Touch& GetTouch(int index) const { return touches_.at(static_cast<size_t>(index)); }
-  const std::vector<Touch>& touches() const { return touches_; }
+  // The mouse queries follow the primary pointer (the first touch stands in for the mouse
+  // when touches exist), so code written for the mouse also works with a finger.
+  Vec2 mousePosition() const { return frame_.primary().position; }
+  bool GetMouseButton(int button = 0) const { return button == 0 && frame_.primary().held; }
+  bool GetMouseButtonDown(int button = 0) const { return button == 0 && frame_.primary().pressed; }
+  bool GetMouseButtonUp(int button = 0) const { return button == 0 && frame_.primary().released; }
+  const PrimaryPointer& primaryPointer() const { return frame_.primary(); }
+  float mouseScrollDelta() const { return frame_.wheel(); }
+  int touchCount() const { return static_cast<int>(frame_.touches().size()); }
+  const Touch& GetTouch(int index) const { return frame_.touches().at(static_cast<size_t>(index)); }
+  const std::vector<Touch>& touches() const { return frame_.touches(); }
 
   // The UI object a button click last selected (the "currently selected object").
   Object* currentSelectedObject() const { return selected_.get(); }
   void SetSelectedObject(Object* o) { selected_ = Handle<Object>(o); }
-  // Topmost UI graphic that takes touches at a screen point, or nullptr.
+  // The object of the topmost UI graphic that takes touches at a screen point, or nullptr.
   Object* RaycastUI(Vec2 screen) const;
+  bool IsPointerOverUI(Vec2 screen) const { return RaycastUI(screen) != nullptr; }
   // The world object that currently holds the press, if any.
   Object* pressedWorldObject() const { return worldPress_.get(); }
+  // The UI handler object that currently holds the press, if any.
+  Object* pressedUiObject() const;
+  // Screen pixels to reference pixels of the 1920-high canvas.
+  float screenToReference() const;
 
   void Input() override;
   void BeforeSceneUnload() override;
 
  private:
-  struct RawTouch {
-    int id;
-    Vec2 pos;
-    bool down;
-    bool ended;
-  };
-  void DispatchPrimary();
+  enum class PressOwner { None, Ui, World };
+  void BeginPress();
+  void HoldPress();
+  void EndPress();
+  PointerEventData EventData() const;
+
   Engine& engine_;
-  Vec2 rawMouse_;
-  bool rawMouseDown_ = false;
-  float rawWheel_ = 0;
-  std::vector<RawTouch> rawTouches_;
-  Vec2 mousePosition_, lastMousePosition_;
-  bool mouseDown_ = false, mouseWasDown_ = false;
-  float wheelFrame_ = 0;
-  std::vector<Touch> touches_;
+  InputFrame frame_;
   Handle<Object> selected_;
+  PressOwner owner_ = PressOwner::None;
   Handle<Object> worldPress_;
-  Handle<Object> uiPress_;
-  Handle<Object> uiDragTarget_;
-  bool uiDragging_ = false;
-  Vec2 pressPosition_;
+  UiPress uiPress_;
 };
 
 }  // namespace eng

@@ -4,6 +4,23 @@
 
 namespace eng {
 
+namespace {
+
+constexpr float kDefaultOrthographicSize = 5;
+
+float AspectOf(const Platform& p) {
+  return p.screenHeight > 0 && p.screenWidth > 0
+             ? static_cast<float>(p.screenWidth) / static_cast<float>(p.screenHeight)
+             : 9.0f / 16.0f;
+}
+
+Vec2 ScreenToViewport(const Platform& p, Vec2 screen) {
+  float w = static_cast<float>(p.screenWidth), h = static_cast<float>(p.screenHeight);
+  return {w > 0 ? screen.x / w : 0.5f, h > 0 ? screen.y / h : 0.5f};
+}
+
+}  // namespace
+
 Camera* Camera::main() {
   Engine* e = Engine::Current();
   if (!e) return nullptr;
@@ -12,10 +29,7 @@ Camera* Camera::main() {
   return nullptr;
 }
 
-float Camera::aspect() const {
-  auto& p = const_cast<Engine&>(engine()).platform();
-  return p.screenHeight > 0 ? static_cast<float>(p.screenWidth) / static_cast<float>(p.screenHeight) : 9.0f / 16.0f;
-}
+float Camera::aspect() const { return AspectOf(engine().platform()); }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 v) const {
   Vec3 c = transform().position();
@@ -26,18 +40,27 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 v) const {
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
   Vec3 c = transform().position();
   float h = orthographicSize * 2, w = h * aspect();
+  if (h <= 0) return {0.5f, 0.5f, world.z - c.z};
   return {(world.x - c.x) / w + 0.5f, (world.y - c.y) / h + 0.5f, world.z - c.z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
-  auto& p = const_cast<Engine&>(engine()).platform();
-  return ViewportToWorldPoint({screen.x / static_cast<float>(p.screenWidth), screen.y / static_cast<float>(p.screenHeight), 0});
+  Vec2 v = ScreenToViewport(engine().platform(), screen.xy());
+  return ViewportToWorldPoint({v.x, v.y, 0});
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
-  auto& p = const_cast<Engine&>(engine()).platform();
+  const Platform& p = engine().platform();
   Vec3 v = WorldToViewportPoint(world);
   return {v.x * static_cast<float>(p.screenWidth), v.y * static_cast<float>(p.screenHeight), v.z};
+}
+
+Vec3 ScreenToWorldThroughMain(Engine& engine, Vec2 screen) {
+  if (auto* cam = Camera::main()) return cam->ScreenToWorldPoint({screen.x, screen.y, 0});
+  const Platform& p = engine.platform();
+  Vec2 v = ScreenToViewport(p, screen);
+  float h = kDefaultOrthographicSize * 2, w = h * AspectOf(p);
+  return {(v.x - 0.5f) * w, (v.y - 0.5f) * h, 0};
 }
 
 }  // namespace eng

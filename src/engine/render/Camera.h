@@ -15,10 +15,15 @@ class Camera : public Component {
 
   float aspect() const;  // screen width / height
   // Screen pixel (z: depth, ignored by the orthographic projection) to world point at z = 0.
+  // A zero-sized screen maps everything to the view's centre.
   Vec3 ScreenToWorldPoint(Vec3 screen) const;
   Vec3 WorldToScreenPoint(Vec3 world) const;
   Vec3 WorldToViewportPoint(Vec3 world) const;
   Vec3 ViewportToWorldPoint(Vec3 viewport) const;
 };
+
+// Screen pixel to world point through the main camera; without one, through the default
+// view (orthographic size 5 at the origin) that root canvases also fall back to.
+Vec3 ScreenToWorldThroughMain(Engine& engine, Vec2 screen);
 
 }  // namespace eng
