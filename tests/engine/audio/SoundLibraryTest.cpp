@@ -42,6 +42,16 @@ TEST(SoundLibraryTest, BarkAndBeepAreDifferentKindsOfSound) {
   auto beep = SoundLibrary::Make("beep");
   EXPECT_NEAR(ZeroCrossingRate(*beep), 2000, 50);
   EXPECT_LT(ZeroCrossingRate(*bark), ZeroCrossingRate(*beep) / 2);
+  // Sounds meant to be low or dull sit well below their bright counterparts.
+  struct Pair {
+    const char* low;
+    const char* high;
+  };
+  for (auto p : {Pair{"wrong", "correct"}, Pair{"motor", "buzz"}, Pair{"explosion", "kettle_whistle"},
+                 Pair{"drop", "pickup"}, Pair{"knock", "tick"}}) {
+    SCOPED_TRACE(std::string(p.low) + " < " + p.high);
+    EXPECT_LT(2 * ZeroCrossingRate(*SoundLibrary::Make(p.low)), ZeroCrossingRate(*SoundLibrary::Make(p.high)));
+  }
   // A bark is two woofs with a pause; a beep is one even tone.
   EXPECT_LT(Peak(*bark, bark->sampleCount() * 45 / 100, bark->sampleCount() * 55 / 100), 2000);
 }
