@@ -141,6 +141,13 @@ bool Collider2D::SyncGeometry() const {
       g.aabb.Combine(box);
     first = false;
   });
+  // A non-finite placement (NaN or infinite position or scale) must not reach the broad phase.
+  if (!first && !(std::isfinite(g.aabb.lowerBound.x) && std::isfinite(g.aabb.lowerBound.y) &&
+                  std::isfinite(g.aabb.upperBound.x) && std::isfinite(g.aabb.upperBound.y))) {
+    g.polygons.clear();
+    g.circles.clear();
+    g.valid = false;  // rebuild the pieces once the placement is sound again
+  }
   g.changed = true;
   g.moved = true;
   return true;
