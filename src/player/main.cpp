@@ -1,1 +1,16 @@
-int main() { return 0; }
+// outwit: the desktop player of the game.
+#include <SDL.h>
+
+#include <iostream>
+
+#include "player/CommandLine.h"
+#include "player/Player.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv, argv + argc);
+  auto parsed = player::ParseCommandLine(args, std::cout, std::cerr);
+  if (parsed.exitStatus) return *parsed.exitStatus;
+  int status = player::RunPlayer(parsed.options, player::GameSetup::Outwit(), std::cout, std::cerr);
+  SDL_Quit();
+  return status;
+}

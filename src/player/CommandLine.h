@@ -1,0 +1,38 @@
+#pragma once
+// The player's command line.
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace player {
+
+struct PlayerOptions {
+  bool headless = false;
+  bool autoplay = false;
+  std::string screenshot;        // PNG file to write, empty: none
+  float at = 2;                  // game seconds of the screenshot
+  std::optional<int> level;      // 1-based level to start at
+  std::optional<int> levels;     // autoplay only this many levels
+  std::string dataDir;           // empty: the per-user folder
+  bool reset = false;
+  std::optional<int> memoryMB;
+  uint64_t seed = 1;
+  bool events = false;
+  // Not flags: where to find the fonts (tests and unusual installs).
+  std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  std::string emojiFontPath = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+  // Seconds of game time after which a plain headless run stops (no autoplay, no screenshot).
+  float runFor = 10;
+};
+
+struct ParseResult {
+  PlayerOptions options;
+  std::optional<int> exitStatus;  // set: stop now with this status (help: 0, errors: 2)
+};
+
+// Parses argv. Help goes to `out`; errors and the usage go to `err`.
+ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace player

@@ -1,0 +1,52 @@
+#include "player/FontLibrary.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace player {
+
+std::unique_ptr<FontLibrary> FontLibrary::Open(const std::string& textFont, const std::string& emojiFont,
+                                               std::string& error) {
+  if (!TTF_WasInit() && TTF_Init() != 0) {
+    error = std::string("cannot start the font renderer: ") + TTF_GetError();
+    return nullptr;
+  }
+  for (const auto& [what, path] : {std::pair{"text font", textFont}, std::pair{"emoji font", emojiFont}}) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+      error = std::string("the ") + what + " '" + path + "' is missing (install fonts-dejavu-core and " +
+              "fonts-noto-color-emoji, or pass --font / --emoji-font)";
+      return nullptr;
+    }
+  }
+  std::unique_ptr<FontLibrary> lib(new FontLibrary());
+  lib->textPath_ = textFont;
+  if (!lib->Text(48, false)) {
+    error = "cannot open the text font '" + textFont + "': " + TTF_GetError();
+    return nullptr;
+  }
+  lib->emoji_ = TTF_OpenFont(emojiFont.c_str(), kEmojiBitmapSize);
+  if (!lib->emoji_) {
+    error = "cannot open the emoji font '" + emojiFont + "': " + TTF_GetError();
+    return nullptr;
+  }
+  return lib;
+}
+
+FontLibrary::~FontLibrary() {
+  for (auto& [key, font] : text_) TTF_CloseFont(font);
+  if (emoji_) TTF_CloseFont(emoji_);
+}
+
+TTF_Font* FontLibrary::Text(int pixelSize, bool bold) {
+  pixelSize = std::clamp(pixelSize, 4, 400);
+  auto key = std::pair{pixelSize, bold};
+  if (auto it = text_.find(key); it != text_.end()) return it->second;
+  TTF_Font* f = TTF_OpenFont(textPath_.c_str(), pixelSize);
+  if (!f) return nullptr;
+  if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+  text_[key] = f;
+  return f;
+}
+
+}  // namespace player

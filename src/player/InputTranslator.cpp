@@ -1,0 +1,90 @@
+#include "player/InputTranslator.h"
+
+#include "player/Letterbox.h"
+
+namespace player {
+
+void InputTranslator::SetWindowGeometry(eng::Vec2 windowSize, eng::Vec2 drawableSize) {
+  windowSize_ = windowSize;
+  drawableSize_ = drawableSize;
+}
+
+std::optional<eng::Vec2> InputTranslator::ToScreen(eng::Vec2 windowPoint) const {
+  auto logical = WindowToLogical(windowPoint, windowSize_, drawableSize_);
+  if (!logical) return std::nullopt;
+  return LogicalToEngineScreen(*logical);
+}
+
+int InputTranslator::FingerSlot(SDL_FingerID id) {
+  // Engine finger ids are small numbers: the lowest one no finger down is using.
+  auto used = [&](int s) {
+    for (auto& [fid, taken] : fingers_)
+      if (taken == s) return true;
+    return false;
+  };
+  int slot = 0;
+  while (used(slot)) ++slot;
+  fingers_[id] = slot;
+  return slot;
+}
+
+bool InputTranslator::Handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_MOUSEMOTION: {
+      if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
+      if (auto p = ToScreen({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)})) {
+        mouse_ = *p;
+        feed_.Mouse(mouse_, mouseDown_);
+      }
+      return true;
+    }
+    case SDL_MOUSEBUTTONDOWN: {
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
+      if (auto p = ToScreen({static_cast<float>(e.button.x), static_cast<float>(e.button.y)})) {
+        mouse_ = *p;
+        mouseDown_ = true;
+        feed_.Mouse(mouse_, true);
+      }
+      return true;
+    }
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
+      if (!mouseDown_) return true;
+      if (auto p = ToScreen({static_cast<float>(e.button.x), static_cast<float>(e.button.y)})) mouse_ = *p;
+      mouseDown_ = false;
+      feed_.Mouse(mouse_, false);
+      return true;
+    }
+    case SDL_MOUSEWHEEL: {
+      float dy = e.wheel.preciseY != 0 ? e.wheel.preciseY : static_cast<float>(e.wheel.y);
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) dy = -dy;
+      feed_.Wheel(dy);
+      return true;
+    }
+    case SDL_FINGERDOWN: {
+      eng::Vec2 w{e.tfinger.x * windowSize_.x, e.tfinger.y * windowSize_.y};
+      if (auto p = ToScreen(w)) feed_.FingerDown(FingerSlot(e.tfinger.fingerId), *p);
+      return true;
+    }
+    case SDL_FINGERMOTION: {
+      auto it = fingers_.find(e.tfinger.fingerId);
+      if (it == fingers_.end()) return true;
+      eng::Vec2 w{e.tfinger.x * windowSize_.x, e.tfinger.y * windowSize_.y};
+      if (auto p = ToScreen(w)) feed_.FingerMove(it->second, *p);
+      return true;
+    }
+    case SDL_FINGERUP: {
+      auto it = fingers_.find(e.tfinger.fingerId);
+      if (it == fingers_.end()) return true;
+      eng::Vec2 w{e.tfinger.x * windowSize_.x, e.tfinger.y * windowSize_.y};
+      if (auto p = ToScreen(w)) feed_.FingerMove(it->second, *p);
+      feed_.FingerUp(it->second);
+      fingers_.erase(it);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace player

@@ -1,0 +1,45 @@
+#pragma once
+// Turns SDL mouse, finger and wheel events into the engine's raw input feed: window points
+// through the letterbox to engine screen pixels (origin bottom-left). Presses that land in
+// the letterbox bars are ignored; a release always arrives so no press is left stuck.
+#include <SDL.h>
+
+#include <map>
+#include <optional>
+
+#include "engine/core/Math.h"
+
+namespace player {
+
+// Where translated input goes (the engine's input system in the game, a recorder in tests).
+class InputFeed {
+ public:
+  virtual ~InputFeed() = default;
+  virtual void Mouse(eng::Vec2 screen, bool down) = 0;
+  virtual void Wheel(float deltaY) = 0;
+  virtual void FingerDown(int id, eng::Vec2 screen) = 0;
+  virtual void FingerMove(int id, eng::Vec2 screen) = 0;
+  virtual void FingerUp(int id) = 0;
+};
+
+class InputTranslator {
+ public:
+  explicit InputTranslator(InputFeed& feed) : feed_(feed) {}
+  // The window's size in points and its drawable size in pixels (they differ on high DPI).
+  void SetWindowGeometry(eng::Vec2 windowSize, eng::Vec2 drawableSize);
+  // True when the event was an input event (used or deliberately ignored).
+  bool Handle(const SDL_Event& event);
+
+ private:
+  std::optional<eng::Vec2> ToScreen(eng::Vec2 windowPoint) const;
+  int FingerSlot(SDL_FingerID id);
+
+  InputFeed& feed_;
+  eng::Vec2 windowSize_{1080, 1920};
+  eng::Vec2 drawableSize_{1080, 1920};
+  eng::Vec2 mouse_;
+  bool mouseDown_ = false;
+  std::map<SDL_FingerID, int> fingers_;  // fingers whose press began on the canvas
+};
+
+}  // namespace player

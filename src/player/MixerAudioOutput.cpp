@@ -1,0 +1,135 @@
+#include "player/MixerAudioOutput.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace player {
+
+namespace {
+
+// A clip as a WAV file in memory, so SDL_mixer converts it to the device's format.
+std::vector<Uint8> WavOf(const eng::AudioClip& clip) {
+  const auto& s = clip.samples();
+  Uint32 dataBytes = static_cast<Uint32>(s.size() * 2);
+  std::vector<Uint8> out(44 + dataBytes);
+  auto put32 = [&](size_t at, Uint32 v) { for (int i = 0; i < 4; ++i) out[at + static_cast<size_t>(i)] = static_cast<Uint8>(v >> (8 * i)); };
+  auto put16 = [&](size_t at, Uint16 v) { out[at] = static_cast<Uint8>(v); out[at + 1] = static_cast<Uint8>(v >> 8); };
+  std::memcpy(out.data(), "RIFF", 4);
+  put32(4, 36 + dataBytes);
+  std::memcpy(out.data() + 8, "WAVEfmt ", 8);
+  put32(16, 16);
+  put16(20, 1);  // PCM
+  put16(22, 1);  // mono
+  put32(24, eng::AudioClip::kSampleRate);
+  put32(28, eng::AudioClip::kSampleRate * 2);
+  put16(32, 2);
+  put16(34, 16);
+  std::memcpy(out.data() + 36, "data", 4);
+  put32(40, dataBytes);
+  for (size_t i = 0; i < s.size(); ++i) put16(44 + 2 * i, static_cast<Uint16>(s[i]));
+  return out;
+}
+
+}  // namespace
+
+std::shared_ptr<MixerAudioOutput> MixerAudioOutput::Open(eng::Logger& log) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    log.Warning(std::string("no audio device (") + SDL_GetError() + "): the game runs silent");
+    return nullptr;
+  }
+  if (Mix_OpenAudio(eng::AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    log.Warning(std::string("no audio device (") + Mix_GetError() + "): the game runs silent");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  Mix_AllocateChannels(32);
+  return std::shared_ptr<MixerAudioOutput>(new MixerAudioOutput());
+}
+
+MixerAudioOutput::~MixerAudioOutput() {
+  Mix_HaltChannel(-1);
+  for (auto& [clip, entry] : chunks_) Mix_FreeChunk(entry.second);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudioOutput::ChunkFor(const eng::AudioClipRef& clip) {
+  if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.second;
+  auto wav = WavOf(*clip);
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+  if (chunk) chunks_[clip.get()] = {clip, chunk};
+  return chunk;
+}
+
+bool MixerAudioOutput::Owns(uint64_t id, const Voice& v) const {
+  auto it = channelOwner_.find(v.channel);
+  return v.channel >= 0 && it != channelOwner_.end() && it->second == id;
+}
+
+void MixerAudioOutput::ApplyVolume(const Voice& v) {
+  int vol = (masterMute_ || v.mute) ? 0 : static_cast<int>(std::lround(v.volume * MIX_MAX_VOLUME));
+  Mix_Volume(v.channel, vol);
+}
+
+void MixerAudioOutput::Start(const eng::AudioVoice& voice) {
+  Stop(voice.id);
+  if (!voice.clip || voice.clip->sampleCount() == 0) return;
+  Mix_Chunk* chunk = ChunkFor(voice.clip);
+  if (!chunk) return;
+  int channel = Mix_PlayChannel(-1, chunk, voice.loop ? -1 : 0);
+  if (channel < 0) {  // every channel busy: make room
+    Mix_AllocateChannels(Mix_AllocateChannels(-1) * 2);
+    channel = Mix_PlayChannel(-1, chunk, voice.loop ? -1 : 0);
+    if (channel < 0) return;
+  }
+  Voice v{channel, voice.volume, voice.mute, voice.loop, SDL_GetTicks(), voice.clip->lengthSeconds()};
+  channelOwner_[channel] = voice.id;
+  voices_[voice.id] = v;
+  ApplyVolume(v);
+}
+
+void MixerAudioOutput::Stop(uint64_t id) {
+  auto it = voices_.find(id);
+  if (it == voices_.end()) return;
+  if (Owns(id, it->second)) {
+    Mix_HaltChannel(it->second.channel);
+    channelOwner_.erase(it->second.channel);
+  }
+  voices_.erase(it);
+}
+
+void MixerAudioOutput::SetVolume(uint64_t id, float volume) {
+  auto it = voices_.find(id);
+  if (it == voices_.end()) return;
+  it->second.volume = volume;
+  if (Owns(id, it->second)) ApplyVolume(it->second);
+}
+
+void MixerAudioOutput::SetMute(uint64_t id, bool mute) {
+  auto it = voices_.find(id);
+  if (it == voices_.end()) return;
+  it->second.mute = mute;
+  if (Owns(id, it->second)) ApplyVolume(it->second);
+}
+
+void MixerAudioOutput::SetLoop(uint64_t id, bool loop) {
+  auto it = voices_.find(id);
+  if (it == voices_.end() || !Owns(id, it->second)) return;
+  Voice& v = it->second;
+  if (v.loop && !loop && v.length > 0) {
+    // The current pass finishes: expire the channel at the end of this pass.
+    double played = (SDL_GetTicks() - v.startedMs) / 1000.0;
+    double left = v.length - std::fmod(played, v.length);
+    Mix_ExpireChannel(v.channel, static_cast<int>(left * 1000));
+  }
+  v.loop = loop;
+}
+
+void MixerAudioOutput::SetMasterMute(bool mute) {
+  masterMute_ = mute;
+  for (auto& [id, v] : voices_)
+    if (Owns(id, v)) ApplyVolume(v);
+}
+
+}  // namespace player

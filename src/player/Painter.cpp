@@ -1,0 +1,258 @@
+#include "player/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "player/ShapeRaster.h"
+
+namespace player {
+
+namespace {
+
+using eng::Vec2;
+
+SDL_Color ToSdl(eng::Color c) {
+  auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+// A region of the picture in picture space (s right, t up, both 0..1), as a fan of points.
+using Region = std::vector<Vec2>;
+
+Region RectRegion(float s0, float t0, float s1, float t1) { return {{s0, t0}, {s0, t1}, {s1, t1}, {s1, t0}}; }
+
+// The point of the unit square's border in the direction `deg` (0: right, counter-clockwise) from its centre.
+Vec2 SquareBorder(float deg) {
+  float r = deg * eng::kDegToRad;
+  Vec2 d{std::cos(r), std::sin(r)};
+  float k = 0.5f / std::max(std::fabs(d.x), std::fabs(d.y));
+  return {0.5f + d.x * k, 0.5f + d.y * k};
+}
+
+Region RadialRegion(float amount, int origin, bool clockwise) {
+  static constexpr float kStartDeg[] = {270, 0, 90, 180};  // bottom, right, top, left
+  float start = kStartDeg[std::clamp(origin, 0, 3)];
+  float sweep = 360 * amount * (clockwise ? -1.0f : 1.0f);
+  Region fan{{0.5f, 0.5f}};
+  // Exact: the border is straight between corners, so the corners crossed are enough.
+  int steps = 8;
+  for (int i = 0; i <= steps; ++i) {
+    float a = start + sweep * static_cast<float>(i) / static_cast<float>(steps);
+    fan.push_back(SquareBorder(a));
+    // Add the corner between two samples when the sweep crosses one.
+    if (i < steps) {
+      float b = start + sweep * static_cast<float>(i + 1) / static_cast<float>(steps);
+      for (float corner = 45; corner < 720; corner += 90) {
+        for (float c : {corner, corner - 720}) {
+          if ((c > std::min(a, b) && c < std::max(a, b))) fan.push_back(SquareBorder(c));
+        }
+      }
+    }
+  }
+  return fan;
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Painter::BeginFrame(eng::Color background) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  box_ = Letterbox::Fit({static_cast<float>(w), static_cast<float>(h)});
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  eng::Color opaque = background;
+  opaque.a = 1;
+  FillRect({0, 0, kLogicalWidth, kLogicalHeight}, opaque);
+}
+
+void Painter::FillConvex(const std::vector<Vec2>& points, eng::Color color) {
+  if (points.size() < 3 || color.a <= 0) return;
+  SDL_Color c = ToSdl(color);
+  vertices_.clear();
+  for (size_t i = 1; i + 1 < points.size(); ++i)
+    for (const Vec2& p : {points[0], points[i], points[i + 1]}) {
+      Vec2 d = D(p);
+      vertices_.push_back({{d.x, d.y}, c, {0, 0}});
+    }
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+}
+
+void Painter::FillRect(eng::Rect r, eng::Color color) {
+  FillConvex({{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}}, color);
+}
+
+void Painter::FillRoundedRect(eng::Rect r, float radius, eng::Color color) {
+  radius = std::clamp(radius, 0.0f, std::min(r.width, r.height) / 2);
+  std::vector<Vec2> pts;
+  const Vec2 centres[] = {{r.x + r.width - radius, r.y + radius}, {r.x + radius, r.y + radius},
+                          {r.x + radius, r.y + r.height - radius}, {r.x + r.width - radius, r.y + r.height - radius}};
+  for (int corner = 0; corner < 4; ++corner)
+    for (int i = 0; i <= 6; ++i) {
+      float a = (static_cast<float>(corner) * 90 + static_cast<float>(i) * 15) * eng::kDegToRad;
+      pts.push_back({centres[corner].x + std::cos(a) * radius, centres[corner].y - std::sin(a) * radius});
+    }
+  FillConvex(pts, color);
+}
+
+void Painter::FillCircle(Vec2 centre, float radius, eng::Color color) {
+  std::vector<Vec2> pts;
+  for (int i = 0; i < 48; ++i) {
+    float a = static_cast<float>(i) / 48 * 2 * std::numbers::pi_v<float>;
+    pts.push_back({centre.x + std::cos(a) * radius, centre.y + std::sin(a) * radius});
+  }
+  FillConvex(pts, color);
+}
+
+const CachedTexture* Painter::SpriteTexture(const eng::SpriteRef& sprite, float quadPixels) {
+  if (sprite->kind == eng::SpriteKind::Emoji) {
+    std::string key = "emoji:" + sprite->emoji;
+    if (auto* t = cache_.Find(key)) return t;
+    if (!fonts_.Emoji() || sprite->emoji.empty()) return nullptr;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(fonts_.Emoji(), sprite->emoji.c_str(), SDL_Color{255, 255, 255, 255});
+    return &cache_.Put(key, TextureCache::FromSurface(renderer_, s));
+  }
+  // Shapes are rasterised near the size they are shown at, in half-octave steps.
+  float wanted = quadPixels / std::max(1.0f, sprite->nativeSize.y);
+  float ppr = std::clamp(std::exp2(std::round(std::log2(std::max(wanted, 1e-3f)) * 2) / 2), 0.125f, 4.0f);
+  std::string key = "shape:" + std::to_string(reinterpret_cast<uintptr_t>(sprite.get())) + ":" + std::to_string(ppr);
+  if (auto* t = cache_.Find(key)) return t;
+  RgbaImage img = RasteriseShape(*sprite, ppr);
+  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
+  if (tex) {
+    SDL_UpdateTexture(tex, nullptr, img.pixels.data(), img.width * 4);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  }
+  return &cache_.Put(key, tex, std::weak_ptr<const void>(sprite), true);
+}
+
+void Painter::Picture(const eng::SpriteRef& sprite, const Quad& q, const PictureStyle& style) {
+  if (!sprite || style.tint.a <= 0) return;
+  float quadH = Vec2::Distance(D(q.tl), D(q.bl));
+  float quadW = Vec2::Distance(D(q.br), D(q.bl));
+  const CachedTexture* t = SpriteTexture(sprite, quadH);
+  if (!t || !t->texture) return;
+  eng::Rect area{0, 0, 1, 1};
+  bool fit = sprite->kind == eng::SpriteKind::Emoji || style.preserveAspect;
+  if (fit && quadW > 0 && quadH > 0 && t->width > 0 && t->height > 0) {
+    float texAspect = static_cast<float>(t->width) / static_cast<float>(t->height);
+    float quadAspect = quadW / quadH;
+    if (texAspect > quadAspect) {
+      area.height = quadAspect / texAspect;
+      area.y = (1 - area.height) / 2;
+    } else {
+      area.width = texAspect / quadAspect;
+      area.x = (1 - area.width) / 2;
+    }
+  }
+  TexturedQuad(t->texture, q, area, style);
+}
+
+void Painter::TexturedQuad(SDL_Texture* texture, const Quad& q, eng::Rect area, const PictureStyle& style) {
+  const Fill& f = style.fill;
+  float amount = f.filled ? eng::Clamp01(f.amount) : 1;
+  if (amount <= 0) return;
+  std::vector<Region> regions;
+  bool radial = false;
+  if (amount >= 1) {
+    regions.push_back(RectRegion(0, 0, 1, 1));
+  } else if (f.method == eng::FillMethod::Horizontal) {
+    regions.push_back(f.origin == 1 ? RectRegion(1 - amount, 0, 1, 1) : RectRegion(0, 0, amount, 1));
+  } else if (f.method == eng::FillMethod::Vertical) {
+    regions.push_back(f.origin == 1 ? RectRegion(0, 1 - amount, 1, 1) : RectRegion(0, 0, 1, amount));
+  } else {
+    regions.push_back(RadialRegion(amount, f.origin, f.clockwise));
+    radial = true;
+  }
+
+  // Scrolling: split rectangles where the shifted texture wraps around.
+  Vec2 off = style.textureOffset;
+  off = {off.x - std::floor(off.x), off.y - std::floor(off.y)};
+  struct Piece {
+    Region region;
+    Vec2 texShift;  // texture coordinate = picture coordinate + shift
+  };
+  std::vector<Piece> pieces;
+  for (auto& r : regions) {
+    if (radial || (off.x == 0 && off.y == 0)) {
+      pieces.push_back({r, {0, 0}});
+      continue;
+    }
+    float s0 = r[0].x, t0 = r[0].y, s1 = r[2].x, t1 = r[2].y;
+    auto splits = [](float a0, float a1, float o) {
+      std::vector<std::pair<float, float>> out;  // (from, to) and wrap count via shift
+      float cut = 1 - o;
+      if (cut > a0 && cut < a1) {
+        out.push_back({a0, cut});
+        out.push_back({cut, a1});
+      } else {
+        out.push_back({a0, a1});
+      }
+      return out;
+    };
+    for (auto [sa, sb] : splits(s0, s1, off.x))
+      for (auto [ta, tb] : splits(t0, t1, off.y)) {
+        Vec2 shift{off.x - (sa + off.x >= 1 - 1e-6f ? 1.0f : 0.0f), off.y - (ta + off.y >= 1 - 1e-6f ? 1.0f : 0.0f)};
+        pieces.push_back({RectRegion(sa, ta, sb, tb), shift});
+      }
+  }
+
+  SDL_Color c = ToSdl(style.tint);
+  vertices_.clear();
+  auto vertex = [&](Vec2 st, Vec2 shift) {
+    float u = area.x + st.x * area.width, v = area.y + st.y * area.height;
+    Vec2 logical = q.bl + (q.br - q.bl) * u + (q.tl - q.bl) * v;
+    Vec2 d = D(logical);
+    float tx = st.x + shift.x, ty = 1 - (st.y + shift.y);
+    if (style.flipX) tx = 1 - tx;
+    if (style.flipY) ty = 1 - ty;
+    vertices_.push_back({{d.x, d.y}, c, {tx, ty}});
+  };
+  for (auto& p : pieces)
+    for (size_t i = 1; i + 1 < p.region.size(); ++i) {
+      vertex(p.region[0], p.texShift);
+      vertex(p.region[i], p.texShift);
+      vertex(p.region[i + 1], p.texShift);
+    }
+  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+}
+
+const CachedTexture* Painter::TextTexture(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align) {
+  std::string key = "text:" + std::to_string(pixelSize) + ":" + (bold ? "b" : "r") + ":" + std::to_string(wrapWidth) +
+                    ":" + std::to_string(align) + ":" + text;
+  if (auto* t = cache_.Find(key)) return t;
+  TTF_Font* font = fonts_.Text(pixelSize, bold);
+  if (!font) return nullptr;
+  TTF_SetFontWrappedAlign(font, align);
+  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                  static_cast<Uint32>(std::max(1, wrapWidth)));
+  return &cache_.Put(key, TextureCache::FromSurface(renderer_, s));
+}
+
+void Painter::Text(const std::string& text, const Quad& q, const TextStyle& style) {
+  if (text.empty() || style.color.a <= 0) return;
+  float W = Vec2::Distance(D(q.br), D(q.bl)), H = Vec2::Distance(D(q.tl), D(q.bl));
+  if (W < 1 || H < 1) return;
+  int column = static_cast<int>(style.align) % 3;  // left, centre, right
+  int row = static_cast<int>(style.align) / 3;     // upper, middle, lower
+  int wrapAlign = column == 0 ? TTF_WRAPPED_ALIGN_LEFT : column == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT;
+  int px = std::max(4, static_cast<int>(std::lround(style.size * box_.scale)));
+  const CachedTexture* t = TextTexture(text, px, style.bold, static_cast<int>(W), wrapAlign);
+  while (style.bestFit && t && t->height > H && px > 8) {
+    px = std::max(8, px * 9 / 10);
+    t = TextTexture(text, px, style.bold, static_cast<int>(W), wrapAlign);
+  }
+  if (!t || !t->texture) return;
+  float fw = static_cast<float>(t->width) / W, fh = static_cast<float>(t->height) / H;
+  eng::Rect area{column == 0 ? 0 : column == 1 ? (1 - fw) / 2 : 1 - fw, row == 0 ? 1 - fh : row == 1 ? (1 - fh) / 2 : 0,
+                 fw, fh};
+  PictureStyle ps;
+  ps.tint = style.color;
+  TexturedQuad(t->texture, q, area, ps);
+}
+
+}  // namespace player

@@ -1,0 +1,85 @@
+#pragma once
+// The drawing primitives of the player, in logical canvas pixels (1080 x 1920, origin
+// top-left), mapped through the letterbox to the renderer's pixels. Pictures are drawn as
+// textured quads so that rotation, flips, fills and scrolling all take the same path.
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+#include "player/FontLibrary.h"
+#include "player/Letterbox.h"
+#include "player/TextureCache.h"
+
+namespace player {
+
+// A quad by its logical corners: bottom-left, top-left, top-right, bottom-right.
+struct Quad {
+  eng::Vec2 bl, tl, tr, br;
+  static Quad FromRect(eng::Rect r) {  // logical rect, origin top-left
+    return {{r.x, r.y + r.height}, {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}};
+  }
+};
+
+// How much of a picture is shown (UI image fill).
+struct Fill {
+  bool filled = false;
+  eng::FillMethod method = eng::FillMethod::Horizontal;
+  float amount = 1;
+  int origin = 0;
+  bool clockwise = true;
+};
+
+struct PictureStyle {
+  eng::Color tint = eng::Color::White();
+  Fill fill;
+  eng::Vec2 textureOffset{0, 0};
+  bool flipX = false, flipY = false;
+  bool preserveAspect = false;
+};
+
+struct TextStyle {
+  float size = 48;  // logical pixels
+  eng::Color color = eng::Color::Black();
+  eng::TextAlign align = eng::TextAlign::MiddleCenter;
+  bool bold = false;
+  bool bestFit = false;
+};
+
+class Painter {
+ public:
+  Painter(SDL_Renderer* renderer, FontLibrary& fonts);
+
+  // Clears the target (bars black) and the canvas to `background`.
+  void BeginFrame(eng::Color background);
+  void EndFrame() { cache_.EndFrame(); }
+  const Letterbox& letterbox() const { return box_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  TextureCache& cache() { return cache_; }
+
+  void FillRect(eng::Rect rect, eng::Color color);
+  void FillRoundedRect(eng::Rect rect, float radius, eng::Color color);
+  void FillCircle(eng::Vec2 centre, float radius, eng::Color color);
+  // A convex polygon (or a fan around its first point) in logical pixels.
+  void FillConvex(const std::vector<eng::Vec2>& points, eng::Color color);
+  void Text(const std::string& text, eng::Rect rect, const TextStyle& style) { Text(text, Quad::FromRect(rect), style); }
+  void Text(const std::string& text, const Quad& quad, const TextStyle& style);
+  void Picture(const eng::SpriteRef& sprite, const Quad& quad, const PictureStyle& style);
+
+ private:
+  // A texture and the part of the quad (0..1, v up) it covers after aspect fitting.
+  void TexturedQuad(SDL_Texture* texture, const Quad& quad, eng::Rect uvArea, const PictureStyle& style);
+  const CachedTexture* SpriteTexture(const eng::SpriteRef& sprite, float quadPixels);
+  const CachedTexture* TextTexture(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align);
+  eng::Vec2 D(eng::Vec2 logical) const { return box_.ToDrawable(logical); }
+
+  SDL_Renderer* renderer_;
+  FontLibrary& fonts_;
+  TextureCache cache_;
+  Letterbox box_;
+  std::vector<SDL_Vertex> vertices_;
+};
+
+}  // namespace player

@@ -1,0 +1,278 @@
+#include "player/Player.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/InputSystem.h"
+#include "player/DataFolder.h"
+#include "player/FocusPause.h"
+#include "player/FontLibrary.h"
+#include "player/InputTranslator.h"
+#include "player/MixerAudioOutput.h"
+#include "player/OverlayPainter.h"
+#include "player/Painter.h"
+#include "player/SceneDrawer.h"
+#include "player/Video.h"
+#include "scenes/Autopilot.h"
+
+namespace player {
+
+namespace {
+
+constexpr float kHeadlessStep = 1.0f / 60.0f;
+constexpr float kLongestFrame = 0.1f;
+
+class EngineInputFeed : public InputFeed {
+ public:
+  explicit EngineInputFeed(eng::InputSystem& in) : in_(in) {}
+  void Mouse(eng::Vec2 p, bool down) override { in_.SetMouse(p, down); }
+  void Wheel(float dy) override { in_.AddWheel(dy); }
+  void FingerDown(int id, eng::Vec2 p) override { in_.TouchDown(id, p); }
+  void FingerMove(int id, eng::Vec2 p) override { in_.TouchMove(id, p); }
+  void FingerUp(int id) override { in_.TouchUp(id); }
+
+ private:
+  eng::InputSystem& in_;
+};
+
+// Everything that draws: fonts, painter, scene drawer, overlays.
+struct Drawing {
+  std::unique_ptr<FontLibrary> fonts;
+  std::unique_ptr<Painter> painter;
+  std::unique_ptr<SceneDrawer> scene;
+  OverlayList overlays;
+
+  bool Open(SDL_Renderer* renderer, const PlayerOptions& o, std::string& error) {
+    fonts = FontLibrary::Open(o.fontPath, o.emojiFontPath, error);
+    if (!fonts) return false;
+    painter = std::make_unique<Painter>(renderer, *fonts);
+    scene = std::make_unique<SceneDrawer>(*painter);
+    return true;
+  }
+  void Frame(eng::Engine& engine) {
+    scene->Draw(engine);
+    overlays.PaintAll(*painter);
+    painter->EndFrame();
+  }
+};
+
+void PrintEvents(const std::filesystem::path& dir, std::ostream& out) {
+  std::ifstream in(dir / kEventLogFile);
+  if (!in) {
+    out << "no events yet (" << (dir / kEventLogFile).string() << ")\n";
+    return;
+  }
+  out << in.rdbuf();
+}
+
+std::unique_ptr<eng::Engine> StartEngine(const PlayerOptions& o, const GameSetup& game,
+                                         const std::filesystem::path& dataDir, bool echoLog) {
+  if (o.reset) {
+    std::error_code ec;
+    std::filesystem::remove(dataDir / "settings.json", ec);
+    std::filesystem::remove(dataDir / "shared_prefs.json", ec);
+  }
+  eng::EngineConfig cfg;
+  cfg.dataDir = dataDir;
+  cfg.seed = o.seed;
+  cfg.echoLog = echoLog;
+  auto engine = std::make_unique<eng::Engine>(cfg);
+  auto& p = engine->platform();
+  // Screen pixels are reference pixels: the canvas is letterboxed, never stretched.
+  p.screenWidth = static_cast<int>(kLogicalWidth);
+  p.screenHeight = static_cast<int>(kLogicalHeight);
+  p.safeArea = {0, 0, kLogicalWidth, kLogicalHeight};
+  if (o.memoryMB) p.systemMemoryMB = *o.memoryMB;
+  if (o.level) {
+    engine->settings().SetInt("currentLevelKey", *o.level);
+    engine->settings().Flush();
+  }
+  if (game.registerScenes) game.registerScenes(*engine);
+  if (engine->HasScene(game.firstScene)) {
+    engine->LoadSceneImmediately(game.firstScene);
+  } else if (!game.levels.empty()) {
+    // No first scene yet: go straight to the stored level.
+    int n = engine->settings().GetInt("currentLevelKey", 1);
+    if (n < 1 || n > static_cast<int>(game.levels.size())) n = 1;
+    if (engine->HasScene(game.levels[static_cast<size_t>(n - 1)].name))
+      engine->LoadSceneImmediately(game.levels[static_cast<size_t>(n - 1)].name);
+  }
+  return engine;
+}
+
+std::unique_ptr<scenes::Autopilot> MakeAutopilot(eng::Engine& engine, const PlayerOptions& o, const GameSetup& game,
+                                                 std::ostream& out) {
+  scenes::AutopilotConfig cfg;
+  cfg.levels = game.levels;
+  cfg.count = o.levels.value_or(0);
+  auto pilot = std::make_unique<scenes::Autopilot>(engine, cfg);
+  pilot->onLevelDone = [&out](const scenes::LevelOutcome& r) { out << scenes::DescribeOutcome(r) << std::endl; };
+  return pilot;
+}
+
+int AutoplaySummary(const scenes::Autopilot& pilot, std::ostream& out) {
+  out << "autoplay: " << pilot.solvedCount() << " solved, " << pilot.failedCount() << " failed" << std::endl;
+  return pilot.failedCount() == 0 ? 0 : 1;
+}
+
+int RunHeadless(const PlayerOptions& o, const GameSetup& game, const std::filesystem::path& dataDir,
+                std::ostream& out, std::ostream& err) {
+  auto engine = StartEngine(o, game, dataDir, false);
+  std::unique_ptr<Video> video;
+  Drawing drawing;
+  if (!o.screenshot.empty()) {
+    std::string error;
+    video = Video::OpenOffscreen(error);
+    if (!video || !drawing.Open(video->renderer(), o, error)) {
+      err << "outwit: " << error << "\n";
+      return 1;
+    }
+  }
+  std::unique_ptr<scenes::Autopilot> pilot;
+  if (o.autoplay) {
+    if (game.levels.empty()) {
+      out << "autoplay: the level list is empty\n";
+      return 1;
+    }
+    pilot = MakeAutopilot(*engine, o, game, out);
+  }
+  bool shotPending = !o.screenshot.empty();
+  // A bound on game time, so that a stuck game cannot keep a headless run going for ever.
+  double limit = pilot ? (game.levels.size() + 1) * 70.0 : shotPending ? o.at + 1 : o.runFor;
+  while (engine->time().realtime <= limit + 60) {
+    if (shotPending && engine->time().time >= o.at) {
+      drawing.Frame(*engine);
+      std::string error;
+      if (!video->SavePng(o.screenshot, error)) {
+        err << "outwit: " << error << "\n";
+        return 1;
+      }
+      shotPending = false;
+    }
+    bool done = pilot ? pilot->finished() : !shotPending && (o.screenshot.size() || engine->time().time >= o.runFor);
+    if (done && !shotPending) break;
+    if (engine->platform().quitRequested) break;
+    if (pilot) pilot->BeforeFrame();
+    engine->RunFrame(kHeadlessStep);
+  }
+  if (shotPending) {
+    err << "outwit: the game never reached " << o.at << " s of game time\n";
+    return 1;
+  }
+  if (pilot) {
+    if (!pilot->finished()) out << "autoplay: stopped, the game did not get through its levels\n";
+    return pilot->finished() ? AutoplaySummary(*pilot, out) : 1;
+  }
+  return 0;
+}
+
+int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesystem::path& dataDir, Video& video,
+                std::ostream& out, std::ostream& err) {
+  Drawing drawing;
+  std::string error;
+  if (!drawing.Open(video.renderer(), o, error)) {
+    err << "outwit: " << error << "\n";
+    return 1;
+  }
+  auto engine = StartEngine(o, game, dataDir, true);
+  auto audio = MixerAudioOutput::Open(engine->log());
+  if (audio) engine->system<eng::AudioSystem>().SetOutput(audio);
+  EngineInputFeed feed(engine->system<eng::InputSystem>());
+  InputTranslator input(feed);
+  FocusPause focus;
+  std::unique_ptr<scenes::Autopilot> pilot;
+  if (o.autoplay && !game.levels.empty()) pilot = MakeAutopilot(*engine, o, game, out);
+  size_t urlsOpened = engine->platform().openedUrls.size();
+
+  auto last = std::chrono::steady_clock::now();
+  bool running = true;
+  while (running) {
+    input.SetWindowGeometry(video.windowSize(), video.drawableSize());
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) running = false;
+      if (e.type == SDL_WINDOWEVENT) {
+        auto& t = engine->time();
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_FOCUS_LOST: focus.SetFocused(false, t); break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: focus.SetFocused(true, t); break;
+          case SDL_WINDOWEVENT_MINIMIZED: focus.SetMinimized(true, t); break;
+          case SDL_WINDOWEVENT_RESTORED: focus.SetMinimized(false, t); break;
+          case SDL_WINDOWEVENT_CLOSE: running = false; break;
+          default: break;
+        }
+        if (audio) audio->SetMasterMute(focus.paused());
+        continue;
+      }
+      if (e.type == SDL_MOUSEBUTTONDOWN) {
+        auto logical = WindowToLogical({static_cast<float>(e.button.x), static_cast<float>(e.button.y)},
+                                       video.windowSize(), video.drawableSize());
+        if (logical && drawing.overlays.Press(*logical)) continue;
+      }
+      if (!pilot) input.Handle(e);
+    }
+    auto now = std::chrono::steady_clock::now();
+    float dt = std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
+    last = now;
+    if (pilot) {
+      pilot->BeforeFrame();
+      if (pilot->finished()) running = false;
+    }
+    engine->RunFrame(dt);
+    auto& urls = engine->platform().openedUrls;
+    for (; urlsOpened < urls.size(); ++urlsOpened) SDL_OpenURL(urls[urlsOpened].c_str());  // no shell involved
+    if (engine->platform().quitRequested) running = false;
+    drawing.Frame(*engine);
+    SDL_RenderPresent(video.renderer());
+  }
+  engine->settings().Flush();
+  engine->sharedPreferences().Flush();
+  int status = pilot ? AutoplaySummary(*pilot, out) : 0;
+  engine->system<eng::AudioSystem>().SetOutput(nullptr);
+  engine.reset();
+  return status;
+}
+
+}  // namespace
+
+GameSetup GameSetup::Outwit() {
+  return {[](eng::Engine& e) { scenes::RegisterAllScenes(e); }, scenes::kFirstScene, scenes::LevelScenes()};
+}
+
+bool DisplayAvailable() {
+  auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+int RunPlayer(const PlayerOptions& options, const GameSetup& game, std::ostream& out, std::ostream& err) {
+  auto folder = ResolveDataFolder(options.dataDir);
+  if (folder.path.empty()) {
+    err << "outwit: " << folder.error << "\n";
+    return 1;
+  }
+  if (options.events) {
+    PrintEvents(folder.path, out);
+    return 0;
+  }
+  PlayerOptions o = options;
+  if (o.headless || !o.screenshot.empty()) return RunHeadless(o, game, folder.path, out, err);
+  std::string error = "no DISPLAY or WAYLAND_DISPLAY is set";
+  std::unique_ptr<Video> video;
+  if (DisplayAvailable()) video = Video::OpenWindow(error);
+  if (!video) {
+    out << "outwit: no display (" << error << "): running the headless autoplay instead" << std::endl;
+    o.headless = o.autoplay = true;
+    return RunHeadless(o, game, folder.path, out, err);
+  }
+  return RunWindowed(o, game, folder.path, *video, out, err);
+}
+
+}  // namespace player

@@ -1,0 +1,36 @@
+#pragma once
+// Draws the running scene with the Painter: sprite renderers and particles in the world,
+// UI images and texts on canvases, in the engine's back-to-front draw order.
+#include "engine/core/Engine.h"
+#include "player/Painter.h"
+
+namespace eng {
+class SpriteRenderer;
+class Image;
+class Text;
+class ParticleSystem;
+class Camera;
+}  // namespace eng
+
+namespace player {
+
+class SceneDrawer {
+ public:
+  explicit SceneDrawer(Painter& painter) : painter_(painter) {}
+  // Clears to the main camera's background and draws everything (no Present).
+  void Draw(eng::Engine& engine);
+
+  void DrawSpriteRenderer(const eng::SpriteRenderer& renderer);
+  void DrawImage(const eng::Image& image);
+  void DrawText(const eng::Text& text);
+  void DrawParticles(const eng::ParticleSystem& particles);
+
+ private:
+  eng::Vec2 ToLogical(eng::Vec3 world) const;
+  eng::Camera* camera_ = nullptr;
+  float screenHeight_ = kLogicalHeight;
+  float screenWidth_ = kLogicalWidth;
+  Painter& painter_;
+};
+
+}  // namespace player

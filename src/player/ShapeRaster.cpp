@@ -1,0 +1,129 @@
+#include "player/ShapeRaster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace player {
+
+namespace {
+
+using eng::Vec2;
+
+float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
+  Vec2 ab = b - a, ap = p - a;
+  float len2 = ab.x * ab.x + ab.y * ab.y;
+  float t = len2 > 0 ? std::clamp((ap.x * ab.x + ap.y * ab.y) / len2, 0.0f, 1.0f) : 0;
+  return Vec2::Distance(p, a + ab * t);
+}
+
+bool InsidePolygon(Vec2 p, const std::vector<Vec2>& poly) {
+  bool inside = false;
+  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    if ((poly[i].y > p.y) != (poly[j].y > p.y) &&
+        p.x < (poly[j].x - poly[i].x) * (p.y - poly[i].y) / (poly[j].y - poly[i].y) + poly[i].x)
+      inside = !inside;
+  }
+  return inside;
+}
+
+// Signed distance (negative inside) to a rounded box centred at the origin.
+float RoundedBoxDistance(Vec2 p, Vec2 half, float radius) {
+  radius = std::min({radius, half.x, half.y});
+  Vec2 q{std::fabs(p.x) - half.x + radius, std::fabs(p.y) - half.y + radius};
+  Vec2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
+  return outside.Length() + std::min(std::max(q.x, q.y), 0.0f) - radius;
+}
+
+// Approximate signed distance to an ellipse: good near the edge, which is all we need.
+float EllipseDistance(Vec2 p, Vec2 half) {
+  float k = std::sqrt((p.x * p.x) / (half.x * half.x) + (p.y * p.y) / (half.y * half.y));
+  if (k == 0) return -std::min(half.x, half.y);
+  Vec2 grad{p.x / (half.x * half.x), p.y / (half.y * half.y)};
+  float g = grad.Length();
+  return g > 0 ? (k - 1) * k / g : 0;
+}
+
+uint32_t Pack(eng::Color c, float coverage) {
+  auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  return byte(c.a * coverage) << 24 | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+}
+
+// Outline over fill, each with its own coverage, composited "over".
+uint32_t Compose(eng::Color fill, float fillCov, eng::Color outline, float outlineCov) {
+  float fa = fill.a * fillCov, oa = outline.a * outlineCov;
+  float a = oa + fa * (1 - oa);
+  if (a <= 0) return 0;
+  eng::Color c{(outline.r * oa + fill.r * fa * (1 - oa)) / a, (outline.g * oa + fill.g * fa * (1 - oa)) / a,
+               (outline.b * oa + fill.b * fa * (1 - oa)) / a, a};
+  return Pack(c, 1);
+}
+
+float Coverage(float signedDistance) { return std::clamp(0.5f - signedDistance, 0.0f, 1.0f); }
+
+}  // namespace
+
+RgbaImage RasteriseShape(const eng::Sprite& s, float ppr) {
+  RgbaImage img;
+  img.width = std::max(1, static_cast<int>(std::ceil(s.nativeSize.x * ppr)));
+  img.height = std::max(1, static_cast<int>(std::ceil(s.nativeSize.y * ppr)));
+  img.pixels.assign(static_cast<size_t>(img.width) * static_cast<size_t>(img.height), 0);
+  Vec2 size{static_cast<float>(img.width), static_cast<float>(img.height)};
+  Vec2 half = size / 2;
+  float outlineW = s.outlineWidth * ppr;
+  bool hasOutline = outlineW > 0 && s.outline.a > 0;
+
+  // Shape points in raster pixels, y down (points are given with y up).
+  std::vector<Vec2> pts;
+  for (auto p : s.points) pts.push_back({p.x * size.x, (1 - p.y) * size.y});
+
+  for (int y = 0; y < img.height; ++y) {
+    for (int x = 0; x < img.width; ++x) {
+      Vec2 p{x + 0.5f, y + 0.5f};
+      Vec2 c = p - half;
+      float fillCov = 0, outlineCov = 0;
+      switch (s.kind) {
+        case eng::SpriteKind::Rectangle:
+        case eng::SpriteKind::RoundedRectangle:
+        case eng::SpriteKind::Circle:
+        case eng::SpriteKind::Ellipse: {
+          float d = 0;
+          if (s.kind == eng::SpriteKind::Rectangle) d = RoundedBoxDistance(c, half, 0);
+          else if (s.kind == eng::SpriteKind::RoundedRectangle) d = RoundedBoxDistance(c, half, s.cornerRadius * ppr);
+          else d = EllipseDistance(c, half);
+          fillCov = Coverage(d);
+          if (hasOutline) outlineCov = std::min(fillCov, Coverage(-(d + outlineW)));
+          break;
+        }
+        case eng::SpriteKind::Line: {
+          float d = 1e9f;
+          for (size_t i = 1; i < pts.size(); ++i) d = std::min(d, DistanceToSegment(p, pts[i - 1], pts[i]));
+          float w = std::max(1.0f, (s.outlineWidth > 0 ? s.outlineWidth : 4) * ppr);
+          fillCov = Coverage(d - w / 2);
+          break;
+        }
+        case eng::SpriteKind::Polygon: {
+          if (pts.size() < 3) break;
+          // 3 x 3 samples per pixel for the fill edge; exact distance for the outline.
+          int in = 0;
+          for (int sy = 0; sy < 3; ++sy)
+            for (int sx = 0; sx < 3; ++sx) in += InsidePolygon({x + (sx + 0.5f) / 3, y + (sy + 0.5f) / 3}, pts) ? 1 : 0;
+          fillCov = static_cast<float>(in) / 9;
+          if (hasOutline && fillCov > 0) {
+            float d = 1e9f;
+            for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) d = std::min(d, DistanceToSegment(p, pts[j], pts[i]));
+            outlineCov = std::min(fillCov, Coverage(d - outlineW));
+          }
+          break;
+        }
+        case eng::SpriteKind::Emoji:
+          break;
+      }
+      eng::Color fill = s.kind == eng::SpriteKind::Line ? s.outline : s.fill;
+      img.pixels[static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)] =
+          Compose(fill, fillCov, s.outline, outlineCov);
+    }
+  }
+  return img;
+}
+
+}  // namespace player

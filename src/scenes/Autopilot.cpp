@@ -1,0 +1,286 @@
+#include "scenes/Autopilot.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr float kDefaultDragSeconds = 0.3f;
+constexpr const char* kCurrentLevelKey = "currentLevelKey";
+
+eng::Object* FindByName(const eng::Scene& scene, const std::string& name, bool activeOnly) {
+  eng::Object* found = nullptr;
+  scene.ForEachObject([&](eng::Object& o) {
+    if (!found && o.name() == name && (!activeOnly || o.activeInHierarchy()) && !o.IsBeingDestroyed()) found = &o;
+  });
+  return found;
+}
+
+bool ActiveNamed(eng::Engine& engine, const std::string& name) {
+  auto* o = FindObjectForInput(engine, name);
+  return o && o->activeInHierarchy();
+}
+
+}  // namespace
+
+eng::Object* FindObjectForInput(eng::Engine& engine, const std::string& pathOrName) {
+  if (pathOrName.find('/') != std::string::npos)
+    if (auto* o = engine.Find(pathOrName)) return o;
+  eng::Scene* scenesInOrder[] = {engine.activeScene(), &engine.persistentScene()};
+  for (bool activeOnly : {true, false})
+    for (auto* s : scenesInOrder)
+      if (s)
+        if (auto* o = FindByName(*s, pathOrName, activeOnly)) return o;
+  return engine.Find(pathOrName);
+}
+
+std::optional<eng::Vec2> PressPointOf(const eng::Object& object) {
+  auto* cam = eng::Camera::main();
+  if (!cam) return std::nullopt;
+  eng::Vec3 world = object.transform().position();
+  if (auto* rt = object.GetComponent<eng::RectTransform>()) {
+    eng::Vec3 c[4];
+    rt->GetWorldCorners(c);
+    world = (c[0] + c[2]) * 0.5f;
+  }
+  return cam->WorldToScreenPoint(world).xy();
+}
+
+// ---------------------------------------------------------------- ScriptRunner
+
+ScriptRunner::ScriptRunner(eng::Engine& engine, SolveScript script) : engine_(engine), script_(std::move(script)) {}
+
+void ScriptRunner::Fail(std::string why) {
+  if (!released_) Pointer(from_, false);
+  error_ = std::move(why);
+}
+
+void ScriptRunner::NextStep() {
+  ++step_;
+  tick_ = 0;
+}
+
+void ScriptRunner::Pointer(eng::Vec2 p, bool down) {
+  engine_.system<eng::InputSystem>().SetMouse(p, down);
+  released_ = !down;
+}
+
+bool ScriptRunner::Resolve(const std::string& name, eng::Vec2& out) {
+  auto* o = FindObjectForInput(engine_, name);
+  if (!o) {
+    Fail("step " + std::to_string(step_ + 1) + ": no object '" + name + "'");
+    return false;
+  }
+  auto p = PressPointOf(*o);
+  if (!p) {
+    Fail("step " + std::to_string(step_ + 1) + ": no camera to place '" + name + "'");
+    return false;
+  }
+  out = *p;
+  return true;
+}
+
+void ScriptRunner::BeforeFrame() {
+  if (done()) return;
+  const SolveStep& s = script_[step_];
+  using K = SolveStep::Kind;
+  if (tick_ == 0) started_ = now();
+  double elapsed = now() - started_;
+
+  switch (s.kind) {
+    case K::Wait:
+      if (elapsed >= s.seconds) return NextStep(), BeforeFrame();
+      ++tick_;
+      return;
+    case K::WaitFor:
+      if (ActiveNamed(engine_, s.object)) return NextStep(), BeforeFrame();
+      if (tick_ > 0 && elapsed >= s.seconds) return Fail("'" + s.object + "' did not appear");
+      ++tick_;
+      return;
+    case K::Tap:
+      if (tick_ == 0) {
+        if (!Resolve(s.object, from_)) return;
+        Pointer(from_, true);
+      } else if (tick_ == 1) {
+        Pointer(from_, false);
+      } else {
+        return NextStep(), BeforeFrame();
+      }
+      ++tick_;
+      return;
+    case K::Hold:
+      if (tick_ == 0) {
+        if (!Resolve(s.object, from_)) return;
+        Pointer(from_, true);
+      } else if (!released_ && elapsed >= s.seconds) {
+        Pointer(from_, false);
+      } else if (released_) {
+        return NextStep(), BeforeFrame();
+      }
+      ++tick_;
+      return;
+    case K::Drag:
+    case K::HoldDrag: {
+      float moveSeconds = s.kind == K::Drag && s.seconds > 0 ? s.seconds : kDefaultDragSeconds;
+      if (tick_ == 0) {
+        if (!Resolve(s.object, from_)) return;
+        if (!s.target.empty()) {
+          if (!Resolve(s.target, to_)) return;
+        } else if (auto* cam = eng::Camera::main()) {
+          to_ = cam->WorldToScreenPoint(s.point).xy();
+        } else {
+          return Fail("step " + std::to_string(step_ + 1) + ": no camera");
+        }
+        Pointer(from_, true);
+        ++tick_;
+        return;
+      }
+      if (released_) return NextStep(), BeforeFrame();
+      // The first movement comes one frame after the press, as a finger would.
+      float t = std::min(1.0f, static_cast<float>(elapsed) / moveSeconds);
+      if (tick_ == 1) t = std::min(t, 0.01f);
+      bool arrived = t >= 1.0f;
+      float holdThere = s.kind == K::HoldDrag ? s.seconds : 0;
+      if (arrived && elapsed >= moveSeconds + holdThere && tick_ > 2) {
+        Pointer(to_, false);
+      } else {
+        Pointer(from_ + (to_ - from_) * t, true);
+      }
+      ++tick_;
+      return;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- Autopilot
+
+std::string DescribeOutcome(const LevelOutcome& o) {
+  std::string head = "level " + std::to_string(o.number) + " " + o.name + ": ";
+  if (!o.solved) return head + "failed: " + o.why;
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.1f", o.seconds);
+  return head + "solved in " + buf + " s";
+}
+
+Autopilot::Autopilot(eng::Engine& engine, AutopilotConfig config) : engine_(engine), config_(std::move(config)) {
+  if (config_.levels.empty()) config_.levels = LevelScenes();
+  int first = config_.firstLevel > 0 ? config_.firstLevel : engine_.settings().GetInt(kCurrentLevelKey, 1);
+  if (first < 1 || first > static_cast<int>(config_.levels.size())) first = 1;
+  index_ = static_cast<size_t>(first - 1);
+  last_ = config_.levels.size();
+  if (config_.count > 0) last_ = std::min(last_, index_ + static_cast<size_t>(config_.count));
+  finished_ = index_ >= last_;
+  phaseStart_ = now();
+}
+
+int Autopilot::solvedCount() const {
+  int n = 0;
+  for (auto& o : outcomes_) n += o.solved ? 1 : 0;
+  return n;
+}
+
+int Autopilot::failedCount() const { return static_cast<int>(outcomes_.size()) - solvedCount(); }
+
+bool Autopilot::EndScreenShown() { return ActiveNamed(engine_, kEndScreen); }
+
+bool Autopilot::AcceptGates() {
+  if (gateTap_) {
+    gateTap_->BeforeFrame();
+    if (!gateTap_->done()) return true;
+    gateTap_.reset();
+  }
+  if (runner_ && !runner_->idle()) return false;
+  for (const char* name : kGateButtons) {
+    if (ActiveNamed(engine_, name)) {
+      gateTap_.emplace(engine_, SolveScript{SolveStep::TapOn(name)});
+      gateTap_->BeforeFrame();
+      return true;
+    }
+  }
+  return false;
+}
+
+void Autopilot::BeginLevel() {
+  phase_ = Phase::Solve;
+  levelStart_ = now();
+  phaseStart_ = levelStart_;
+  runner_.emplace(engine_, level().solve);
+}
+
+void Autopilot::Finish(bool solved, std::string why) {
+  LevelOutcome o;
+  o.number = static_cast<int>(index_) + 1;
+  o.name = level().name;
+  o.solved = solved;
+  o.seconds = solvedAfter_;
+  o.why = std::move(why);
+  outcomes_.push_back(o);
+  if (onLevelDone) onLevelDone(o);
+  runner_.reset();
+  auto& input = engine_.system<eng::InputSystem>();
+  input.SetMouse(input.mousePosition(), false);
+  ++index_;
+  phase_ = Phase::WaitLevel;
+  phaseStart_ = now();
+  if (index_ >= last_) {
+    finished_ = true;
+    return;
+  }
+  if (!solved) {
+    // Go on as a player who skips would: the next level becomes the current one.
+    engine_.settings().SetInt(kCurrentLevelKey, static_cast<int>(index_) + 1);
+    engine_.LoadScene(level().name);
+  }
+}
+
+void Autopilot::BeforeFrame() {
+  if (finished_) return;
+  if (AcceptGates()) return;
+  double inPhase = now() - phaseStart_;
+  switch (phase_) {
+    case Phase::WaitLevel:
+      if (engine_.activeSceneName() == level().name && !engine_.sceneLoadPending()) return BeginLevel(), BeforeFrame();
+      if (inPhase > config_.levelTimeout) {
+        solvedAfter_ = 0;
+        Finish(false, "its scene was not loaded within " + std::to_string(static_cast<int>(config_.levelTimeout)) + " s");
+      }
+      return;
+    case Phase::Solve:
+      if (EndScreenShown()) {
+        solvedAfter_ = static_cast<float>(now() - levelStart_);
+        phase_ = Phase::Settle;
+        phaseStart_ = now();
+        return;
+      }
+      if (now() - levelStart_ > config_.levelTimeout) {
+        solvedAfter_ = static_cast<float>(now() - levelStart_);
+        std::string why = "not solved within " + std::to_string(static_cast<int>(config_.levelTimeout)) + " s";
+        if (runner_ && !runner_->error().empty()) why = runner_->error();
+        return Finish(false, why);
+      }
+      if (runner_ && !runner_->done()) runner_->BeforeFrame();
+      if (runner_ && !runner_->error().empty()) return Finish(false, runner_->error());
+      return;
+    case Phase::Settle:
+      if (inPhase >= config_.afterEndScreen) {
+        phase_ = Phase::Leave;
+        phaseStart_ = now();
+        runner_.emplace(engine_, SolveScript{SolveStep::TapOn(kNextButton)});
+        BeforeFrame();
+      }
+      return;
+    case Phase::Leave:
+      runner_->BeforeFrame();
+      if (!runner_->error().empty()) return Finish(false, "solved, but " + runner_->error());
+      if (runner_->done()) Finish(true, {});
+      return;
+  }
+}
+
+}  // namespace scenes

@@ -1,0 +1,110 @@
+#pragma once
+// Plays levels as a player would, through the engine's raw pointer feed, one frame at a
+// time: the caller calls BeforeFrame() and then runs the engine frame. Used by the
+// desktop player's autoplay and by tests, so both press exactly the same points.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "scenes/SceneCatalog.h"
+#include "scenes/SolveScript.h"
+
+namespace scenes {
+
+// An object by path, else by name: active objects of the running scene first, then the
+// kept set, then inactive ones.
+eng::Object* FindObjectForInput(eng::Engine& engine, const std::string& pathOrName);
+// Where a player would press the object, in screen pixels (origin bottom-left): the centre
+// of a UI rectangle, or the world position of anything else. Empty without a camera.
+std::optional<eng::Vec2> PressPointOf(const eng::Object& object);
+
+// Runs one solve script, step by step, one frame per BeforeFrame().
+class ScriptRunner {
+ public:
+  ScriptRunner(eng::Engine& engine, SolveScript script);
+  // Feeds the input of the coming frame.
+  void BeforeFrame();
+  bool done() const { return step_ >= script_.size() || !error_.empty(); }
+  // Between steps with the pointer up (a good moment to do something else).
+  bool idle() const { return tick_ == 0; }
+  const std::string& error() const { return error_; }
+
+ private:
+  void Fail(std::string why);
+  void NextStep();
+  bool Resolve(const std::string& name, eng::Vec2& out);
+  double now() const { return engine_.time().time; }
+  void Pointer(eng::Vec2 p, bool down);
+
+  eng::Engine& engine_;
+  SolveScript script_;
+  size_t step_ = 0;
+  int tick_ = 0;       // frames fed for the current step
+  double started_ = 0;  // game time the current step began
+  eng::Vec2 from_, to_;
+  bool released_ = false;
+  std::string error_;
+};
+
+struct LevelOutcome {
+  int number = 0;  // 1-based position in the level list
+  std::string name;
+  bool solved = false;
+  float seconds = 0;  // game time from the level's start to its end screen
+  std::string why;    // why it failed
+};
+
+// "level 7 Level7_NumberPlus: solved in 4.8 s" or "...: failed: <why>".
+std::string DescribeOutcome(const LevelOutcome& outcome);
+
+struct AutopilotConfig {
+  std::vector<SceneEntry> levels;  // empty: LevelScenes()
+  int firstLevel = 0;              // 1-based; 0: the stored current level
+  int count = 0;                   // 0: to the end of the list
+  float levelTimeout = 30;         // game seconds a level may take
+  float afterEndScreen = 2;        // game seconds to let the completion sequence finish
+};
+
+// Plays each level with its solve script, waits for the end screen and its sequence, taps
+// Next, and goes on. Age gate and consent dialog buttons are accepted when they show up.
+class Autopilot {
+ public:
+  static constexpr const char* kEndScreen = "EndScreen";
+  static constexpr const char* kNextButton = "NextBtn";
+  static constexpr const char* kGateButtons[] = {"AgeAcceptBtn", "ConsentAcceptBtn"};
+
+  Autopilot(eng::Engine& engine, AutopilotConfig config);
+  void BeforeFrame();
+  bool finished() const { return finished_; }
+  const std::vector<LevelOutcome>& outcomes() const { return outcomes_; }
+  int solvedCount() const;
+  int failedCount() const;
+  // Called once per level as it ends.
+  std::function<void(const LevelOutcome&)> onLevelDone;
+
+ private:
+  enum class Phase { WaitLevel, Solve, Settle, Leave };
+  void BeginLevel();
+  void Finish(bool solved, std::string why);
+  bool AcceptGates();
+  bool EndScreenShown();
+  const SceneEntry& level() const { return config_.levels[index_]; }
+  double now() const { return engine_.time().time; }
+
+  eng::Engine& engine_;
+  AutopilotConfig config_;
+  size_t index_ = 0;
+  size_t last_ = 0;  // one past the last index to play
+  Phase phase_ = Phase::WaitLevel;
+  double phaseStart_ = 0;
+  double levelStart_ = 0;
+  float solvedAfter_ = 0;
+  std::optional<ScriptRunner> runner_;
+  std::optional<ScriptRunner> gateTap_;
+  std::vector<LevelOutcome> outcomes_;
+  bool finished_ = false;
+};
+
+}  // namespace scenes

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "player/CommandLine.h"
+
+namespace {
+
+player::ParseResult Parse(std::vector<std::string> args, std::string* err = nullptr) {
+  args.insert(args.begin(), "outwit");
+  std::ostringstream out, e;
+  auto r = player::ParseCommandLine(args, out, e);
+  if (err) *err = e.str();
+  return r;
+}
+
+TEST(CommandLine, BadArgumentsExitWithStatus2AndTheUsage) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--no-such-flag"}, {"--level"}, {"--level", "zero"}, {"--level", "0"}, {"--levels", "-3"},
+      {"--at", "-1"},     {"--memory-mb", "x"}, {"--seed", "abc"}, {"stray"},
+  };
+  for (const auto& args : bad) {
+    SCOPED_TRACE(args.front());
+    std::string err;
+    auto r = Parse(args, &err);
+    ASSERT_TRUE(r.exitStatus.has_value());
+    EXPECT_EQ(*r.exitStatus, 2);
+    EXPECT_NE(err.find("outwit:"), std::string::npos);
+    EXPECT_NE(err.find("--screenshot"), std::string::npos) << "the usage follows the error";
+  }
+}
+
+TEST(CommandLine, HelpExitsWithZero) {
+  auto r = Parse({"--help"});
+  ASSERT_TRUE(r.exitStatus);
+  EXPECT_EQ(*r.exitStatus, 0);
+}
+
+TEST(CommandLine, ReadsEveryFlag) {
+  auto r = Parse({"--headless", "--autoplay", "--screenshot", "a.png", "--at", "3.5", "--level", "7", "--levels", "2",
+                  "--data-dir", "d", "--reset", "--memory-mb", "512", "--seed", "42", "--events"});
+  ASSERT_FALSE(r.exitStatus);
+  const auto& o = r.options;
+  EXPECT_TRUE(o.headless && o.autoplay && o.reset && o.events);
+  EXPECT_EQ(o.screenshot, "a.png");
+  EXPECT_FLOAT_EQ(o.at, 3.5f);
+  EXPECT_EQ(o.level, 7);
+  EXPECT_EQ(o.levels, 2);
+  EXPECT_EQ(o.dataDir, "d");
+  EXPECT_EQ(o.memoryMB, 512);
+  EXPECT_EQ(o.seed, 42u);
+}
+
+TEST(CommandLine, DefaultsWithoutArguments) {
+  auto r = Parse({});
+  ASSERT_FALSE(r.exitStatus);
+  EXPECT_FALSE(r.options.headless);
+  EXPECT_FALSE(r.options.level);
+  EXPECT_FLOAT_EQ(r.options.at, 2);
+}
+
+}  // namespace

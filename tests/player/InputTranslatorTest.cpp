@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "player/InputTranslator.h"
+
+namespace {
+
+// Writes each call as text, e.g. "mouse 540,960 down".
+class RecordingFeed : public player::InputFeed {
+ public:
+  std::vector<std::string> calls;
+  static std::string P(eng::Vec2 p) {
+    std::ostringstream s;
+    s << p.x << "," << p.y;
+    return s.str();
+  }
+  void Mouse(eng::Vec2 p, bool down) override { calls.push_back("mouse " + P(p) + (down ? " down" : " up")); }
+  void Wheel(float dy) override { calls.push_back("wheel " + std::to_string(static_cast<int>(dy))); }
+  void FingerDown(int id, eng::Vec2 p) override { calls.push_back("finger " + std::to_string(id) + " down " + P(p)); }
+  void FingerMove(int id, eng::Vec2 p) override { calls.push_back("finger " + std::to_string(id) + " move " + P(p)); }
+  void FingerUp(int id) override { calls.push_back("finger " + std::to_string(id) + " up"); }
+};
+
+SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = button;
+  e.button.x = x;
+  e.button.y = y;
+  e.button.which = 0;
+  return e;
+}
+SDL_Event Motion(int x, int y, Uint32 which = 0) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = x;
+  e.motion.y = y;
+  e.motion.which = which;
+  return e;
+}
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  return e;
+}
+SDL_Event Wheel(int y, bool flipped = false) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.y = y;
+  e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+  return e;
+}
+
+struct Case {
+  const char* what;
+  std::vector<SDL_Event> events;
+  std::vector<std::string> expected;
+};
+
+TEST(InputTranslator, SdlEventsBecomeEngineInput) {
+  // A 540 x 1000 window: the canvas is 540 x 960 with 20-point bars at the top and bottom.
+  const Case cases[] = {
+      {"press, move, release in canvas; y flips to bottom-left origin",
+       {MouseButton(SDL_MOUSEBUTTONDOWN, 270, 20), Motion(270, 500), MouseButton(SDL_MOUSEBUTTONUP, 270, 980)},
+       {"mouse 540,1920 down", "mouse 540,960 down", "mouse 540,0 up"}},
+      {"press in a bar is ignored", {MouseButton(SDL_MOUSEBUTTONDOWN, 270, 5), MouseButton(SDL_MOUSEBUTTONUP, 270, 5)}, {}},
+      {"release in a bar still ends the press, at the last canvas point",
+       {MouseButton(SDL_MOUSEBUTTONDOWN, 270, 500), MouseButton(SDL_MOUSEBUTTONUP, 270, 995)},
+       {"mouse 540,960 down", "mouse 540,960 up"}},
+      {"motion into a bar is dropped", {Motion(100, 500), Motion(100, 999)}, {"mouse 200,960 up"}},
+      {"right button is not the pointer", {MouseButton(SDL_MOUSEBUTTONDOWN, 270, 500, SDL_BUTTON_RIGHT)}, {}},
+      {"mouse events made from touches are dropped", {Motion(270, 500, SDL_TOUCH_MOUSEID)}, {}},
+      {"wheel, and flipped wheel", {Wheel(2), Wheel(1, true)}, {"wheel 2", "wheel -1"}},
+      {"two fingers (a pinch) get ids 0 and 1",
+       {Finger(SDL_FINGERDOWN, 77, 0.25f, 0.5f), Finger(SDL_FINGERDOWN, 99, 0.75f, 0.5f),
+        Finger(SDL_FINGERMOTION, 99, 0.5f, 0.5f), Finger(SDL_FINGERUP, 77, 0.25f, 0.5f),
+        Finger(SDL_FINGERUP, 99, 0.5f, 0.5f)},
+       {"finger 0 down 270,960", "finger 1 down 810,960", "finger 1 move 540,960", "finger 0 move 270,960", "finger 0 up",
+        "finger 1 move 540,960", "finger 1 up"}},
+      {"a finger that lands in a bar is ignored to its end",
+       {Finger(SDL_FINGERDOWN, 5, 0.5f, 0.01f), Finger(SDL_FINGERMOTION, 5, 0.5f, 0.5f), Finger(SDL_FINGERUP, 5, 0.5f, 0.5f)},
+       {}},
+      {"a freed finger id is used again",
+       {Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f), Finger(SDL_FINGERUP, 1, 0.5f, 0.5f), Finger(SDL_FINGERDOWN, 2, 0.5f, 0.5f)},
+       {"finger 0 down 540,960", "finger 0 move 540,960", "finger 0 up", "finger 0 down 540,960"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordingFeed feed;
+    player::InputTranslator t(feed);
+    t.SetWindowGeometry({540, 1000}, {540, 1000});
+    for (const SDL_Event& e : c.events) EXPECT_TRUE(t.Handle(e));
+    EXPECT_EQ(feed.calls, c.expected);
+  }
+}
+
+TEST(InputTranslator, HighDpiWindowMapsThroughTheDrawable) {
+  RecordingFeed feed;
+  player::InputTranslator t(feed);
+  t.SetWindowGeometry({540, 960}, {1080, 1920});
+  t.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 135, 240));
+  EXPECT_EQ(feed.calls, std::vector<std::string>{"mouse 270,1440 down"});
+}
+
+TEST(InputTranslator, OtherEventsAreNotInput) {
+  RecordingFeed feed;
+  player::InputTranslator t(feed);
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  EXPECT_FALSE(t.Handle(e));
+}
+
+}  // namespace
