@@ -157,8 +157,10 @@ TEST(Lifecycle, ComponentAddedAtRunTimeStartsTheNextFrameBeforeItsUpdate) {
   f.h.Load("Level");
   f.h.Frame();
   f.Take();
-  f.p->after["Update"] = [&f](Recorder& self) {
-    self.after.erase("Update");
+  bool added = false;
+  f.p->after["Update"] = [&f, &added](Recorder& self) {
+    if (added) return;
+    added = true;
     self.object().AddComponent<Recorder>(f.log, "n");
   };
   f.h.Frame();
