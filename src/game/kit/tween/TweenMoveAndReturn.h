@@ -1,0 +1,28 @@
+#pragma once
+// Moves its object out to targetPos when shown (after initialDelay) and back to where it
+// was only when ReturnMove() is asked for.
+#include "engine/core/Component.h"
+#include "engine/core/Signal.h"
+#include "engine/tween/Ease.h"
+#include "game/kit/tween/ITweenBase.h"
+
+class TweenMoveAndReturn : public eng::Component, public ITweenBase {
+ public:
+  TweenMoveAndReturn();
+  eng::Vec3 startPos;
+  eng::Vec3 targetPos;
+  float initialDelay = 0;
+  float moveTime = 0;
+  float stayTime = 0;
+  eng::Ease easeType = eng::kDefaultEase;
+  eng::SceneEvent CompleteEvent;
+
+  void Move();
+  void ReturnMove();
+  void PlayTween() override;
+  void PauseTween() override;
+  void StopTween() override;
+
+ protected:
+  void OnShow() override;
+};

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Graphic.h"
+#include "game/kit/tween/ImageFill.h"
+#include "game/kit/tween/MaterialScrolling.h"
+#include "game/kit/tween/TweenAlphaLoop.h"
+#include "game/kit/tween/TweenAlphaOnce.h"
+#include "game/kit/tween/TweenMoveAndReturn.h"
+#include "game/kit/tween/TweenMoveOnceVector.h"
+#include "game/kit/tween/TweenRotate.h"
+#include "game/kit/tween/TweenScale.h"
+#include "game/kit/tween/UpdateRotate.h"
+#include "support/Harness.h"
+
+using namespace eng;
+using testing_support::Harness;
+
+namespace {
+struct KitTween : ::testing::Test {
+  Harness h;
+  Object* obj = nullptr;
+  void SetUp() override {
+    h.Register("T", [this](Engine& e) {
+      obj = &e.CreateObject("Thing");
+      obj->SetActive(false);
+    });
+    h.Load("T");
+  }
+  void Run(float s) { h.Advance(s); }
+};
+}  // namespace
+
+TEST_F(KitTween, AlphaLoopWithTwoLoopsFadesTwiceThenHidesItsObject) {
+  auto& sr = obj->AddComponent<SpriteRenderer>();
+  auto& loop = obj->AddComponent<TweenAlphaLoop>();
+  loop.loops = 2;
+  loop.duration = 0.1f;
+  loop.finalAlpha = 0.2f;
+  obj->SetActive(true);
+  Run(0.15f);
+  EXPECT_LT(sr.color.a, 1.0f);
+  Run(0.5f);
+  EXPECT_FALSE(obj->activeSelf()) << "two there-and-back cycles then hide";
+  EXPECT_EQ(loop.loopCount, 0);
+  EXPECT_FLOAT_EQ(sr.color.a, 1.0f);
+}
+
+TEST_F(KitTween, AlphaLoopWithZeroLoopsNeverStops) {
+  obj->AddComponent<SpriteRenderer>();
+  auto& loop = obj->AddComponent<TweenAlphaLoop>();
+  loop.loops = 0;
+  loop.duration = 0.05f;
+  obj->SetActive(true);
+  Run(2.0f);
+  EXPECT_TRUE(obj->activeSelf());
+  EXPECT_GT(loop.loopCount, 10);
+}
+
+TEST_F(KitTween, StoppingAlphaLoopMidFadeRestoresTheAlphaReadBeforeTheFade) {
+  auto& sr = obj->AddComponent<SpriteRenderer>();
+  sr.color.a = 0.8f;
+  auto& loop = obj->AddComponent<TweenAlphaLoop>();
+  loop.duration = 1;
+  loop.resetOnDisable = true;
+  obj->SetActive(true);
+  Run(0.5f);
+  EXPECT_LT(sr.color.a, 0.8f);
+  obj->SetActive(false);
+  EXPECT_FLOAT_EQ(sr.color.a, 0.8f);
+}
+
+TEST_F(KitTween, AlphaOnceFadesTheFirstVisualAndRaisesCompleteOnce) {
+  auto& img = obj->AddComponent<Image>();
+  auto& once = obj->AddComponent<TweenAlphaOnce>();
+  once.duration = 0.2f;
+  once.finalAlpha = 0;
+  int completes = 0;
+  once.CompleteEvent.AddListener([&] { ++completes; });
+  obj->SetActive(true);
+  Run(0.4f);
+  EXPECT_FLOAT_EQ(img.color.a, 0);
+  EXPECT_EQ(completes, 1);
+}
+
+TEST_F(KitTween, MoveAndReturnStaysOutUntilAskedBack) {
+  auto& mr = obj->AddComponent<TweenMoveAndReturn>();
+  mr.targetPos = {3, 0, 0};
+  mr.moveTime = 0.2f;
+  mr.initialDelay = 0.1f;
+  int completes = 0;
+  mr.CompleteEvent.AddListener([&] { ++completes; });
+  obj->SetActive(true);
+  Run(1.0f);
+  EXPECT_TRUE(NearlyEqual(obj->transform().localPosition(), {3, 0, 0}));
+  EXPECT_EQ(completes, 0);
+  mr.ReturnMove();
+  Run(0.4f);
+  EXPECT_TRUE(NearlyEqual(obj->transform().localPosition(), {0, 0, 0}));
+  EXPECT_EQ(completes, 1);
+}
+
+TEST_F(KitTween, HidingMoveOnceVectorWithoutResetLeavesTheMoveRunning) {
+  auto& mv = obj->AddComponent<TweenMoveOnceVector>();
+  mv.target = {0, 2, 0};
+  mv.duration = 0.3f;
+  obj->SetActive(true);
+  Run(0.1f);
+  obj->SetActive(false);
+  Run(0.5f);
+  EXPECT_TRUE(NearlyEqual(obj->transform().localPosition(), {0, 2, 0}));
+
+  mv.resetOnDisable = true;
+  obj->transform().SetLocalPosition({0, 0, 0});
+  obj->SetActive(true);
+  Run(0.1f);
+  obj->SetActive(false);
+  EXPECT_TRUE(NearlyEqual(obj->transform().localPosition(), {0, 0, 0}));
+  Run(0.5f);
+  EXPECT_TRUE(NearlyEqual(obj->transform().localPosition(), {0, 0, 0})) << "killed and reset";
+}
+
+TEST_F(KitTween, RotateWithoutLoopIgnoresDelayAndEase) {
+  auto& rot = obj->AddComponent<TweenRotate>();
+  rot.rotation = {0, 0, 90};
+  rot.duration = 0.2f;
+  rot.initialDelay = 5;  // ignored without loop
+  rot.completeCallback = true;
+  int completes = 0;
+  rot.CompleteEvent.AddListener([&] { ++completes; });
+  obj->SetActive(true);
+  Run(0.4f);
+  EXPECT_NEAR(obj->transform().eulerAngles().z, 90, 1e-2);
+  EXPECT_EQ(completes, 1);
+  EXPECT_TRUE(h.log().Contains("Rotate LevelComplete Callback"));
+}
+
+TEST_F(KitTween, ScaleWithRepeatDelayPulsesAndNeverRaisesComplete) {
+  auto& sc = obj->AddComponent<TweenScale>();
+  sc.scaleTo = {2, 2, 2};
+  sc.scaleTime = 0.1f;
+  sc.isRepeatDelay = true;
+  sc.repeatDelay = 0.5f;
+  sc.completeCallbackAllowed = true;
+  int completes = 0;
+  sc.completeEvent.AddListener([&] { ++completes; });
+  obj->SetActive(true);
+  float maxScale = 0;
+  int pulsesSeen = 0;
+  bool wasBig = false;
+  for (int i = 0; i < 120; ++i) {
+    h.Frame();
+    float s = obj->transform().localScale().x;
+    maxScale = std::max(maxScale, s);
+    bool big = s > 1.5f;
+    if (big && !wasBig) ++pulsesSeen;
+    wasBig = big;
+  }
+  EXPECT_GT(maxScale, 1.9f);
+  EXPECT_GE(pulsesSeen, 3) << "a pulse every half second over two seconds";
+  EXPECT_EQ(completes, 0);
+}
+
+TEST_F(KitTween, ScaleOnceRaisesCompleteWhenAllowed) {
+  auto& sc = obj->AddComponent<TweenScale>();
+  sc.scaleTo = {0.5f, 0.5f, 1};
+  sc.scaleTime = 0.1f;
+  sc.completeCallbackAllowed = true;
+  int completes = 0;
+  sc.completeEvent.AddListener([&] { ++completes; });
+  obj->SetActive(true);
+  Run(0.3f);
+  EXPECT_EQ(completes, 1);
+  EXPECT_TRUE(NearlyEqual(obj->transform().localScale(), {0.5f, 0.5f, 1}));
+}
+
+TEST_F(KitTween, UpdateRotateTurnsPerSecondOrPerFrame) {
+  auto& ur = obj->AddComponent<UpdateRotate>();
+  ur.rotationSpeed = {0, 0, 90};
+  ur.useDeltaTime = true;
+  obj->SetActive(true);
+  Run(0.5f);
+  EXPECT_NEAR(obj->transform().eulerAngles().z, 0, 1e-3) << "not rotating until started";
+  ur.StartRotating();
+  Run(0.5f);
+  EXPECT_NEAR(obj->transform().eulerAngles().z, 45, 0.5f);
+  ur.useDeltaTime = false;
+  ur.rotationSpeed = {0, 0, 1};
+  float before = obj->transform().eulerAngles().z;
+  h.Frames(10);
+  EXPECT_NEAR(obj->transform().eulerAngles().z, before + 10, 1e-2);
+}
+
+TEST_F(KitTween, ImageFillCompletesOnTheFirstFrameAtOneAndAgainAfterReshow) {
+  auto& img = obj->AddComponent<Image>();
+  auto& fill = obj->AddComponent<ImageFill>();
+  fill.Configure(&img, AnimationCurve::Linear(0, 0, 0.5f, 1.5f));  // passes 1 at 1/3 s
+  int filled = 0;
+  fill.OnFilledEvent().AddListener([&] { ++filled; });
+  obj->SetActive(true);
+  Run(0.2f);
+  EXPECT_EQ(filled, 0);
+  Run(0.2f);
+  EXPECT_EQ(filled, 1);
+  EXPECT_FLOAT_EQ(img.fillAmount(), 1);
+  Run(1.0f);
+  EXPECT_EQ(filled, 1);
+  obj->SetActive(false);
+  obj->SetActive(true);
+  Run(0.5f);
+  EXPECT_EQ(filled, 2);
+
+  fill.Configure(&img, AnimationCurve::Linear(0, 0, 1, 0.9f));  // never reaches 1
+  obj->SetActive(false);
+  obj->SetActive(true);
+  Run(2.0f);
+  EXPECT_EQ(filled, 2);
+}
+
+TEST_F(KitTween, MaterialScrollingMovesTheOffsetPerSecond) {
+  auto& sr = obj->AddComponent<SpriteRenderer>();
+  auto& scroll = obj->AddComponent<MaterialScrolling>();
+  obj->SetActive(true);
+  Run(0.5f);  // no material: nothing happens
+  scroll.material = &sr.material;
+  scroll.scrollOffset = {-0.6f, 0.2f};
+  Run(1.0f);
+  EXPECT_NEAR(sr.material.mainTextureOffset.x, -0.6f, 0.02f);
+  EXPECT_NEAR(sr.material.mainTextureOffset.y, 0.2f, 0.01f);
+}
