@@ -64,9 +64,10 @@ void Painter::BeginFrame(eng::Color background) {
   box_ = Letterbox::Fit({static_cast<float>(w), static_cast<float>(h)});
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  eng::Color opaque = background;
-  opaque.a = 1;
-  FillRect({0, 0, kLogicalWidth, kLogicalHeight}, opaque);
+  SDL_Color bg = ToSdl(background);
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  SDL_FRect canvas{box_.offsetX, box_.offsetY, kLogicalWidth * box_.scale, kLogicalHeight * box_.scale};
+  SDL_RenderFillRectF(renderer_, &canvas);
 }
 
 void Painter::FillConvex(const std::vector<Vec2>& points, eng::Color color) {
@@ -169,6 +170,10 @@ void Painter::TexturedQuad(SDL_Texture* texture, const Quad& q, eng::Rect area, 
     radial = true;
   }
 
+  // A whole picture on a (possibly turned or mirrored) rectangle takes the renderer's copy
+  // path, much cheaper than triangles on the software renderer.
+  if (amount >= 1 && style.textureOffset.x == 0 && style.textureOffset.y == 0 && CopyQuad(texture, q, area, style)) return;
+
   // Scrolling: split rectangles where the shifted texture wraps around.
   Vec2 off = style.textureOffset;
   off = {off.x - std::floor(off.x), off.y - std::floor(off.y)};
@@ -219,6 +224,29 @@ void Painter::TexturedQuad(SDL_Texture* texture, const Quad& q, eng::Rect area, 
       vertex(p.region[i + 1], p.texShift);
     }
   SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+}
+
+bool Painter::CopyQuad(SDL_Texture* texture, const Quad& q, eng::Rect area, const PictureStyle& style) {
+  Vec2 o = D(q.bl), x = D(q.br) - o, y = D(q.tl) - o;  // drawable pixels, y down
+  float w = x.Length(), h = y.Length();
+  if (w < 0.5f || h < 0.5f) return true;  // nothing to see
+  if (std::fabs(x.x * y.x + x.y * y.y) > 1e-3f * w * h) return false;  // sheared: triangles
+  bool mirrored = x.x * y.y - x.y * y.x > 0;  // y should point up the screen from x
+  Vec2 centre = o + x * (area.x + area.width / 2) + y * (area.y + area.height / 2);
+  float dw = w * area.width, dh = h * area.height;
+  SDL_FRect dst{centre.x - dw / 2, centre.y - dh / 2, dw, dh};
+  double angle = std::atan2(x.y, x.x) * eng::kRadToDeg;
+  int flip = SDL_FLIP_NONE;
+  if (style.flipX) flip ^= SDL_FLIP_HORIZONTAL;
+  if (style.flipY != mirrored) flip ^= SDL_FLIP_VERTICAL;
+  SDL_Color c = ToSdl(style.tint);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  if (std::fabs(angle) < 1e-3) SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  else SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  return true;
 }
 
 const CachedTexture* Painter::TextTexture(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align) {

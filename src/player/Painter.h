@@ -71,6 +71,8 @@ class Painter {
  private:
   // A texture and the part of the quad (0..1, v up) it covers after aspect fitting.
   void TexturedQuad(SDL_Texture* texture, const Quad& quad, eng::Rect uvArea, const PictureStyle& style);
+  // The same through SDL_RenderCopyEx when the quad is a rectangle; false when it is not.
+  bool CopyQuad(SDL_Texture* texture, const Quad& quad, eng::Rect uvArea, const PictureStyle& style);
   const CachedTexture* SpriteTexture(const eng::SpriteRef& sprite, float quadPixels);
   const CachedTexture* TextTexture(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align);
   eng::Vec2 D(eng::Vec2 logical) const { return box_.ToDrawable(logical); }
