@@ -1,5 +1,7 @@
 #include "scenes/SceneCatalog.h"
 
+#include "scenes/FirstScene.h"
+
 namespace scenes {
 
 std::vector<SceneEntry> LevelScenes() {
@@ -9,6 +11,7 @@ std::vector<SceneEntry> LevelScenes() {
 
 std::vector<SceneEntry> AllScenes() {
   std::vector<SceneEntry> all;
+  all.push_back({kFirstScene, [](eng::Engine& engine) { BuildFirstScene(engine); }, {}, {}});
   for (auto& e : LevelScenes()) all.push_back(std::move(e));
   return all;
 }

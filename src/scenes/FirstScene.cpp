@@ -1,0 +1,68 @@
+#include "scenes/FirstScene.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundLibrary.h"
+#include "game/framework/BGSound.h"
+#include "game/framework/Splash.h"
+#include "scenes/GameArt.h"
+#include "scenes/Hud.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr float kBarWidth = 720;
+constexpr float kBarHeight = 56;
+constexpr float kBarY = -520;
+
+void BuildMusic(eng::Engine& engine) {
+  auto& o = engine.CreateObject("BGSound");
+  // The channel comes first, so it is live when the player starts it at creation.
+  auto& source = o.AddComponent<eng::AudioSource>();
+  source.SetLoop(true);
+  source.SetVolume(0.45f);
+  auto& music = o.AddComponent<BGSound>();
+  music.bgm = engine.system<eng::SoundLibrary>().Get("music");
+  music.source = &source;
+}
+
+void BuildSplash(eng::Engine& engine, LevelDatabaseRef levels) {
+  auto& canvas = art::MakeCanvas(engine, "SplashCanvas").object();
+  art::Shade(canvas, "Background", art::kPaper);
+  art::EmojiImage(canvas, "Logo", "🧠", 380, {0, 300});
+  art::Label(canvas, "Title", "OUTWIT", 170, {1000, 220}, {0, 20}, art::kInk, eng::TextAlign::MiddleCenter, true);
+  art::Label(canvas, "Tagline", "Think twice. Then think sideways.", 54, {1000, 90}, {0, -120}, art::kInkSoft);
+
+  // The fill starts one bar-width to the left and slides into the track; a paper strip to
+  // the left of the track hides it until it arrives.
+  auto& bar = art::UiNode(canvas, "LoadingBar", {kBarWidth, kBarHeight}, {0, kBarY});
+  auto& fill = art::Panel(bar, "Fillbar", {kBarWidth, kBarHeight}, {-kBarWidth, 0}, art::kGreen, kBarHeight * 0.5f);
+  fill.GetComponent<eng::Image>()->raycastTarget = false;
+  auto& cover = art::Panel(canvas, "BarCover", {1200, kBarHeight + 20}, {-kBarWidth * 0.5f, kBarY}, art::kPaper, 0,
+                           art::Anchor{{0.5f, 0.5f}, {1, 0.5f}});
+  cover.GetComponent<eng::Image>()->raycastTarget = false;
+  const eng::Vec2 trackSize{kBarWidth + 16, kBarHeight + 16};
+  auto& track = art::UiNode(canvas, "Track", trackSize, {0, kBarY});
+  auto& frame = track.AddComponent<eng::Image>();
+  frame.sprite = eng::Sprite::MakeRoundedRect(trackSize, trackSize.y * 0.5f, eng::Color::Clear(), art::kInk, 6, "track");
+  frame.raycastTarget = false;
+  art::Label(canvas, "Loading", "Loading...", 44, {600, 70}, {0, kBarY - 90}, art::kInkSoft);
+
+  auto& o = engine.CreateObject("Splash");
+  auto& splash = o.AddComponent<Splash>();
+  splash.levelDatabase = levels ? levels : GameLevelDatabase();
+  splash.fillbar = &fill;
+  splash.splashTime = kSplashTime;
+  // The first-run age gate will own enabling the splash; until it is built the splash
+  // runs as soon as the scene starts.
+}
+
+}  // namespace
+
+void BuildFirstScene(eng::Engine& engine, LevelDatabaseRef levels) {
+  art::MakeCamera(engine);
+  BuildMusic(engine);
+  BuildSplash(engine, std::move(levels));
+}
+
+}  // namespace scenes

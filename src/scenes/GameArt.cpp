@@ -1,0 +1,141 @@
+#include "scenes/GameArt.h"
+
+#include <algorithm>
+
+#include "game/framework/SoundManager.h"
+
+namespace scenes::art {
+
+eng::Camera& MakeCamera(eng::Engine& engine, eng::Color background) {
+  auto& o = engine.CreateObject("Main Camera");
+  o.transform().SetPosition({0, 0, -10});
+  auto& cam = o.AddComponent<eng::Camera>();
+  cam.orthographicSize = 5;
+  cam.backgroundColor = background;
+  return cam;
+}
+
+eng::Canvas& MakeCanvas(eng::Engine& engine, const std::string& name, int sortingLayer, bool overlay) {
+  auto& o = engine.CreateObject(name);
+  o.AddComponent<eng::RectTransform>();
+  auto& canvas = o.AddComponent<eng::Canvas>();
+  canvas.overlay = overlay;
+  canvas.sortingLayer = sortingLayer;
+  return canvas;
+}
+
+eng::Object& UiNode(eng::Object& parent, const std::string& name, eng::Vec2 size, eng::Vec2 pos, Anchor anchor) {
+  auto& o = parent.engine().CreateObject(name, &parent);
+  auto& rt = o.AddComponent<eng::RectTransform>();
+  rt.anchorMin = rt.anchorMax = anchor.at;
+  rt.pivot = anchor.pivot;
+  rt.sizeDelta = size;
+  rt.SetAnchoredPosition(pos);
+  return o;
+}
+
+eng::Object& FullNode(eng::Object& parent, const std::string& name, float inset) {
+  auto& o = parent.engine().CreateObject(name, &parent);
+  o.AddComponent<eng::RectTransform>().Stretch(inset, inset, inset, inset);
+  return o;
+}
+
+eng::Object& Panel(eng::Object& parent, const std::string& name, eng::Vec2 size, eng::Vec2 pos, eng::Color fill,
+                   float radius, Anchor anchor, eng::Color outline, float outlineWidth) {
+  auto& o = UiNode(parent, name, size, pos, anchor);
+  auto& img = o.AddComponent<eng::Image>();
+  img.sprite = radius > 0 ? eng::Sprite::MakeRoundedRect(size, radius, eng::Color::White(), outline, outlineWidth, name)
+                          : eng::Sprite::MakeRect(size, eng::Color::White(), outline, outlineWidth, name);
+  img.color = fill;
+  return o;
+}
+
+eng::Object& Shade(eng::Object& parent, const std::string& name, eng::Color color) {
+  auto& o = FullNode(parent, name);
+  auto& img = o.AddComponent<eng::Image>();
+  img.sprite = eng::Sprite::MakeRect({100, 100}, eng::Color::White(), eng::Color::Clear(), 0, name);
+  img.color = color;
+  return o;
+}
+
+eng::Text& Label(eng::Object& parent, const std::string& name, const std::string& text, float fontSize,
+                 eng::Vec2 size, eng::Vec2 pos, eng::Color color, eng::TextAlign align, bool bold, Anchor anchor) {
+  auto& o = UiNode(parent, name, size, pos, anchor);
+  auto& t = o.AddComponent<eng::Text>();
+  t.text = text;
+  t.fontSize = fontSize;
+  t.color = color;
+  t.alignment = align;
+  t.bold = bold;
+  t.bestFit = true;
+  return t;
+}
+
+eng::Image& EmojiImage(eng::Object& parent, const std::string& name, const std::string& glyph, float size,
+                       eng::Vec2 pos, Anchor anchor) {
+  auto& o = UiNode(parent, name, {size, size}, pos, anchor);
+  auto& img = o.AddComponent<eng::Image>();
+  img.sprite = eng::Sprite::MakeEmoji(glyph, size, name);
+  img.raycastTarget = false;
+  img.preserveAspect = true;
+  return img;
+}
+
+namespace {
+void AddClickSound(eng::Button& button) {
+  button.onClick.AddListener([] {
+    if (auto* sounds = SoundManager::Instance.get()) sounds->PlayClickSoundFunc();
+  });
+}
+}  // namespace
+
+eng::Button& MakeButton(eng::Object& parent, const std::string& name, eng::Vec2 size, eng::Vec2 pos, eng::Color fill,
+                        const std::string& label, const std::string& icon, Anchor anchor, float fontSize) {
+  auto& o = Panel(parent, name, size, pos, fill, std::min(size.y * 0.5f, 48.0f), anchor);
+  const float iconSize = std::min(size.y * 0.62f, 120.0f);
+  if (!icon.empty()) {
+    const float x = label.empty() ? 0 : -size.x * 0.5f + iconSize * 0.5f + 28;
+    EmojiImage(o, "Icon", icon, iconSize, {x, 0});
+  }
+  if (!label.empty()) {
+    const float left = icon.empty() ? 16 : iconSize + 36;
+    Label(o, "Label", label, fontSize, {size.x - left - 16, size.y - 16}, {(left - 16) * 0.5f, 0},
+          eng::Color::White(), eng::TextAlign::MiddleCenter, true);
+  }
+  auto& b = o.AddComponent<eng::Button>();
+  AddClickSound(b);
+  return b;
+}
+
+eng::Button& IconButton(eng::Object& parent, const std::string& name, const std::string& glyph, float diameter,
+                        eng::Vec2 pos, eng::Color fill, Anchor anchor) {
+  auto& o = UiNode(parent, name, {diameter, diameter}, pos, anchor);
+  auto& disc = o.AddComponent<eng::Image>();
+  disc.sprite = eng::Sprite::MakeCircle(diameter, eng::Color::White(), kCardEdge, 6, name);
+  disc.color = fill;
+  EmojiImage(o, "Icon", glyph, diameter * 0.6f, {0, 0});
+  auto& b = o.AddComponent<eng::Button>();
+  AddClickSound(b);
+  return b;
+}
+
+eng::SpriteRenderer& EmojiSprite(eng::Engine& engine, const std::string& name, const std::string& glyph,
+                                 eng::Vec3 pos, float size, int sortingOrder, eng::Object* parent) {
+  return ShapeSprite(engine, name, eng::Sprite::MakeEmoji(glyph, Pixels(size), name), pos, sortingOrder, parent);
+}
+
+eng::SpriteRenderer& ShapeSprite(eng::Engine& engine, const std::string& name, eng::SpriteRef sprite, eng::Vec3 pos,
+                                 int sortingOrder, eng::Object* parent) {
+  auto& o = engine.CreateObject(name, parent);
+  if (parent)
+    o.transform().SetLocalPosition(pos);
+  else
+    o.transform().SetPosition(pos);
+  auto& r = o.AddComponent<eng::SpriteRenderer>();
+  r.sprite = std::move(sprite);
+  r.sortingLayer = kLevelLayer;
+  r.sortingOrder = sortingOrder;
+  return r;
+}
+
+}  // namespace scenes::art

@@ -1,0 +1,322 @@
+#include "scenes/Hud.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundLibrary.h"
+#include "engine/particles/ParticleSystem.h"
+#include "game/framework/Preferences.h"
+#include "scenes/GameArt.h"
+#include "scenes/SceneCatalog.h"
+
+namespace scenes {
+
+namespace {
+
+using eng::Vec2;
+using eng::Vec3;
+
+// Top bar layout, reference pixels from the top-right corner of the screen.
+constexpr float kTopBarHeight = 150;
+constexpr float kTopMargin = 28;
+constexpr Vec2 kCoinIconPos{-380, -(kTopMargin + kTopBarHeight * 0.5f)};  // centre, from top-right
+constexpr int kFlightCoins = 10;
+
+eng::AudioClipRef Clip(eng::Engine& engine, const char* name) { return engine.system<eng::SoundLibrary>().Get(name); }
+
+SoundManager& MakeSounds(eng::Engine& engine, const HudOptions& options) {
+  SoundManager* sounds = options.soundManager.get();
+  if (!sounds) sounds = &engine.CreateObject("SoundManager").AddComponent<SoundManager>();
+  auto& o = sounds->object();
+  if (sounds->soundEffectSources.empty())
+    for (int i = 0; i < options.effectChannels; ++i) sounds->soundEffectSources.emplace_back(&o.AddComponent<eng::AudioSource>());
+  if (!sounds->dragEffectSource) {
+    auto& drag = o.AddComponent<eng::AudioSource>();
+    drag.SetVolume(options.dragVolume);
+    drag.SetLoop(options.dragLoops);
+    sounds->dragEffectSource = &drag;
+  }
+  if (!sounds->clickSoundClip) sounds->clickSoundClip = Clip(engine, "click");
+  return *sounds;
+}
+
+eng::Text& CounterPill(eng::Object& bar, const std::string& name, Vec2 size, Vec2 pos, art::Anchor anchor,
+                       const std::string& text) {
+  auto& pill = art::Panel(bar, name, size, pos, art::kPill, size.y * 0.5f, anchor);
+  pill.GetComponent<eng::Image>()->raycastTarget = false;
+  return art::Label(pill, "Text", text, 60, {size.x - 40, size.y - 20}, {0, 0}, eng::Color::White(),
+                    eng::TextAlign::MiddleCenter, true);
+}
+
+void BuildTopBar(eng::Object& canvas, HudRefs& refs) {
+  auto& bar = art::UiNode(canvas, "TopBar", {0, kTopBarHeight}, {0, -kTopMargin}, art::kTop);
+  auto& rt = *bar.GetComponent<eng::RectTransform>();
+  rt.anchorMin = {0, 1};
+  rt.anchorMax = {1, 1};
+  rt.sizeDelta = {0, kTopBarHeight};
+  rt.SetAnchoredPosition({0, -kTopMargin});
+  refs.topBar = &bar;
+
+  refs.settingsButton = &art::IconButton(bar, "SettingsBtn", "⚙️", 130, {40, 0}, art::kCard, art::kLeft);
+  refs.ui->levelNumberText = &CounterPill(bar, "LevelLabel", {330, 120}, {200, 0}, art::kLeft, "Level");
+
+  auto& coinText = CounterPill(bar, "CoinBar", {270, 120}, {-190, 0}, art::kRight, "0");
+  auto& coinTextRt = *coinText.object().GetComponent<eng::RectTransform>();
+  coinTextRt.sizeDelta = {150, 100};
+  coinTextRt.SetAnchoredPosition({40, 0});
+  refs.ui->coinBarText = &coinText;
+  // The icon sits over the pill's left end; coins fly to it.
+  art::EmojiImage(bar, "CoinIcon", "🪙", 120, {kCoinIconPos.x, 0}, art::kRight);
+  refs.shopButton = &art::IconButton(bar, "ShopBtn", "🛒", 130, {-40, 0}, art::kCard, art::kRight);
+}
+
+void BuildQuestion(eng::Object& canvas, HudRefs& refs, const std::string& question) {
+  auto& card = art::Panel(canvas, "QuestionCard", {1000, 190}, {0, -(kTopMargin + kTopBarHeight + 24)}, art::kCard,
+                          40, art::kTop, art::kCardEdge, 5);
+  card.GetComponent<eng::Image>()->raycastTarget = false;
+  refs.question = &art::Label(card, "Question", question, 62, {940, 160}, {0, 0}, art::kInk,
+                              eng::TextAlign::MiddleCenter, true);
+  card.SetActive(!question.empty());
+}
+
+void BuildVerdict(eng::Engine& engine, eng::Object& canvas, HudRefs& refs) {
+  auto& holder = art::UiNode(canvas, "Verdict", {400, 400}, {0, 60});
+  auto& verdict = holder.AddComponent<CorrectImage>();
+  auto& image = art::EmojiImage(holder, "VerdictImage", "✅", 360, {0, 0});
+  image.object().SetActive(false);
+  verdict.correctImage = &image;
+  verdict.correct = eng::Sprite::MakeEmoji("✅", 360, "tick");
+  verdict.wrong = eng::Sprite::MakeEmoji("❌", 360, "cross");
+  verdict.correctClip = Clip(engine, "correct");
+  verdict.wrongClip = Clip(engine, "wrong");
+  refs.correct = &verdict;
+}
+
+void BuildBottomBar(eng::Object& canvas, HudRefs& refs) {
+  auto& bar = art::UiNode(canvas, "BottomUI", {1080, 220}, {0, 40}, art::kBottom);
+  refs.bottomBar = &bar;
+  refs.ui->bottomUiHolder = &bar;
+
+  auto& hint = art::MakeButton(bar, "HintBtn", {400, 150}, {-230, 0}, art::kOrange, "Hint", "💡");
+  refs.hintButton = &hint;
+  auto& price = art::Panel(hint.object(), "HintCoins", {170, 70}, {30, 40}, art::kPill, 35, art::kTopRight);
+  price.GetComponent<eng::Image>()->raycastTarget = false;
+  art::Label(price, "Price", "50", 40, {90, 60}, {-22, 0}, eng::Color::White(), eng::TextAlign::MiddleCenter, true);
+  art::EmojiImage(price, "Coin", "🪙", 52, {46, 0});
+  auto& adIcon = art::EmojiImage(hint.object(), "HintAdIcon", "🎬", 80, {30, 40}, art::kTopRight);
+  adIcon.object().SetActive(false);
+  auto& hintManager = hint.object().AddComponent<HintManager>();
+  refs.hintManager = &hintManager;
+  refs.ui->hintManager = &hintManager;
+
+  auto& skip = art::MakeButton(bar, "SkipBtn", {400, 150}, {230, 0}, art::kPurple, "Skip", "⏭️");
+  refs.skipButton = &skip;
+  art::EmojiImage(skip.object(), "SkipAdIcon", "🎬", 80, {30, 40}, art::kTopRight);
+}
+
+std::shared_ptr<eng::AnimatorController> MascotController() {
+  auto c = std::make_shared<eng::AnimatorController>();
+  auto thinking = eng::Sprite::MakeEmoji("🤔", 300, "mascot idle");
+  auto happy = eng::Sprite::MakeEmoji("🤩", 300, "mascot happy");
+  eng::AnimationClip idle("Idle", 2.0f, true);
+  idle.SpriteKeys("", {{0, thinking}});
+  idle.ScaleKeys("", {{0, {1, 1, 1}}, {1.0f, {1.05f, 1.05f, 1}}, {2.0f, {1, 1, 1}}});
+  eng::AnimationClip cheer("Happy", 0.6f, true);
+  cheer.SpriteKeys("", {{0, happy}});
+  cheer.ScaleKeys("", {{0, {1, 1, 1}}, {0.3f, {1.2f, 1.2f, 1}}, {0.6f, {1, 1, 1}}});
+  cheer.RotationZKeys("", {{0, -8}, {0.3f, 8}, {0.6f, -8}});
+  c->AddState("Idle", std::move(idle)).AddState("Happy", std::move(cheer)).AddBool("isHappy");
+  c->AddTransition({"Idle", "Happy", {{"isHappy", true}}, std::nullopt, 0.1f});
+  c->AddTransition({"Happy", "Idle", {{"isHappy", false}}, std::nullopt, 0.1f});
+  return c;
+}
+
+void BuildEndScreen(eng::Engine& engine, eng::Object& canvas, HudRefs& refs, const HudOptions& options) {
+  auto& panel = art::FullNode(canvas, "EndScreen");
+  auto& end = panel.AddComponent<EndScreen>();
+  end.levelDatabase = options.levelDatabase ? options.levelDatabase : GameLevelDatabase();
+  art::Shade(panel, "Shade", {0.20f, 0.16f, 0.36f, 0.92f});
+
+  auto& card = art::Panel(panel, "Card", {900, 1100}, {0, 40}, art::kCard, 60, art::kCenter, art::kCardEdge, 6);
+  auto& mascot = art::EmojiImage(card, "Mascot", "🤔", 300, {0, 330});
+  auto& brain = mascot.object().AddComponent<eng::Animator>(MascotController());
+  refs.ui->brainCharacter = &brain;
+  art::Label(card, "Title", "Brilliant!", 100, {820, 130}, {0, 110}, art::kInk, eng::TextAlign::MiddleCenter, true);
+  auto& line = art::Label(card, "CompletedText", "You have completed level", 54, {820, 100}, {0, -20},
+                          art::kInkSoft);
+  end.levelCompletedText = &line;
+  auto& reward = art::Panel(card, "Reward", {300, 110}, {0, -160}, art::kPill, 55);
+  reward.GetComponent<eng::Image>()->raycastTarget = false;
+  art::EmojiImage(reward, "Coin", "🪙", 80, {-70, 0});
+  art::Label(reward, "Amount", "+5", 60, {140, 90}, {40, 0}, art::kGold, eng::TextAlign::MiddleCenter, true);
+
+  auto& next = art::MakeButton(card, "NextBtn", {560, 170}, {0, -370}, art::kGreen, "Next", "▶️", art::kCenter, 72);
+  end.NextBtn = &next.object();
+  next.onClick.AddListener([screen = eng::Handle<EndScreen>(&end)] {
+    if (auto* s = screen.get()) s->NextBtnFunc();
+  });
+  refs.endScreen = &end;
+  refs.ui->endScreen = &panel;
+  panel.SetActive(false);
+}
+
+std::shared_ptr<eng::AnimatorController> PageTurnController() {
+  auto c = std::make_shared<eng::AnimatorController>();
+  // The page shows over everything, then swings away to the left like a turned page.
+  eng::AnimationClip turn("Turn", 1.0f, false);
+  turn.ActiveKeys("Page", {{0, true}});
+  turn.PositionKeys("", {{0, {0, 0, 0}}, {0.15f, {0, 0, 0}}, {0.95f, {-1700, 420, 0}}});
+  turn.RotationZKeys("", {{0, 0}, {0.15f, 0}, {0.95f, 38}});
+  turn.ScaleKeys("", {{0, {1, 1, 1}}, {0.15f, {1, 1, 1}}, {0.95f, {0.75f, 0.9f, 1}}});
+  c->AddState("Turn", std::move(turn));
+  return c;
+}
+
+void BuildPageTurn(eng::Object& canvas, HudRefs& refs, eng::Color paper) {
+  auto& folding = art::FullNode(canvas, "PaperFolding");
+  auto& page = art::Panel(folding, "Page", {0, 0}, {0, 0}, paper, 0);
+  page.GetComponent<eng::RectTransform>()->Stretch();
+  page.GetComponent<eng::Image>()->raycastTarget = false;
+  // A folded corner and a shadow along the edge make it read as a sheet of paper.
+  auto& edge = art::Panel(page, "Edge", {24, 0}, {0, 0}, {0, 0, 0, 0.12f}, 0, art::kRight);
+  auto& edgeRt = *edge.GetComponent<eng::RectTransform>();
+  edgeRt.anchorMin = {1, 0};
+  edgeRt.anchorMax = {1, 1};
+  edgeRt.sizeDelta = {24, 0};
+  edgeRt.SetAnchoredPosition({0, 0});
+  edge.GetComponent<eng::Image>()->raycastTarget = false;
+  auto& corner = art::UiNode(page, "Corner", {220, 220}, {0, 0}, art::kTopRight);
+  auto& cornerImg = corner.AddComponent<eng::Image>();
+  cornerImg.sprite = eng::Sprite::MakePolygon({220, 220}, {{0, 1}, {1, 0}, {0, 0}}, {0.88f, 0.85f, 0.79f, 1},
+                                              art::kCardEdge, 4, "page corner");
+  cornerImg.raycastTarget = false;
+  page.SetActive(false);
+  auto& turn = folding.AddComponent<eng::Animator>(PageTurnController());
+  turn.SetEnabled(false);
+  refs.ui->paperFolding = &folding;
+}
+
+void BuildCoinFlight(eng::Engine& engine, eng::Object& canvas, HudRefs& refs) {
+  auto& holder = art::FullNode(canvas, "CoinAnimator");
+  auto& flight = holder.AddComponent<CoinAnimator>();
+  auto& origin = art::UiNode(holder, "Origin", {10, 10}, {0, 0});
+  for (int i = 0; i < kFlightCoins; ++i) {
+    auto& coin = art::EmojiImage(origin, "Coin" + std::to_string(i), "🪙", 110, {0, 0});
+    coin.object().SetActive(false);
+    flight.coins.emplace_back(&coin.object());
+  }
+  // The flash sits where the counter icon is (same top-right offset).
+  auto& flash = art::EmojiImage(holder, "CoinFlash", "✨", 190, kCoinIconPos, art::kTopRight);
+  auto& flashRt = *flash.object().GetComponent<eng::RectTransform>();
+  flashRt.pivot = {0.5f, 0.5f};
+  flashRt.SetAnchoredPosition(kCoinIconPos);
+  flash.object().SetActive(false);
+  flight.flashObject = &flash.object();
+  if (auto* icon = refs.topBar ? refs.topBar->FindChild("CoinIcon") : nullptr) flight.target = icon;
+  flight.coinCollectClip = Clip(engine, "coin_collect");
+  flight.coinClip = Clip(engine, "coin");
+  holder.SetActive(false);
+  refs.coinAnimator = &flight;
+  refs.ui->coinAnimator = &holder;
+}
+
+void BuildConfetti(eng::Engine& engine, HudRefs& refs) {
+  auto& o = engine.CreateObject("Confetti");
+  o.transform().SetPosition({0, 5.4f, 0});
+  auto& ps = o.AddComponent<eng::ParticleSystem>();
+  ps.playOnAwake = false;
+  ps.looping = false;
+  ps.duration = 1;
+  ps.rateOverTime = 0;
+  ps.bursts = {{0, 90}, {0.25f, 60}};
+  ps.maxParticles = 300;
+  ps.startLifetime = {2.5f, 3.5f};
+  ps.startSpeed = {1.0f, 4.5f};
+  ps.startSize = {0.1f, 0.2f};
+  ps.startRotation = {0, 360};
+  ps.angularVelocity = {-420, 420};
+  ps.direction = {0, -1};
+  ps.spreadAngle = 150;
+  ps.emitterRadius = 2.6f;
+  ps.gravity = 2.5f;
+  ps.startColor = {1.0f, 0.33f, 0.55f, 1};
+  ps.startColorAlt = {0.25f, 0.65f, 1.0f, 1};
+  ps.sprite = eng::Sprite::MakeRect({40, 24}, eng::Color::White(), eng::Color::Clear(), 0, "confetti");
+  ps.sortingLayer = art::kEffectsLayer;
+  refs.ui->confettiParticles = &ps;
+}
+
+// Placeholder panel: a card with a title, a line and a close button.
+eng::Object& PlaceholderPanel(eng::Object& canvas, const std::string& name, const std::string& title,
+                              const std::string& icon, const std::string& line, const std::string& closeName,
+                              std::function<void()> onClose) {
+  auto& panel = art::FullNode(canvas, name);
+  art::Shade(panel, "Shade");
+  auto& card = art::Panel(panel, "Dialogue", {880, 760}, {0, 0}, art::kCard, 60, art::kCenter, art::kCardEdge, 6);
+  art::EmojiImage(card, "Icon", icon, 200, {0, 200});
+  art::Label(card, "Title", title, 90, {800, 120}, {0, 30}, art::kInk, eng::TextAlign::MiddleCenter, true);
+  art::Label(card, "Line", line, 48, {780, 140}, {0, -120}, art::kInkSoft);
+  auto& close = art::IconButton(card, closeName, "✖️", 120, {30, 30}, art::kCard, art::kTopRight);
+  close.onClick.AddListener(std::move(onClose));
+  panel.SetActive(false);
+  return panel;
+}
+
+}  // namespace
+
+LevelDatabaseRef GameLevelDatabase() {
+  auto db = std::make_shared<LevelDatabase>();
+  for (auto& entry : LevelScenes()) db->levelSceneNames.push_back(entry.name);
+  return db;
+}
+
+HudRefs BuildHud(eng::Engine& engine, const HudOptions& options) {
+  HudRefs refs;
+  refs.camera = &art::MakeCamera(engine, options.background);
+  refs.sounds = &MakeSounds(engine, options);
+
+  auto& canvas = art::MakeCanvas(engine, "HUD").object();
+  refs.canvas = &canvas;
+  auto& ui = canvas.AddComponent<UIManager>();
+  refs.ui = &ui;
+  ui.pageFlipClip = Clip(engine, "page_flip");
+  ui.clappingClip = Clip(engine, "clapping");
+
+  // Back to front: the level's UI, the question, the verdict, the bottom buttons, the end
+  // screen, the page that turns over it, the top bar, the flying coins, the panels.
+  refs.levelUi = &art::FullNode(canvas, "LevelUI");
+  BuildQuestion(canvas, refs, options.question);
+  BuildVerdict(engine, canvas, refs);
+  BuildBottomBar(canvas, refs);
+  BuildEndScreen(engine, canvas, refs, options);
+  BuildPageTurn(canvas, refs, options.background);
+  BuildTopBar(canvas, refs);
+  BuildCoinFlight(engine, canvas, refs);
+
+  eng::Handle<UIManager> hud(&ui);
+  refs.shopPanel = &PlaceholderPanel(canvas, "ShopPanel", "Shop", "🛍️", "Coin offers are on their way.",
+                                     "ShopCloseBtn", [hud] {
+                                       if (auto* h = hud.get()) h->CloseShop();
+                                     });
+  ui.Shop = refs.shopPanel;
+  refs.settingPanel = &PlaceholderPanel(canvas, "SettingPanel", "Settings", "⚙️", "Music and sound switches soon.",
+                                        "SettingCloseBtn", [] {
+                                          Preferences::isPause = false;
+                                          if (auto* h = UIManager::Instance.get())
+                                            if (h->Setting) h->Setting->SetActive(false);
+                                        });
+  ui.Setting = refs.settingPanel;
+
+  refs.shopButton->onClick.AddListener([hud] {
+    if (auto* h = hud.get()) h->OpenShop();
+  });
+  refs.settingsButton->onClick.AddListener([hud] {
+    if (auto* h = hud.get()) h->OpenSetting();
+  });
+  for (auto* b : {refs.hintButton, refs.skipButton, refs.shopButton, refs.settingsButton})
+    ui.btnsToDisableOnCompletion.emplace_back(b);
+
+  BuildConfetti(engine, refs);
+  return refs;
+}
+
+}  // namespace scenes

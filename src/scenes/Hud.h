@@ -1,0 +1,77 @@
+#pragma once
+// The HUD every level scene shares, built by one call:
+//
+//   auto hud = scenes::BuildHud<Level7_NumberPlusSounds>(engine, {.question = "Make 7 bigger"});
+//   hud.sounds->...;                  // the level's sound set, with its channels wired
+//   level.correct = hud.correct;      // a CommonLevel's verdict image
+//   art::Label(*hud.levelUi, ...);    // level UI goes under hud.levelUi
+//   hud.ui->btnsToDisableOnCompletion.push_back(myButton);
+//
+// It makes the camera (orthographic, 10 units high), the scene's sound manager (a plain
+// SoundManager, a given one, or one of a given type) with its effect pool and drag channel,
+// the HUD canvas with the level label, the coin counter, the shop, settings, hint and skip
+// buttons, the question line, the verdict image, the coin flight, the end screen with its
+// Next button, the page-turn, the mascot, the confetti and the shop and settings panels.
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
+#include "game/framework/CoinAnimator.h"
+#include "game/framework/CorrectImage.h"
+#include "game/framework/EndScreen.h"
+#include "game/framework/HintManager.h"
+#include "game/framework/LevelDatabase.h"
+#include "game/framework/SoundManager.h"
+#include "game/framework/UIManager.h"
+
+namespace scenes {
+
+struct HudOptions {
+  std::string question;  // the line at the top of the level
+  std::string hint;      // the level's hint text
+  // The scene's sound manager, already created by the level (its sound set); empty: the
+  // builder makes a plain SoundManager. Channels are added when it has none.
+  eng::Handle<SoundManager> soundManager;
+  int effectChannels = 6;
+  float dragVolume = 0.6f;
+  bool dragLoops = true;
+  // The level list of the end screen's Next; empty: the game's list (LevelScenes()).
+  LevelDatabaseRef levelDatabase;
+  eng::Color background = eng::Color::Hex(0xf4efe6);
+};
+
+struct HudRefs {
+  eng::Camera* camera = nullptr;
+  SoundManager* sounds = nullptr;
+  UIManager* ui = nullptr;
+  CorrectImage* correct = nullptr;
+  EndScreen* endScreen = nullptr;
+  CoinAnimator* coinAnimator = nullptr;
+  HintManager* hintManager = nullptr;
+  eng::Object* canvas = nullptr;   // the HUD canvas
+  eng::Object* levelUi = nullptr;  // full-screen node for the level's own UI, under the HUD
+  eng::Text* question = nullptr;   // the question line at the top
+  eng::Object* topBar = nullptr;
+  eng::Object* bottomBar = nullptr;  // hint and skip (bottomUiHolder)
+  eng::Button* shopButton = nullptr;
+  eng::Button* settingsButton = nullptr;
+  eng::Button* hintButton = nullptr;
+  eng::Button* skipButton = nullptr;
+  eng::Object* shopPanel = nullptr;
+  eng::Object* settingPanel = nullptr;
+};
+
+// The game's level list, from LevelScenes() names.
+LevelDatabaseRef GameLevelDatabase();
+
+HudRefs BuildHud(eng::Engine& engine, const HudOptions& options = {});
+
+// Creates the level's sound set of type T on an object "SoundManager", then the HUD.
+template <class T>
+HudRefs BuildHud(eng::Engine& engine, HudOptions options = {}) {
+  options.soundManager = &engine.CreateObject("SoundManager").AddComponent<T>();
+  return BuildHud(engine, options);
+}
+
+}  // namespace scenes
