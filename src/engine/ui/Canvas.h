@@ -30,7 +30,7 @@ class Canvas : public Component {
   void OnLateUpdate() override;
 
  public:
-  // Places a root canvas over the main camera (also run once a frame by the UI system).
+  // Places a root canvas over the main camera (run at creation and at every late update).
   void FitToScreen();
 };
 
