@@ -25,14 +25,13 @@ float OutBounce(float t) {
   return n * t * t + 0.984375f;
 }
 
-// A flash blinks: the value runs to the end and back twice, settling at the end. The In/Out
-// forms weight the blinks towards the start or the end.
-float Flash(float t, float weight) {
-  // Two full blinks (end, start, end) shaped by `weight`.
-  float s = std::sin(t * kPi * 2.5f);  // 0 -> 1 -> -1 -> 1 over 0..1 (ends at 1 at t=1)
-  float base = 0.5f + 0.5f * s;
-  float w = std::pow(t, weight);
-  return base * (1 - w) + w;
+// A flash blinks: the value runs to the end and back kFlashBlinks times, then arrives at the
+// end, as sin^2 of a wave with that many and a half crests. The In/Out forms bend time so
+// the blinks crowd towards the end (In) or the start (Out).
+constexpr float kFlashBlinks = 2;
+float Flash(float t) {
+  float s = std::sin(t * kPi * (kFlashBlinks + 0.5f));
+  return s * s;
 }
 }  // namespace
 
@@ -88,10 +87,10 @@ float EaseValue(Ease ease, float t) {
     case Ease::InBounce: return 1 - OutBounce(1 - t);
     case Ease::OutBounce: return OutBounce(t);
     case Ease::InOutBounce: return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
-    case Ease::Flash: return Flash(t, 1.0f);
-    case Ease::InFlash: return Flash(t, 0.5f);
-    case Ease::OutFlash: return Flash(t, 2.0f);
-    case Ease::InOutFlash: return Flash(t, 1.0f) * 0.5f + t * 0.5f;
+    case Ease::Flash: return Flash(t);
+    case Ease::InFlash: return Flash(t * t);
+    case Ease::OutFlash: return Flash(1 - (1 - t) * (1 - t));
+    case Ease::InOutFlash: return Flash(EaseValue(Ease::InOutQuad, t));
   }
   return t;
 }

@@ -1,17 +1,34 @@
 #include "engine/tween/TweenSystem.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Graphic.h"
 
 namespace eng {
 
+namespace {
+// Frame times summed in floats land a hair either side of a duration; within this share of
+// the duration a play counts as done, so a 0.5 s tween ends on the frame that reaches 0.5 s.
+constexpr float kEndSlack = 1e-5f;
+
+bool Reached(float elapsed, float duration) { return elapsed + kEndSlack * std::max(1.0f, duration) >= duration; }
+bool PlaysBackwards(const TweenRecord& r) { return r.loopType == LoopType::Yoyo && r.completedLoops % 2 == 1; }
+
+// Incremental loops: the next play starts where this one ended and changes as much again.
+void ShiftByOneLoop(TweenRecord& r, int times = 1) {
+  auto n = static_cast<float>(times);
+  Vec3 d = r.to - r.from;
+  r.from += d * n;
+  r.to += d * n;
+  float dw = r.toW - r.fromW;
+  r.fromW += dw * n;
+  r.toW += dw * n;
+}
+}  // namespace
+
 TweenSystem::TweenSystem(Engine& engine) : engine_(engine) {}
 
-Tween TweenSystem::Create(TweenKind kind, const void* target, void* subject, std::weak_ptr<LifeToken> token,
+Tween TweenSystem::Create(TweenKind kind, const void* target, void* subject, std::weak_ptr<LifeToken> life,
                           float duration) {
   uint32_t index;
   if (!free_.empty()) {
@@ -21,34 +38,36 @@ Tween TweenSystem::Create(TweenKind kind, const void* target, void* subject, std
     index = static_cast<uint32_t>(records_.size());
     records_.emplace_back();
   }
-  Record& r = records_[index];
-  uint32_t gen = r.generation + 1;
-  r = Record{};
-  r.generation = gen;
+  TweenRecord& r = records_[index];
+  uint32_t generation = r.generation + 1;
+  r = TweenRecord{};
+  r.generation = generation;
   r.alive = true;
   r.kind = kind;
   r.target = target;
   r.subject = subject;
-  r.token = std::move(token);
+  r.life = std::move(life);
   r.duration = std::max(0.0f, duration);
   active_.push_back(index);
-  return Tween(this, index, gen);
+  return Tween(this, life_, index, generation);
 }
 
-Record* TweenSystem::Get(uint32_t index, uint32_t generation) {
+TweenRecord* TweenSystem::Get(uint32_t index, uint32_t generation) {
   if (index >= records_.size()) return nullptr;
-  Record& r = records_[index];
-  return (r.alive && r.generation == generation && !r.killed) ? &r : nullptr;
+  TweenRecord& r = records_[index];
+  return r.alive && !r.ended && r.generation == generation ? &r : nullptr;
 }
 
 int TweenSystem::KillTarget(const void* target, bool complete) {
   int n = 0;
-  for (uint32_t i : active_) {
-    Record& r = records_[i];
-    if (!r.alive || r.killed || r.target != target) continue;
+  // By index and up to the count at entry: completions may start new tweens.
+  const size_t count = active_.size();
+  for (size_t i = 0; i < count; ++i) {
+    TweenRecord& r = records_[active_[i]];
+    if (r.ended || r.target != target) continue;
     ++n;
     if (complete) Complete(r);
-    r.killed = true;
+    r.ended = true;
   }
   return n;
 }
@@ -56,8 +75,8 @@ int TweenSystem::KillTarget(const void* target, bool complete) {
 int TweenSystem::PauseTarget(const void* target, bool pause) {
   int n = 0;
   for (uint32_t i : active_) {
-    Record& r = records_[i];
-    if (!r.alive || r.killed || r.target != target) continue;
+    TweenRecord& r = records_[i];
+    if (r.ended || r.target != target) continue;
     r.paused = pause;
     ++n;
   }
@@ -66,238 +85,129 @@ int TweenSystem::PauseTarget(const void* target, bool pause) {
 
 bool TweenSystem::IsTweening(const void* target) const {
   for (uint32_t i : active_) {
-    const Record& r = records_[i];
-    if (r.alive && !r.killed && r.target == target && !r.token.expired()) return true;
+    const TweenRecord& r = records_[i];
+    if (!r.ended && r.target == target && !r.life.expired()) return true;
   }
   return false;
 }
 
-namespace {
-Vec3 ReadVec(Record& r) {
-  auto* t = static_cast<Transform*>(r.subject);
-  switch (r.kind) {
-    case TweenKind::Position:
-    case TweenKind::Jump: return t->position();
-    case TweenKind::LocalPosition:
-    case TweenKind::LocalJump:
-    case TweenKind::PunchPosition: return t->localPosition();
-    case TweenKind::Rotation: return t->eulerAngles();
-    case TweenKind::LocalRotation: return t->localEulerAngles();
-    case TweenKind::Scale:
-    case TweenKind::PunchScale: return t->localScale();
-    default: return {};
-  }
-}
-
-float Distance(const Record& r) {
-  switch (r.kind) {
-    case TweenKind::GraphicColor:
-    case TweenKind::RendererColor:
-    case TweenKind::GraphicAlpha:
-    case TweenKind::RendererAlpha: return std::fabs(r.colorTo.a - r.colorFrom.a) + std::fabs(r.colorTo.r - r.colorFrom.r);
-    case TweenKind::Fill:
-    case TweenKind::Float: return std::fabs(r.floatTo - r.floatFrom);
-    default: return (r.to - r.from).Length();
-  }
-}
-}  // namespace
-
-void TweenSystem::ReadStart(Record& r) {
+void TweenSystem::Start(TweenRecord& r) {
   r.started = true;
-  switch (r.kind) {
-    case TweenKind::GraphicColor:
-    case TweenKind::GraphicAlpha: {
-      auto* g = static_cast<Graphic*>(r.subject);
-      r.colorFrom = g->color;
-      if (r.kind == TweenKind::GraphicAlpha) {
-        r.colorTo = g->color;
-        r.colorTo.a = r.endValue.x;
-      }
-      break;
-    }
-    case TweenKind::RendererColor:
-    case TweenKind::RendererAlpha: {
-      auto* s = static_cast<SpriteRenderer*>(r.subject);
-      r.colorFrom = s->color;
-      if (r.kind == TweenKind::RendererAlpha) {
-        r.colorTo = s->color;
-        r.colorTo.a = r.endValue.x;
-      }
-      break;
-    }
-    case TweenKind::Fill:
-      r.floatFrom = static_cast<Image*>(r.subject)->fillAmount();
-      r.floatTo = r.endValue.x;
-      break;
-    case TweenKind::Float:
-      r.floatTo = r.relative ? r.floatFrom + r.endValue.x : r.endValue.x;
-      break;
-    default: {
-      r.from = ReadVec(r);
-      Vec3 end = r.endValue;
-      if (r.kind == TweenKind::PunchPosition || r.kind == TweenKind::PunchScale) {
-        r.to = r.from;  // punches return home
-        break;
-      }
-      if (r.relative) end = r.from + end;
-      // Single-axis moves keep the other axes where they are.
-      if (!(r.axisMask & 1)) end.x = r.from.x;
-      if (!(r.axisMask & 2)) end.y = r.from.y;
-      if (!(r.axisMask & 4)) end.z = r.from.z;
-      if ((r.kind == TweenKind::Rotation || r.kind == TweenKind::LocalRotation) && r.rotateMode == RotateMode::Fast)
-        end = {r.from.x + DeltaAngle(r.from.x, end.x), r.from.y + DeltaAngle(r.from.y, end.y),
-               r.from.z + DeltaAngle(r.from.z, end.z)};
-      r.to = end;
-      break;
-    }
-  }
+  ReadStartValues(r);
   if (r.speedBased) {
     float speed = r.duration;
-    r.duration = speed > 0 ? Distance(r) / speed : 0;
+    r.duration = speed > 0 ? ChangeSize(r) / speed : 0;
   }
 }
 
-void TweenSystem::Apply(Record& r, float p) {
-  float e = EaseValue(r.ease, p);
-  switch (r.kind) {
-    case TweenKind::Position: static_cast<Transform*>(r.subject)->SetPosition(Vec3::Lerp(r.from, r.to, e)); break;
-    case TweenKind::LocalPosition: static_cast<Transform*>(r.subject)->SetLocalPosition(Vec3::Lerp(r.from, r.to, e)); break;
-    case TweenKind::Jump:
-    case TweenKind::LocalJump: {
-      Vec3 v = Vec3::Lerp(r.from, r.to, e);
-      // Each hop is a parabola over its share of the raw progress.
-      float hops = static_cast<float>(std::max(1, r.numJumps));
-      float f = p * hops - std::floor(p * hops);
-      if (p >= 1) f = 0;
-      v.y += r.power * 4 * f * (1 - f);
-      auto* t = static_cast<Transform*>(r.subject);
-      if (r.kind == TweenKind::Jump) t->SetPosition(v); else t->SetLocalPosition(v);
-      break;
-    }
-    case TweenKind::Rotation: static_cast<Transform*>(r.subject)->SetEulerAngles(Vec3::Lerp(r.from, r.to, e)); break;
-    case TweenKind::LocalRotation:
-      static_cast<Transform*>(r.subject)->SetLocalEulerAngles(Vec3::Lerp(r.from, r.to, e));
-      break;
-    case TweenKind::Scale: static_cast<Transform*>(r.subject)->SetLocalScale(Vec3::Lerp(r.from, r.to, e)); break;
-    case TweenKind::PunchPosition:
-    case TweenKind::PunchScale: {
-      // A decaying oscillation: `vibrato` swings, shrinking to nothing at the end.
-      float swings = static_cast<float>(std::max(1, r.vibrato));
-      float decay = 1 - p;
-      float wave = std::sin(p * swings * std::numbers::pi_v<float>);
-      float amount = p >= 1 ? 0 : wave * decay * (0.5f + 0.5f * Clamp01(r.elasticity));
-      Vec3 v = r.from + r.endValue * amount;
-      auto* t = static_cast<Transform*>(r.subject);
-      if (r.kind == TweenKind::PunchPosition) t->SetLocalPosition(v); else t->SetLocalScale(v);
-      break;
-    }
-    case TweenKind::GraphicColor:
-    case TweenKind::GraphicAlpha: static_cast<Graphic*>(r.subject)->color = Color::Lerp(r.colorFrom, r.colorTo, e); break;
-    case TweenKind::RendererColor:
-    case TweenKind::RendererAlpha:
-      static_cast<SpriteRenderer*>(r.subject)->color = Color::Lerp(r.colorFrom, r.colorTo, e);
-      break;
-    case TweenKind::Fill: static_cast<Image*>(r.subject)->SetFillAmount(r.floatFrom + (r.floatTo - r.floatFrom) * e); break;
-    case TweenKind::Float:
-      if (r.setFloat) r.setFloat(r.floatFrom + (r.floatTo - r.floatFrom) * e);
-      break;
+void TweenSystem::Finish(TweenRecord& r) {
+  r.ended = true;
+  TweenCallback fn = std::move(r.onComplete);
+  if (!fn) return;
+  try {
+    fn();
+  } catch (...) {
+    engine_.ReportException("tween completion", std::current_exception());
   }
 }
 
-void TweenSystem::Finish(Record& r) {
-  r.killed = true;
-  if (r.onComplete) {
-    auto fn = std::move(r.onComplete);
-    r.onComplete = nullptr;
-    try {
-      fn();
-    } catch (...) {
-      engine_.ReportException("tween completion", std::current_exception());
-    }
+void TweenSystem::Complete(TweenRecord& r) {
+  if (r.ended) return;
+  if (r.life.expired()) {
+    r.ended = true;
+    return;
   }
-}
-
-void TweenSystem::Complete(Record& r) {
-  if (r.killed || r.token.expired()) return;
-  if (!r.started) ReadStart(r);
-  if (r.loops >= 0) {
-    bool backwards = r.loopType == LoopType::Yoyo && r.loops % 2 == 0;
-    Apply(r, backwards ? 0.0f : 1.0f);
+  if (r.loops < 0) {
+    // An endless tween has no end to jump to: it stops where it is, without a completion.
+    r.ended = true;
+    return;
   }
+  if (!r.started) Start(r);
+  int remaining = std::max(1, r.loops) - r.completedLoops;
+  if (r.loopType == LoopType::Incremental && remaining > 1) ShiftByOneLoop(r, remaining - 1);
+  r.completedLoops = std::max(1, r.loops) - 1;
+  ApplyProgress(r, PlaysBackwards(r) ? 0.0f : 1.0f);
+  r.completedLoops = std::max(1, r.loops);
   Finish(r);
 }
 
-bool TweenSystem::Step(Record& r, float dt) {
-  if (r.killed) return true;
-  if (r.token.expired()) return true;  // the target is gone: stop silently
-  if (r.paused) return false;
-  if (!r.firstStepDone) {
-    r.firstStepDone = true;
-    dt = 0;  // the creation frame only reads start values
+void TweenSystem::EndLoop(TweenRecord& r) {
+  ApplyProgress(r, PlaysBackwards(r) ? 0.0f : 1.0f);
+  ++r.completedLoops;
+  if (r.loops >= 0 && r.completedLoops >= std::max(1, r.loops)) {
+    Finish(r);
+    return;
+  }
+  if (r.loopType == LoopType::Incremental) ShiftByOneLoop(r);
+}
+
+void TweenSystem::Step(TweenRecord& r, float dt) {
+  if (r.ended) return;
+  if (r.life.expired()) {
+    r.ended = true;  // the target is gone: stop silently
+    return;
+  }
+  if (r.paused) return;
+  if (!r.seen) {
+    r.seen = true;
+    dt = 0;  // the step of the creation frame counts no time
   }
   if (!r.started) {
     r.delayElapsed += dt;
-    if (r.delayElapsed + 1e-6f < r.delay) return false;
-    dt = r.delayElapsed - r.delay;
-    ReadStart(r);
+    if (r.delay > 0 && !Reached(r.delayElapsed, r.delay)) return;
+    dt = std::max(0.0f, r.delayElapsed - r.delay);  // time past the delay counts for the play
+    Start(r);
   }
   r.elapsed += dt;
-  while (true) {
-    if (r.duration <= 0 || r.elapsed + 1e-6f >= r.duration) {
-      // One play ends.
-      bool backwards = r.loopType == LoopType::Yoyo && (r.completedLoops % 2 == 1);
-      Apply(r, backwards ? 0.0f : 1.0f);
-      ++r.completedLoops;
-      if (r.loops >= 0 && r.completedLoops >= std::max(1, r.loops)) {
-        Finish(r);
-        return true;
-      }
-      r.elapsed = r.duration > 0 ? r.elapsed - r.duration : 0;
-      if (r.loopType == LoopType::Incremental) {
-        Vec3 delta = r.to - r.from;
-        r.from = r.to;
-        r.to = r.to + delta;
-        Color cd{r.colorTo.r - r.colorFrom.r, r.colorTo.g - r.colorFrom.g, r.colorTo.b - r.colorFrom.b,
-                 r.colorTo.a - r.colorFrom.a};
-        r.colorFrom = r.colorTo;
-        r.colorTo = {r.colorTo.r + cd.r, r.colorTo.g + cd.g, r.colorTo.b + cd.b, r.colorTo.a + cd.a};
-        float fd = r.floatTo - r.floatFrom;
-        r.floatFrom = r.floatTo;
-        r.floatTo += fd;
-      }
-      if (r.duration <= 0) {
-        if (r.loops < 0) return false;  // endless zero-length tween: once per frame
-        continue;
-      }
-      continue;
+  while (!r.ended) {
+    if (r.duration > 0 && !Reached(r.elapsed, r.duration)) {
+      float p = r.elapsed / r.duration;
+      ApplyProgress(r, PlaysBackwards(r) ? 1 - p : p);
+      return;
     }
-    float p = r.elapsed / r.duration;
-    bool backwards = r.loopType == LoopType::Yoyo && (r.completedLoops % 2 == 1);
-    Apply(r, backwards ? 1 - p : p);
-    return false;
+    EndLoop(r);
+    if (r.duration <= 0) {
+      if (r.loops < 0) return;  // an endless zero-length tween plays once a step
+      continue;                 // finite zero-length loops all end in this step
+    }
+    r.elapsed = std::max(0.0f, r.elapsed - r.duration);
   }
 }
 
 void TweenSystem::AfterRoutines() {
-  float scaled = engine_.time().deltaTime;
-  float real = engine_.time().unscaledDeltaTime;
-  // Tweens created by completions of this step are stepped in it too (their first step).
+  const float scaled = engine_.time().deltaTime;
+  const float real = engine_.time().unscaledDeltaTime;
+  // By index: completions may start tweens, which get their first step in this same pass.
   for (size_t i = 0; i < active_.size(); ++i) {
-    Record& r = records_[active_[i]];
-    if (Step(r, r.unscaled ? real : scaled)) r.killed = true;
-  }
-  size_t keep = 0;
-  for (size_t i = 0; i < active_.size(); ++i) {
-    Record& r = records_[active_[i]];
-    if (r.killed) {
-      r.alive = false;
-      r.onComplete = nullptr;
-      r.setFloat = nullptr;
-      r.token.reset();
-      free_.push_back(active_[i]);
-    } else {
-      active_[keep++] = active_[i];
+    TweenRecord& r = records_[active_[i]];
+    try {
+      Step(r, r.unscaled ? real : scaled);
+    } catch (...) {
+      // A throwing setter or getter ends its own tween only.
+      r.ended = true;
+      engine_.ReportException("tween step", std::current_exception());
     }
+  }
+  Recycle();
+}
+
+void TweenSystem::Recycle() {
+  size_t keep = 0;
+  for (uint32_t index : active_) {
+    TweenRecord& r = records_[index];
+    if (!r.ended) {
+      active_[keep++] = index;
+      continue;
+    }
+    r.alive = false;
+    // Drop what the callbacks hold now, not when the record is reused.
+    r.onComplete.Reset();
+    r.getFloat.Reset();
+    r.setFloat.Reset();
+    r.getVector.Reset();
+    r.setVector.Reset();
+    r.life.reset();
+    free_.push_back(index);
   }
   active_.resize(keep);
 }
