@@ -31,6 +31,7 @@ struct ColliderGeometry {
 
   // Physics system state.
   int proxyId = -1;           // broad-phase proxy; -1 when not simulated or empty
+  b2Vec2 proxyCenter{0, 0};   // centre of `aabb` when the proxy was last placed
   bool changed = false;       // moved or reshaped since the system last looked
   bool moved = false;         // moved since the last contact update
 

@@ -122,10 +122,11 @@ void PhysicsSystem::UpdateProxy(Collider2D& c) {
   if (g.proxyId < 0) {
     g.proxyId = tree.CreateProxy(g.aabb, &c);
   } else {
-    const b2AABB& fat = tree.GetFatAABB(g.proxyId);
-    b2Vec2 displacement = g.aabb.GetCenter() - fat.GetCenter();
-    tree.MoveProxy(g.proxyId, g.aabb, displacement);
+    // The real motion since the proxy was last placed: Box2D stretches the fat box along it.
+    // (Measuring from the fat box's centre instead feeds the stretch back into itself.)
+    tree.MoveProxy(g.proxyId, g.aabb, g.aabb.GetCenter() - g.proxyCenter);
   }
+  g.proxyCenter = g.aabb.GetCenter();
 }
 
 void PhysicsSystem::SyncOne(Collider2D& c) {

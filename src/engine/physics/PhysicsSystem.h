@@ -52,6 +52,8 @@ class PhysicsSystem : public EngineSystem {
   bool IsTouching(const Collider2D& a, const Collider2D& b) const;
   size_t colliderCount() const { return colliders_.size(); }
   size_t reportedContactCount() const;
+  // Pairs whose broad-phase boxes overlap (the narrow phase looks at these).
+  size_t candidatePairCount() const { return contacts_.size(); }
 
  private:
   using PairKey = std::pair<uint64_t, uint64_t>;  // creation orders, lower first
