@@ -28,9 +28,11 @@ eng::Object& UiNode(eng::Object& parent, const std::string& name, eng::Vec2 size
   auto& o = parent.engine().CreateObject(name, &parent);
   auto& rt = o.AddComponent<eng::RectTransform>();
   rt.anchorMin = rt.anchorMax = anchor.at;
-  rt.pivot = anchor.pivot;
+  // Placed by the anchor's pivot, but kept with a centred pivot so the object's position is
+  // the middle of what is drawn (where a tap lands).
+  rt.pivot = {0.5f, 0.5f};
   rt.sizeDelta = size;
-  rt.SetAnchoredPosition(pos);
+  rt.SetAnchoredPosition({pos.x + (0.5f - anchor.pivot.x) * size.x, pos.y + (0.5f - anchor.pivot.y) * size.y});
   return o;
 }
 

@@ -62,7 +62,9 @@ eng::Camera& MakeCamera(eng::Engine& engine, eng::Color background = kPaper);
 eng::Canvas& MakeCanvas(eng::Engine& engine, const std::string& name, int sortingLayer = kHudLayer,
                         bool overlay = false);
 
-// A bare UI element (rectangle only): size and anchored position in reference pixels.
+// A bare UI element (rectangle only): size and anchored position in reference pixels. The
+// anchor's pivot says which point of the element `pos` places; the element itself keeps a
+// centred pivot, so its transform position is its middle.
 eng::Object& UiNode(eng::Object& parent, const std::string& name, eng::Vec2 size, eng::Vec2 pos,
                     Anchor anchor = kCenter);
 // A UI element stretched over its parent, with insets.

@@ -18,7 +18,8 @@ using eng::Vec3;
 // Top bar layout, reference pixels from the top-right corner of the screen.
 constexpr float kTopBarHeight = 150;
 constexpr float kTopMargin = 28;
-constexpr Vec2 kCoinIconPos{-380, -(kTopMargin + kTopBarHeight * 0.5f)};  // centre, from top-right
+constexpr Vec2 kCoinIconCentre{-440, -(kTopMargin + kTopBarHeight * 0.5f)};  // from the top-right corner
+constexpr art::Anchor kCentredOnTopRight{{1, 1}, {0.5f, 0.5f}};
 constexpr int kFlightCoins = 10;
 
 eng::AudioClipRef Clip(eng::Engine& engine, const char* name) { return engine.system<eng::SoundLibrary>().Get(name); }
@@ -48,12 +49,12 @@ eng::Text& CounterPill(eng::Object& bar, const std::string& name, Vec2 size, Vec
 }
 
 void BuildTopBar(eng::Object& canvas, HudRefs& refs) {
-  auto& bar = art::UiNode(canvas, "TopBar", {0, kTopBarHeight}, {0, -kTopMargin}, art::kTop);
+  auto& bar = art::UiNode(canvas, "TopBar", {0, kTopBarHeight}, {0, 0}, art::kTop);
   auto& rt = *bar.GetComponent<eng::RectTransform>();
   rt.anchorMin = {0, 1};
   rt.anchorMax = {1, 1};
   rt.sizeDelta = {0, kTopBarHeight};
-  rt.SetAnchoredPosition({0, -kTopMargin});
+  rt.SetAnchoredPosition({0, kCoinIconCentre.y});
   refs.topBar = &bar;
 
   refs.settingsButton = &art::IconButton(bar, "SettingsBtn", "⚙️", 130, {40, 0}, art::kCard, art::kLeft);
@@ -65,7 +66,7 @@ void BuildTopBar(eng::Object& canvas, HudRefs& refs) {
   coinTextRt.SetAnchoredPosition({40, 0});
   refs.ui->coinBarText = &coinText;
   // The icon sits over the pill's left end; coins fly to it.
-  art::EmojiImage(bar, "CoinIcon", "🪙", 120, {kCoinIconPos.x, 0}, art::kRight);
+  art::EmojiImage(bar, "CoinIcon", "🪙", 120, {kCoinIconCentre.x, 0}, art::Anchor{{1, 0.5f}, {0.5f, 0.5f}});
   refs.shopButton = &art::IconButton(bar, "ShopBtn", "🛒", 130, {-40, 0}, art::kCard, art::kRight);
 }
 
@@ -182,7 +183,7 @@ void BuildPageTurn(eng::Object& canvas, HudRefs& refs, eng::Color paper) {
   edgeRt.anchorMin = {1, 0};
   edgeRt.anchorMax = {1, 1};
   edgeRt.sizeDelta = {24, 0};
-  edgeRt.SetAnchoredPosition({0, 0});
+  edgeRt.SetAnchoredPosition({-12, 0});
   edge.GetComponent<eng::Image>()->raycastTarget = false;
   auto& corner = art::UiNode(page, "Corner", {220, 220}, {0, 0}, art::kTopRight);
   auto& cornerImg = corner.AddComponent<eng::Image>();
@@ -205,10 +206,7 @@ void BuildCoinFlight(eng::Engine& engine, eng::Object& canvas, HudRefs& refs) {
     flight.coins.emplace_back(&coin.object());
   }
   // The flash sits where the counter icon is (same top-right offset).
-  auto& flash = art::EmojiImage(holder, "CoinFlash", "✨", 190, kCoinIconPos, art::kTopRight);
-  auto& flashRt = *flash.object().GetComponent<eng::RectTransform>();
-  flashRt.pivot = {0.5f, 0.5f};
-  flashRt.SetAnchoredPosition(kCoinIconPos);
+  auto& flash = art::EmojiImage(holder, "CoinFlash", "✨", 190, kCoinIconCentre, kCentredOnTopRight);
   flash.object().SetActive(false);
   flight.flashObject = &flash.object();
   if (auto* icon = refs.topBar ? refs.topBar->FindChild("CoinIcon") : nullptr) flight.target = icon;

@@ -7,5 +7,5 @@ class AdCaller : public eng::Component {
   static eng::Handle<AdCaller> _inst;
 
   // Asked after each completed level; decides by itself whether an interstitial shows now.
-  void calInterAd();
+  virtual void calInterAd();
 };

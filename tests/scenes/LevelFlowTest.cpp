@@ -1,0 +1,167 @@
+// Stored progress, the splash and the end screen's Next, driven through the real scenes.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Graphic.h"
+#include "game/framework/BGSound.h"
+#include "game/framework/EndScreen.h"
+#include "game/framework/Preferences.h"
+#include "game/framework/UIManager.h"
+#include "scenes/TestGame.h"
+
+using testing_support::Harness;
+using namespace test_game;
+
+namespace {
+
+class LevelFlow : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetFlags(); }
+  Harness h;
+
+  std::string Scene() { return h->activeSceneName(); }
+  std::string LabelText() { return h.Get("HUD/TopBar/LevelLabel/Text").GetComponent<eng::Text>()->text; }
+  // Completes the running level and presses Next on its end screen through the input path.
+  void SolveAndNext() {
+    UIManager::Instance->LevelComplete();
+    ASSERT_TRUE(h.RunUntil([&] { return h.Find("NextBtn") && h.Get("NextBtn").activeInHierarchy(); }, 3));
+    h.Advance(0.1f);
+    h.Tap("NextBtn");
+    h.Frame();
+  }
+};
+
+TEST_F(LevelFlow, FirstRunReadsTheDefaults) {
+  EXPECT_EQ(Preferences::CoinsAvailable(), 50);
+  EXPECT_EQ(Preferences::CurrentLevelNumber(), 1);
+  EXPECT_EQ(Preferences::CurrentLevelNumberInfinite(), 1);
+  EXPECT_EQ(Preferences::MusicState(), 1);
+  EXPECT_EQ(Preferences::SoundState(), 1);
+  EXPECT_EQ(Preferences::VibrateState(), 1);
+  EXPECT_EQ(Preferences::HasLevelFinished(), 0);
+  EXPECT_FALSE(Preferences::isPause);
+  EXPECT_TRUE(Preferences::iskeyboardInput);
+}
+
+TEST_F(LevelFlow, StoredValuesSurviveARestartUnderTheirKeys) {
+  Preferences::SetCoinsAvailable(75);
+  Preferences::SetCurrentLevelNumber(3);
+  Preferences::SetCurrentLevelNumberInfinite(9);
+  Preferences::SetMusicState(0);
+  Preferences::SetHasLevelFinished(1);
+  h.Frame();
+  h.Restart();
+  EXPECT_EQ(Preferences::CoinsAvailable(), 75);
+  EXPECT_EQ(Preferences::CurrentLevelNumber(), 3);
+  EXPECT_EQ(Preferences::CurrentLevelNumberInfinite(), 9);
+  EXPECT_EQ(Preferences::MusicState(), 0);
+  EXPECT_EQ(Preferences::HasLevelFinished(), 1);
+  EXPECT_EQ(h->settings().GetInt("coinsAvailable"), 75);
+  EXPECT_EQ(h->settings().GetInt("currentLevelKey"), 3);
+  EXPECT_EQ(h->settings().GetInt("currentLevelInfiniteKey"), 9);
+  EXPECT_EQ(h->settings().GetInt("Music"), 0);
+  EXPECT_EQ(h->settings().GetInt("hasLevelFinishedKey"), 1);
+}
+
+struct SplashCase {
+  int stored;
+  std::string expectScene;
+  int expectStored;
+  bool logsFinished;
+};
+
+class SplashLoads : public LevelFlow, public ::testing::WithParamInterface<SplashCase> {};
+
+TEST_P(SplashLoads, TheStoredLevelAfterTheBar) {
+  const auto& c = GetParam();
+  RegisterGame(h, 3);
+  if (c.stored != 0) Preferences::SetCurrentLevelNumber(c.stored);
+  h.Load("Splash");
+  h.Advance(2.3f);
+  EXPECT_EQ(Scene(), "Splash") << "the level loads only once the bar has run";
+  ASSERT_TRUE(h.RunUntil([&] { return Scene() != "Splash"; }, 1));
+  EXPECT_EQ(Scene(), c.expectScene);
+  EXPECT_EQ(Preferences::CurrentLevelNumber(), c.expectStored);
+  EXPECT_EQ(h.log().Count("All levels completed!"), c.logsFinished ? 1u : 0u);
+  EXPECT_EQ(Preferences::CurrentLevelNumberInfinite(), 1);
+  EXPECT_EQ(Preferences::HasLevelFinished(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, SplashLoads,
+                         ::testing::Values(SplashCase{0, "TestLevel1", 1, false},  // fresh install
+                                           SplashCase{2, "TestLevel2", 2, false},
+                                           SplashCase{3, "TestLevel3", 3, false},
+                                           SplashCase{7, "TestLevel1", 1, true},   // list got shorter
+                                           SplashCase{-4, "TestLevel1", 1, false}));
+
+TEST_F(LevelFlow, MusicPlayerStartsOnceAndOutlivesTheSplash) {
+  RegisterGame(h, 2);
+  h.Load("Splash");
+  h.Advance(3);
+  ASSERT_EQ(Scene(), "TestLevel1");
+  ASSERT_TRUE(BGSound::instance);
+  auto* music = BGSound::instance->source.get();
+  ASSERT_NE(music, nullptr);
+  EXPECT_EQ(music->clip(), BGSound::instance->bgm);
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_TRUE(music->loop());
+  EXPECT_FALSE(music->mute());
+}
+
+TEST_F(LevelFlow, NextAdvancesBothNumbersAndWrapsAfterTheLast) {
+  RegisterGame(h, 3);
+  h.Load("TestLevel1");
+  h.Frame();
+  EXPECT_EQ(LabelText(), "Level 1");
+  for (int n = 2; n <= 3; ++n) {
+    SolveAndNext();
+    EXPECT_EQ(Scene(), LevelName(n));
+    EXPECT_EQ(Preferences::CurrentLevelNumber(), n);
+    EXPECT_EQ(Preferences::CurrentLevelNumberInfinite(), n);
+    EXPECT_EQ(Preferences::HasLevelFinished(), 0);
+    EXPECT_EQ(LabelText(), "Level " + std::to_string(n));
+  }
+  SolveAndNext();
+  EXPECT_EQ(Scene(), "TestLevel1");
+  EXPECT_EQ(Preferences::CurrentLevelNumber(), 1);
+  EXPECT_EQ(Preferences::CurrentLevelNumberInfinite(), 4);
+  EXPECT_EQ(Preferences::HasLevelFinished(), 1);
+  EXPECT_EQ(h.log().Count("All levels completed!"), 1u);
+  // The shown number keeps counting while the scenes start over.
+  EXPECT_EQ(LabelText(), "Level 4");
+  UIManager::Instance->LevelComplete();
+  h.Advance(1.7f);
+  EXPECT_EQ(h.Get("CompletedText").GetComponent<eng::Text>()->text, "You have completed level 4");
+}
+
+TEST_F(LevelFlow, AListOfOneSceneWrapsAtEveryNext) {
+  RegisterGame(h, 1);
+  h.Load("TestLevel1");
+  h.Frame();
+  SolveAndNext();
+  EXPECT_EQ(Scene(), "TestLevel1");
+  EXPECT_EQ(Preferences::HasLevelFinished(), 1);
+  EXPECT_EQ(Preferences::CurrentLevelNumber(), 1);
+  SolveAndNext();
+  EXPECT_EQ(Preferences::CurrentLevelNumber(), 1);
+  EXPECT_EQ(Preferences::CurrentLevelNumberInfinite(), 3);
+  EXPECT_EQ(LabelText(), "Level 3");
+}
+
+TEST_F(LevelFlow, LoadCurrentLevelRefusesNumbersOutsideTheList) {
+  RegisterGame(h, 2);
+  h.Load("TestLevel1");
+  h.Frame();
+  auto* end = h->FindFirst<EndScreen>(true);
+  ASSERT_NE(end, nullptr);
+  Preferences::SetCurrentLevelNumber(5);
+  end->LoadCurrentLevel();
+  h.Frame();
+  EXPECT_EQ(Scene(), "TestLevel1");
+  EXPECT_TRUE(h.log().Contains("Invalid level index: 5"));
+  Preferences::SetCurrentLevelNumber(2);
+  end->LoadCurrentLevel();
+  h.Frame();
+  EXPECT_EQ(Scene(), "TestLevel2");
+}
+
+}  // namespace

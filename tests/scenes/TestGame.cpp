@@ -1,0 +1,37 @@
+#include "scenes/TestGame.h"
+
+#include "game/framework/Preferences.h"
+#include "scenes/FirstScene.h"
+
+namespace test_game {
+
+std::string LevelName(int n) { return "TestLevel" + std::to_string(n); }
+
+void RegisterGame(testing_support::Harness& h, int levels, Base base) {
+  auto db = std::make_shared<LevelDatabase>();
+  for (int i = 1; i <= levels; ++i) db->levelSceneNames.push_back(LevelName(i));
+  h.Register("Splash", [db](eng::Engine& e) { scenes::BuildFirstScene(e, db); });
+  for (int i = 1; i <= levels; ++i) {
+    h.Register(LevelName(i), [db, base, i](eng::Engine& e) {
+      scenes::HudOptions options;
+      options.question = "Test question " + std::to_string(i);
+      options.levelDatabase = db;
+      auto hud = scenes::BuildHud(e, options);
+      auto& script = e.CreateObject("Level");
+      if (base == Base::Common)
+        script.AddComponent<ProbeLevel>().correct = hud.correct;
+      else
+        script.AddComponent<ProbeBaseLevel>();
+    });
+  }
+}
+
+ProbeLevel* Common(testing_support::Harness& h) { return h->FindFirst<ProbeLevel>(); }
+ProbeBaseLevel* Old(testing_support::Harness& h) { return h->FindFirst<ProbeBaseLevel>(); }
+
+void ResetFlags() {
+  Preferences::isPause = false;
+  Preferences::iskeyboardInput = true;
+}
+
+}  // namespace test_game

@@ -1,0 +1,31 @@
+#pragma once
+// A small game for flow tests: the real first scene and HUD over a list of test level
+// scenes "TestLevel1".."TestLevelN", each with a probe level script on either base.
+#include <string>
+
+#include "game/framework/BaseLevel.h"
+#include "game/framework/CommonLevel.h"
+#include "scenes/Hud.h"
+#include "support/Harness.h"
+
+namespace test_game {
+
+// Level scripts that do nothing on their own: tests call the base operations.
+class ProbeLevel : public CommonLevel {};
+class ProbeBaseLevel : public BaseLevel {};
+
+enum class Base { Common, Old };
+
+std::string LevelName(int n);
+
+// Registers "Splash" and `levels` test level scenes on the harness (kept across Restart).
+void RegisterGame(testing_support::Harness& h, int levels, Base base = Base::Common);
+
+// The running test level's script.
+ProbeLevel* Common(testing_support::Harness& h);
+ProbeBaseLevel* Old(testing_support::Harness& h);
+
+// Clears what earlier tests left in the process-wide flags.
+void ResetFlags();
+
+}  // namespace test_game
