@@ -13,6 +13,8 @@ namespace {
 std::atomic<long> g_allocations{0};
 }
 
+// Counting allocator: new and delete pair through malloc and free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
   ++g_allocations;
   if (void* p = std::malloc(n ? n : 1)) return p;
