@@ -9,7 +9,7 @@ namespace eng {
 namespace {
 // Frame times summed in floats land a hair either side of a duration; within this share of
 // the duration a play counts as done, so a 0.5 s tween ends on the frame that reaches 0.5 s.
-constexpr float kEndSlack = 1e-5f;
+constexpr float kEndSlack = 1e-4f;
 
 bool Reached(float elapsed, float duration) { return elapsed + kEndSlack * std::max(1.0f, duration) >= duration; }
 bool PlaysBackwards(const TweenRecord& r) { return r.loopType == LoopType::Yoyo && r.completedLoops % 2 == 1; }
