@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/Engine.h"
+#include "engine/render/DrawList.h"
 
 namespace eng {
 
@@ -24,9 +25,34 @@ Vec2 ScreenToViewport(const Platform& p, Vec2 screen) {
 Camera* Camera::main() {
   Engine* e = Engine::Current();
   if (!e) return nullptr;
+  if (auto* cameras = e->findSystem<CameraRegistry>())
+    if (Camera* c = cameras->First()) return c;
+  // While a scene is being built its cameras are not shown yet: look them up the long way.
   for (auto* c : e->FindAll<Camera>())
     if (c->isActiveAndEnabled()) return c;
   return nullptr;
+}
+
+void Camera::OnShow() { engine().system<CameraRegistry>().Add(*this); }
+void Camera::OnHide() {
+  if (auto* r = engine().findSystem<CameraRegistry>()) r->Remove(*this);
+}
+
+void CameraRegistry::Add(Camera& camera) {
+  Remove(camera);
+  shown_.emplace_back(&camera);
+}
+
+void CameraRegistry::Remove(Camera& camera) {
+  std::erase_if(shown_, [&](const Handle<Camera>& h) { return !h || h.get() == &camera; });
+}
+
+Camera* CameraRegistry::First() const {
+  Camera* first = nullptr;
+  for (auto& h : shown_)
+    if (Camera* c = h.get(); c && c->isActiveAndEnabled() && (!first || TreeOrderLess(c->object(), first->object())))
+      first = c;
+  return first;
 }
 
 float Camera::aspect() const { return AspectOf(engine().platform()); }

@@ -1,7 +1,10 @@
 #pragma once
 // The orthographic camera. Screen coordinates are pixels of the platform's screen size with
 // the origin at the bottom-left; viewport coordinates run 0..1 over the screen.
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/EngineSystem.h"
 
 namespace eng {
 
@@ -20,6 +23,23 @@ class Camera : public Component {
   Vec3 WorldToScreenPoint(Vec3 world) const;
   Vec3 WorldToViewportPoint(Vec3 world) const;
   Vec3 ViewportToWorldPoint(Vec3 viewport) const;
+
+ protected:
+  void OnShow() override;
+  void OnHide() override;
+};
+
+// The cameras shown now, so that finding the main camera does not walk the scene.
+class CameraRegistry : public EngineSystem {
+ public:
+  explicit CameraRegistry(Engine&) {}
+  void Add(Camera& camera);
+  void Remove(Camera& camera);
+  // The first shown camera in tree order (running scene before kept objects).
+  Camera* First() const;
+
+ private:
+  std::vector<Handle<Camera>> shown_;
 };
 
 // Screen pixel to world point through the main camera; without one, through the default

@@ -35,6 +35,7 @@ CanvasContext EnterCanvas(const CanvasContext& outer, const Canvas& canvas) {
   return ctx;
 }
 
+// The context `object`'s graphics draw with (its own canvas included).
 CanvasContext ContextOf(const Object& object) {
   std::vector<const Canvas*> chain;
   for (const Object* o = &object; o; o = o->parent())
@@ -111,17 +112,19 @@ void FillGeometry(DrawItem& item) {
   }
 }
 
-// Sibling positions from the root down, led by the scene: 0 running, 1 kept.
-std::vector<int> TreePath(const Object& o) {
-  std::vector<int> path;
-  for (const Object* p = &o; p; p = p->parent()) path.push_back(p->transform().GetSiblingIndex());
-  Engine& e = o.engine();
-  path.push_back(o.scene() == e.activeScene() ? 0 : 1);
-  std::reverse(path.begin(), path.end());
-  return path;
+std::vector<const Object*> ChainFromRoot(const Object& o) {
+  std::vector<const Object*> chain;
+  for (const Object* p = &o; p; p = p->parent()) chain.push_back(p);
+  std::reverse(chain.begin(), chain.end());
+  return chain;
 }
 
 }  // namespace
+
+void ForEachDrawableUnder(const Object& root, const std::function<void(const DrawItem&)>& visit) {
+  Walker walker(visit);
+  walker.Walk(root, root.parent() ? ContextOf(*root.parent()) : CanvasContext{});
+}
 
 void ForEachDrawable(Engine& engine, const std::function<void(const DrawItem&)>& visit) {
   Walker walker(visit);
@@ -157,7 +160,16 @@ std::optional<DrawSortKey> ObjectDrawKey(const Object& object) {
 
 bool TreeOrderLess(const Object& a, const Object& b) {
   if (&a == &b) return false;
-  return TreePath(a) < TreePath(b);
+  Engine& e = a.engine();
+  int sceneA = a.scene() == e.activeScene() ? 0 : 1, sceneB = b.scene() == e.activeScene() ? 0 : 1;
+  if (sceneA != sceneB) return sceneA < sceneB;
+  // Only the two siblings where the paths part need their (linear) sibling index.
+  auto ca = ChainFromRoot(a), cb = ChainFromRoot(b);
+  size_t i = 0;
+  while (i < ca.size() && i < cb.size() && ca[i] == cb[i]) ++i;
+  if (i == ca.size()) return true;  // a is an ancestor of b: drawn before it
+  if (i == cb.size()) return false;
+  return ca[i]->transform().GetSiblingIndex() < cb[i]->transform().GetSiblingIndex();
 }
 
 }  // namespace eng

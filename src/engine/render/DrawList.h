@@ -66,6 +66,10 @@ std::vector<DrawItem> BuildDrawList(Engine& engine);
 // walk. The visitor sees kind, component, key and treeIndex.
 void ForEachDrawable(Engine& engine, const std::function<void(const DrawItem&)>& visit);
 
+// The same for one subtree (its root must be active in the scene); tree indexes count from
+// the subtree's root.
+void ForEachDrawableUnder(const Object& root, const std::function<void(const DrawItem&)>& visit);
+
 // Key of the topmost drawable on the object itself (not its children); empty when it has
 // none. Uses the same rules as the list, so hit tests agree with the picture.
 std::optional<DrawSortKey> ObjectDrawKey(const Object& object);

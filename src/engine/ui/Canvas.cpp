@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/CanvasRegistry.h"
 
 namespace eng {
 
@@ -26,6 +27,10 @@ Vec2 Canvas::ReferenceSize(const Engine& engine) {
 }
 
 void Canvas::OnCreate() { FitToScreen(); }
+void Canvas::OnShow() { engine().system<CanvasRegistry>().Add(*this); }
+void Canvas::OnHide() {
+  if (auto* r = engine().findSystem<CanvasRegistry>()) r->Remove(*this);
+}
 void Canvas::OnLateUpdate() { FitToScreen(); }
 
 void Canvas::FitToScreen() {

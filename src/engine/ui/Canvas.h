@@ -27,6 +27,8 @@ class Canvas : public Component {
 
  protected:
   void OnCreate() override;
+  void OnShow() override;
+  void OnHide() override;
   void OnLateUpdate() override;
 
  public:

@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBehaviour.h"
@@ -11,7 +13,11 @@ namespace eng {
 Graphic* RaycastGraphic(Engine& engine, Vec2 world) {
   Graphic* top = nullptr;
   DrawSortKey topKey;
-  ForEachDrawable(engine, [&](const DrawItem& item) {
+  auto* canvases = engine.findSystem<CanvasRegistry>();
+  if (!canvases) return nullptr;
+  // Root canvases in tree order, each walked in tree order: the global tree order of the
+  // drawing list, without walking the world objects.
+  auto visit = [&](const DrawItem& item) {
     if (item.kind != DrawKind::Image && item.kind != DrawKind::Text) return;
     auto* g = const_cast<Graphic*>(static_cast<const Graphic*>(item.component));
     if (!g->raycastTarget) return;
@@ -20,7 +26,8 @@ Graphic* RaycastGraphic(Engine& engine, Vec2 world) {
     if (!g->rectTransform()->ContainsWorldPoint(world)) return;
     top = g;
     topKey = item.key;
-  });
+  };
+  for (Canvas* root : canvases->RootCanvasesInTreeOrder()) ForEachDrawableUnder(root->object(), visit);
   return top;
 }
 

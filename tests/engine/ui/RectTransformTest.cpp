@@ -148,3 +148,25 @@ TEST(Camera, ScreenAndWorldRoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Camera, MainIsTheFirstShownCameraInTreeOrder) {
+  Harness h;
+  h.Register("S", [](eng::Engine& e) {
+    MakeCamera(e, {0, 0, -10}).object().SetName("A");
+    MakeCamera(e, {5, 0, -10}).object().SetName("B");
+  });
+  h.Load("S");
+  h.Frame();
+  EXPECT_EQ(eng::Camera::main()->object().name(), "A");
+  h.Get("A").GetComponent<eng::Camera>()->SetEnabled(false);
+  EXPECT_EQ(eng::Camera::main()->object().name(), "B");
+  h.Get("A").GetComponent<eng::Camera>()->SetEnabled(true);  // shown again: first in the tree wins
+  EXPECT_EQ(eng::Camera::main()->object().name(), "A");
+  h.Get("A").SetActive(false);
+  h.Get("B").SetActive(false);
+  EXPECT_EQ(eng::Camera::main(), nullptr);
+}
+
+}  // namespace
