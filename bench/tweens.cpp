@@ -1,62 +1,112 @@
-// Cost of stepping many concurrent tweens, and heap allocations per started tween.
+// Cost of stepping many concurrent tweens, and heap allocations per started tween once the
+// pool has grown. Allocations are counted by replacing the global operator new, in this
+// benchmark program only.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Handle.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/Graphic.h"
 
 namespace {
-std::atomic<long> g_allocations{0};
-}
+std::atomic<long long> g_allocations{0};
+}  // namespace
 
-// Counting allocator: new and delete pair through malloc and free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
-  ++g_allocations;
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
+void* operator new[](std::size_t n) { return operator new(n); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
-static void BM_StepTweens(benchmark::State& state) {
-  eng::Engine engine;
-  engine.RegisterScene("B", [](eng::Engine&) {});
-  engine.LoadSceneImmediately("B");
-  const int n = static_cast<int>(state.range(0));
-  std::vector<eng::Object*> objs;
-  for (int i = 0; i < n; ++i) objs.push_back(&engine.CreateObject("o"));
-  for (auto* o : objs) eng::Tweens::LocalMove(o->transform(), {5, 5, 0}, 1000).SetLoops(-1, eng::LoopType::Yoyo);
-  auto& sys = engine.system<eng::TweenSystem>();
-  for (auto _ : state) sys.AfterRoutines();
-  state.SetItemsProcessed(state.iterations() * n);
-  state.counters["ns_per_tween"] = benchmark::Counter(static_cast<double>(state.iterations() * n),
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-BENCHMARK(BM_StepTweens)->Arg(10000);
+namespace {
 
-static void BM_AllocationsPerStartedTween(benchmark::State& state) {
+struct Stage {
   eng::Engine engine;
-  engine.RegisterScene("B", [](eng::Engine&) {});
-  engine.LoadSceneImmediately("B");
-  auto& obj = engine.CreateObject("o");
-  auto& sys = engine.system<eng::TweenSystem>();
-  // Warm-up: grow the pool.
-  for (int i = 0; i < 1000; ++i) eng::Tweens::LocalMove(obj.transform(), {1, 1, 0}, 0);
-  sys.AfterRoutines();
-  long before = g_allocations.load();
-  long started = 0;
-  for (auto _ : state) {
-    for (int i = 0; i < 1000; ++i) eng::Tweens::LocalMove(obj.transform(), {1, 1, 0}, 0).OnComplete([] {});
-    started += 1000;
-    sys.AfterRoutines();
+  std::vector<eng::Object*> objects;
+  explicit Stage(int count) {
+    engine.log().SetEnabled(false);
+    engine.RegisterScene("Bench", [this, count](eng::Engine& e) {
+      for (int i = 0; i < count; ++i) {
+        auto& o = e.CreateObject("O" + std::to_string(i));
+        o.AddComponent<eng::Image>();
+        objects.push_back(&o);
+      }
+    });
+    engine.LoadSceneImmediately("Bench");
   }
-  state.counters["allocs_per_tween"] = static_cast<double>(g_allocations.load() - before) / static_cast<double>(started);
+};
+
+// A mix of what a level runs at once: moves, scales, rotations, fades, with loops.
+void StartMix(Stage& s) {
+  int i = 0;
+  for (auto* o : s.objects) {
+    auto& t = o->transform();
+    switch (i++ % 4) {
+      case 0: eng::Tweens::LocalMove(t, {5, 5, 0}, 1000).SetLoops(-1, eng::LoopType::Yoyo); break;
+      case 1: eng::Tweens::Scale(t, 2.0f, 1000).SetEase(eng::Ease::OutBack).SetLoops(-1); break;
+      case 2: eng::Tweens::LocalRotate(t, {0, 0, 180}, 1000).SetEase(eng::Ease::InOutSine).SetLoops(-1); break;
+      default: eng::Tweens::Fade(*o->GetComponent<eng::Image>(), 0, 1000).SetLoops(-1, eng::LoopType::Yoyo); break;
+    }
+  }
 }
-BENCHMARK(BM_AllocationsPerStartedTween);
+
+// The tween step alone with `range(0)` concurrent tweens.
+void BM_TweenStep(benchmark::State& state) {
+  Stage s(static_cast<int>(state.range(0)));
+  StartMix(s);
+  auto& sys = s.engine.system<eng::TweenSystem>();
+  s.engine.RunFrame(1.0f / 60);
+  for (auto _ : state) sys.AfterRoutines();
+  const auto n = static_cast<double>(state.range(0));
+  // Seconds per tween per step (printed with an SI prefix: 40n is 40 ns).
+  state.counters["time_per_tween"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_TweenStep)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Starting, running out and recycling tweens: each iteration starts one tween per object
+// (a short move with a completion that captures a handle and a counter), runs frames until
+// all have completed, and counts heap allocations after a warm-up round.
+void BM_StartTweens(benchmark::State& state) {
+  Stage s(static_cast<int>(state.range(0)));
+  int completed = 0;
+  auto startAll = [&] {
+    for (auto* o : s.objects)
+      eng::Tweens::LocalMove(o->transform(), {1, 1, 0}, 0.05f)
+          .SetEase(eng::Ease::InOutSine)
+          .OnComplete([&completed, keep = eng::Handle<eng::Object>(o)] { completed += keep ? 1 : 0; });
+  };
+  startAll();
+  for (int i = 0; i < 5; ++i) s.engine.RunFrame(1.0f / 60);  // warm-up: the pool has grown
+  long long before = g_allocations.load();
+  long long started = 0;
+  for (auto _ : state) {
+    startAll();
+    started += state.range(0);
+    state.PauseTiming();
+    for (int i = 0; i < 5; ++i) s.engine.system<eng::TweenSystem>().AfterRoutines();
+    state.ResumeTiming();
+  }
+  long long allocations = g_allocations.load() - before;
+  state.counters["allocs_per_tween"] = static_cast<double>(allocations) / static_cast<double>(started);
+  state.counters["completed"] = completed;
+  state.SetItemsProcessed(started);
+}
+BENCHMARK(BM_StartTweens)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
 
 BENCHMARK_MAIN();
