@@ -1,12 +1,15 @@
 #include "scenes/SceneCatalog.h"
 
 #include "scenes/FirstScene.h"
+#include "scenes/levels/Level7_NumberPlus.h"
 
 namespace scenes {
 
 std::vector<SceneEntry> LevelScenes() {
-  // Levels are added here in the order of the level number in their script's name.
-  return {};
+  // In the order of the level number in each script's name.
+  return {
+      Level7_NumberPlusEntry(),
+  };
 }
 
 std::vector<SceneEntry> AllScenes() {
