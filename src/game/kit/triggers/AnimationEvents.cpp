@@ -14,6 +14,8 @@ void AnimationEvents::OnCreate() { animator = object().GetComponent<eng::Animato
 void AnimationEvents::PlayAudioOneShotClip() {}
 
 void AnimationEvents::DisableAnimator() {
+  // An animator added after this component's creation is still the object's animator.
+  if (!animator) animator = object().GetComponent<eng::Animator>();
   if (auto* a = animator.get()) a->SetEnabled(false);
 }
 
