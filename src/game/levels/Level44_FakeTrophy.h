@@ -1,0 +1,25 @@
+#pragma once
+// Find the fake trophy: the fake one melts in the fire. Its drop starts the melt a second
+// later; the tick follows a second after that.
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "game/framework/BaseLevel.h"
+#include "game/framework/CorrectImage.h"
+#include "game/kit/drag/BasicDrag.h"
+
+class Level44_FakeTrophy : public BaseLevel {
+ public:
+  Level44_FakeTrophy();
+
+  std::vector<eng::Handle<BasicDrag>> trophies;
+  eng::Handle<eng::Object> meltTrophy;  // the melted picture, faded in from transparent
+  eng::AudioClipRef meltClip;
+  eng::Handle<CorrectImage> correctImage;
+
+  // The fake trophy is in the fire.
+  void InFireRange();
+  void meltWithDelay();
+  void ShowCorrectImage();
+};

@@ -1,0 +1,24 @@
+#pragma once
+// Turn on the television: move the vase off the socket and push the plug in.
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "game/framework/BaseLevel.h"
+#include "game/framework/CorrectImage.h"
+#include "game/kit/drag/BasicDrag.h"
+
+class Level67_TurnOnTv : public BaseLevel {
+ public:
+  Level67_TurnOnTv();
+
+  eng::Handle<BasicDrag> plugSwitch;  // its parent's local units are reference pixels
+  eng::Handle<BasicDrag> vase;
+  eng::Handle<eng::Object> tvScreen;
+  eng::AudioClipRef plugClip;
+  eng::AudioClipRef tvOnClip;
+  eng::Handle<CorrectImage> correctImage;
+
+  // The plug reached the socket.
+  void PlugInSwitch();
+  void playTvSound();
+  void ShowCorrectImage();
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include "scenes/SceneCatalog.h"
+
+namespace scenes {
+
+SceneEntry Level51_VampireFindEntry();
+
+}  // namespace scenes
