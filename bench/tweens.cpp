@@ -19,16 +19,17 @@ namespace {
 std::atomic<long long> g_allocations{0};
 }  // namespace
 
-void* operator new(std::size_t n) {
+// Not inlined: GCC would otherwise pair its own idea of new with the free below and warn.
+[[gnu::noinline]] void* operator new(std::size_t n) {
   g_allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void* operator new[](std::size_t n) { return operator new(n); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -89,8 +90,10 @@ void BM_StartTweens(benchmark::State& state) {
           .SetEase(eng::Ease::InOutSine)
           .OnComplete([&completed, keep = eng::Handle<eng::Object>(o)] { completed += keep ? 1 : 0; });
   };
-  startAll();
-  for (int i = 0; i < 5; ++i) s.engine.RunFrame(1.0f / 60);  // warm-up: the pool has grown
+  long long coldStart = g_allocations.load();
+  startAll();  // the first round grows the pool: this is where the allocations go
+  long long coldAllocations = g_allocations.load() - coldStart;
+  for (int i = 0; i < 5; ++i) s.engine.RunFrame(1.0f / 60);
   long long before = g_allocations.load();
   long long started = 0;
   for (auto _ : state) {
@@ -102,6 +105,7 @@ void BM_StartTweens(benchmark::State& state) {
   }
   long long allocations = g_allocations.load() - before;
   state.counters["allocs_per_tween"] = static_cast<double>(allocations) / static_cast<double>(started);
+  state.counters["first_round_allocs"] = static_cast<double>(coldAllocations);
   state.counters["completed"] = completed;
   state.SetItemsProcessed(started);
 }
