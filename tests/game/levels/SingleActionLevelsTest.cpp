@@ -7,7 +7,13 @@
 #include "engine/ui/Graphic.h"
 #include "game/framework/Preferences.h"
 #include "scenes/Autopilot.h"
+#include "scenes/levels/Level1_DonutLevel.h"
+#include "scenes/levels/Level22_WatermelonRed.h"
+#include "scenes/levels/Level26_GreenBall.h"
+#include "scenes/levels/Level31_TurnOffKettle.h"
+#include "scenes/levels/Level77_Hexagon.h"
 #include "scenes/levels/Level7_NumberPlus.h"
+#include "scenes/levels/Level8_FindPassword.h"
 #include "support/Harness.h"
 
 using testing_support::Harness;
@@ -72,7 +78,13 @@ TEST_P(LevelWins, SolveScriptShowsTheTickTheEndScreenAndCreditsFiveCoins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SingleAction, LevelWins,
-                         ::testing::Values(LevelCase{"NumberPlus", scenes::Level7_NumberPlusEntry}),
+                         ::testing::Values(LevelCase{"Donut", scenes::Level1_DonutLevelEntry},
+                                           LevelCase{"NumberPlus", scenes::Level7_NumberPlusEntry},
+                                           LevelCase{"FindPassword", scenes::Level8_FindPasswordEntry},
+                                           LevelCase{"WatermelonRed", scenes::Level22_WatermelonRedEntry},
+                                           LevelCase{"GreenBall", scenes::Level26_GreenBallEntry},
+                                           LevelCase{"TurnOffKettle", scenes::Level31_TurnOffKettleEntry},
+                                           LevelCase{"Hexagon", scenes::Level77_HexagonEntry}),
                          [](const ::testing::TestParamInfo<LevelCase>& p) { return std::string(p.param.label); });
 
 // --- Level 7 ---

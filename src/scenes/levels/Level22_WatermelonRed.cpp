@@ -1,0 +1,114 @@
+#include "scenes/levels/Level22_WatermelonRed.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "game/levels/Level22_WatermelonRed.h"
+#include "scenes/GameArt.h"
+#include "scenes/Hud.h"
+#include "scenes/levels/LevelSoundsA.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr const char* kName = "Level22_WatermelonRed";
+constexpr const char* kQuestion = "Show me the red of the watermelon!";
+constexpr const char* kHint =
+    "A watermelon is red only on the inside. Drop the hard coconut on it to break it open, then tap the red.";
+constexpr eng::Vec3 kMelon{0.2f, 0.3f, 0};
+constexpr eng::Vec2 kMelonSize{3.0f, 2.3f};
+
+// A whole watermelon: a green oval with dark stripes.
+void WholeMelon(eng::Engine& engine, eng::Object& parent) {
+  const eng::Color dark{0.10f, 0.42f, 0.18f, 1};
+  art::ShapeSprite(engine, "Rind",
+                   eng::Sprite::MakeEllipse({art::Pixels(kMelonSize.x), art::Pixels(kMelonSize.y)},
+                                            {0.36f, 0.70f, 0.30f, 1}, "melon rind"),
+                   {0, 0, 0}, 5, &parent);
+  for (int i = 0; i < 5; ++i) {
+    float x = -1.0f + 0.5f * static_cast<float>(i);
+    float bend = x * 0.12f;
+    float h = kMelonSize.y * (1.0f - 0.25f * std::abs(x));
+    auto stripe = eng::Sprite::MakeLine({art::Pixels(0.5f), art::Pixels(h)},
+                                        {{0.5f, 0.02f}, {0.5f + bend, 0.5f}, {0.5f, 0.98f}}, dark, 14, "stripe");
+    art::ShapeSprite(engine, "Stripe" + std::to_string(i), stripe, {x, 0, 0}, 6, &parent);
+  }
+}
+
+BasicDrag& Thing(eng::Engine& engine, const char* name, const char* glyph, eng::Vec3 pos, const SoundData& pick) {
+  auto& r = art::EmojiSprite(engine, name, glyph, pos, 1.3f, 20);
+  r.object().AddComponent<eng::CircleCollider2D>(0.65f);
+  auto& drag = r.object().AddComponent<BasicDrag>();
+  drag.SetItemPickSound(pick.clip);
+  return drag;
+}
+
+void Build(eng::Engine& engine) {
+  HudOptions options;
+  options.question = kQuestion;
+  options.hint = kHint;
+  auto hud = BuildHud<Level22_WatermelonSounds>(engine, options);
+  auto& sounds = static_cast<Level22_WatermelonSounds&>(*hud.sounds);
+  sounds.collide = {levelsounds::Get(engine, "melonCrack"), 1.0f, false};
+  sounds.drag = {levelsounds::Get(engine, "pickup"), 1.0f, false};
+
+  auto& melon = engine.CreateObject("Watermelon");
+  melon.transform().SetPosition(kMelon);
+  WholeMelon(engine, melon);
+  auto& trigger = engine.CreateObject("MelonTrigger");
+  trigger.transform().SetPosition(kMelon);
+  auto& zone = trigger.AddComponent<eng::BoxCollider2D>(kMelonSize * 0.9f);
+  zone.isTrigger = true;
+
+  // Broken open: two red halves, one tap target over both.
+  auto& after = engine.CreateObject("WatermelonAfter");
+  after.transform().SetPosition(kMelon);
+  art::EmojiSprite(engine, "LeftHalf", "🍉", {-0.75f, 0, 0}, 1.9f, 6, &after).object().transform().SetLocalEulerAngles(
+      {0, 0, 12});
+  art::EmojiSprite(engine, "RightHalf", "🍉", {0.8f, -0.1f, 0}, 1.9f, 6, &after).flipX = true;
+  auto& red = engine.CreateObject("Red", &after);
+  red.AddComponent<eng::BoxCollider2D>(eng::Vec2{3.2f, 1.9f});
+  // Taps arrive as the release of a locked drag.
+  auto& redTap = red.AddComponent<BasicDrag>();
+  redTap.is_dragable = false;
+  redTap.is_allowed_to_return = false;
+  after.SetActive(false);
+
+  auto& coconut = Thing(engine, "Coconut", "🥥", {-1.5f, -2.4f, 0}, sounds.drag);
+  auto& feather = Thing(engine, "Feather", "🪶", {1.5f, -2.4f, 0}, sounds.drag);
+
+  auto& script = engine.CreateObject(kName).AddComponent<Level22_WatermelonRed>();
+  script.correct = hud.correct;
+  script.sound = &sounds;
+  script.drags = {&coconut, &feather};
+  script.watermelon = &melon;
+  script.trigger = &trigger;
+  script.watermelonAfter = &after;
+
+  eng::Handle<Level22_WatermelonRed> level = &script;
+  eng::Handle<eng::Object> coco = &coconut.object();
+  eng::Handle<eng::BoxCollider2D> hitZone = &zone;
+  coconut.mouseUpEvent.AddListener([level, coco, hitZone] {
+    if (!level || !coco || !hitZone || !hitZone->simulated()) return;
+    eng::Vec3 p = coco->transform().position();
+    if (hitZone->OverlapPoint({p.x, p.y})) level->CoconutHit();
+  });
+  redTap.mouseUpEvent.AddListener([level] {
+    if (level) level->TapRed();
+  });
+}
+
+}  // namespace
+
+SceneEntry Level22_WatermelonRedEntry() {
+  return {kName,
+          Build,
+          {SolveStep::DragTo("Coconut", "Watermelon"), SolveStep::WaitForObject("WatermelonAfter", 2),
+           SolveStep::WaitSeconds(0.6f), SolveStep::TapOn("WatermelonAfter/Red")},
+          kHint};
+}
+
+}  // namespace scenes

@@ -1,0 +1,94 @@
+#include "scenes/levels/Level31_TurnOffKettle.h"
+
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/ui/RectTransform.h"
+#include "game/levels/Level31_TurnOffKettle.h"
+#include "scenes/GameArt.h"
+#include "scenes/Hud.h"
+#include "scenes/levels/LevelSoundsA.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr const char* kName = "Level31_TurnOffKettle";
+constexpr const char* kQuestion = "Make the kettle stop!";
+constexpr const char* kHint = "No need to cool it down: just switch it off. Tap the red ON switch on the kettle's base.";
+constexpr eng::Vec3 kKettle{0, 0.4f, 0};
+constexpr float kBaseY = -1.05f;
+
+eng::Object& Kettle(eng::Engine& engine, const char* name, bool heating) {
+  auto& root = engine.CreateObject(name);
+  root.transform().SetPosition(kKettle);
+  if (heating)
+    art::ShapeSprite(engine, "Glow", eng::Sprite::MakeEllipse({art::Pixels(3.2f), art::Pixels(2.9f)},
+                                                              {1.0f, 0.45f, 0.2f, 0.45f}, "glow"),
+                     {0, 0, 0}, 4, &root);
+  art::EmojiSprite(engine, "Teapot", "🫖", {0, 0, 0}, 2.6f, 6, &root);
+  return root;
+}
+
+SoundData Loop(eng::AudioClipRef clip, float volume) { return {std::move(clip), volume, true}; }
+
+void Build(eng::Engine& engine) {
+  HudOptions options;
+  options.question = kQuestion;
+  options.hint = kHint;
+  auto hud = BuildHud<Level31_TurnOffKettleSounds>(engine, options);
+  auto& sounds = static_cast<Level31_TurnOffKettleSounds&>(*hud.sounds);
+  sounds.button = {levelsounds::Get(engine, "switchClick"), 1.0f, false};
+  sounds.electricBuzz = Loop(levelsounds::Get(engine, "electricHum"), 0.5f);
+  sounds.boil = Loop(levelsounds::Get(engine, "boilBubbles"), 0.7f);
+  sounds.whistle = Loop(levelsounds::Get(engine, "kettleWhistle"), 0.45f);
+
+  auto& before = Kettle(engine, "KettleBefore", true);
+  auto& after = Kettle(engine, "KettleAfter", false);
+  after.SetActive(false);
+  art::ShapeSprite(engine, "Base",
+                   eng::Sprite::MakeRoundedRect({art::Pixels(3.0f), art::Pixels(0.7f)}, 40, art::kInk, {}, 0, "base"),
+                   {0, kBaseY, 0}, 3);
+
+  // Steam pours out of the lid while it boils.
+  auto& steamObject = engine.CreateObject("Smoke");
+  steamObject.transform().SetPosition({0.15f, 1.6f, 0});
+  auto& smoke = steamObject.AddComponent<eng::ParticleSystem>();
+  smoke.sprite = eng::Sprite::MakeCircle(64, eng::Color::White(), {0.8f, 0.8f, 0.85f, 1}, 3, "steam");
+  smoke.rateOverTime = 14;
+  smoke.startLifetime = {1.2f, 1.8f};
+  smoke.startSpeed = {0.6f, 1.0f};
+  smoke.startSize = {0.25f, 0.45f};
+  smoke.endSizeScale = 2.2f;
+  smoke.spreadAngle = 40;
+  smoke.emitterRadius = 0.12f;
+  smoke.sortingOrder = 8;
+
+  // The switch sits on the base, over the picture.
+  auto& button = art::MakeButton(*hud.levelUi, "KettleSwitch", {300, 120}, {0, art::Pixels(kBaseY)}, art::kRed, "ON");
+  hud.ui->btnsToDisableOnCompletion.emplace_back(&button);
+
+  // An ice cube to try: it cools nothing and slides back.
+  auto& ice = art::EmojiSprite(engine, "Ice", "🧊", {-1.6f, -2.5f, 0}, 1.2f, 10);
+  ice.object().AddComponent<eng::CircleCollider2D>(0.6f);
+  auto& iceDrag = ice.object().AddComponent<BasicDrag>();
+  iceDrag.SetItemPickSound(levelsounds::Get(engine, "pickup"));
+
+  auto& script = engine.CreateObject(kName).AddComponent<Level31_TurnOffKettle>();
+  script.correct = hud.correct;
+  script.sound = &sounds;
+  script.drags = {&iceDrag};
+  script.kettleBefore = &before;
+  script.kettleAfter = &after;
+  script.button = &button.object();
+  script.smoke = &smoke;
+
+  eng::Handle<Level31_TurnOffKettle> level = &script;
+  button.onClick.AddListener([level] {
+    if (level) level->PressButton();
+  });
+}
+
+}  // namespace
+
+SceneEntry Level31_TurnOffKettleEntry() { return {kName, Build, {SolveStep::TapOn("KettleSwitch")}, kHint}; }
+
+}  // namespace scenes
