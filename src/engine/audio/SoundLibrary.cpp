@@ -13,6 +13,7 @@ const SoundRecipeTable& SoundLibrary::Builtins() {
     sound_recipes::AddUiSounds(t);
     sound_recipes::AddWorldSounds(t);
     sound_recipes::AddMusic(t);
+    sound_recipes::AddLevelSounds(t);
     return t;
   }();
   return table;

@@ -46,6 +46,7 @@ namespace sound_recipes {
 void AddUiSounds(SoundRecipeTable& table);
 void AddWorldSounds(SoundRecipeTable& table);
 void AddMusic(SoundRecipeTable& table);
+void AddLevelSounds(SoundRecipeTable& table);
 }  // namespace sound_recipes
 
 }  // namespace eng

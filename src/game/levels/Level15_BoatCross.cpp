@@ -1,0 +1,14 @@
+#include "game/levels/Level15_BoatCross.h"
+
+Level15_BoatCrossSounds::Level15_BoatCrossSounds() {
+  Expose("PlayRain", [this] { PlayRain(); });
+  Expose("PlayDrag", [this] { PlayDrag(); });
+  Expose("PlayThunder", [this] { PlayThunder(); });
+  Expose("StopRain", [this] { StopRain(); });
+}
+
+void Level15_BoatCrossSounds::OnStart() { SoundManager::OnStart(); }
+void Level15_BoatCrossSounds::PlayRain() { PlaySoundData(rain); }
+void Level15_BoatCrossSounds::PlayDrag() { PlaySoundData(drag); }
+void Level15_BoatCrossSounds::PlayThunder() { PlaySoundData(thunder); }
+void Level15_BoatCrossSounds::StopRain() { StopSoundData(rain); }

@@ -1,0 +1,10 @@
+#include "game/levels/Level17_DinosaurBall.h"
+
+Level17_DinosaurBallSounds::Level17_DinosaurBallSounds() {
+  Expose("PlayTapR", [this] { PlayTapR(); });
+  Expose("PlayDrag", [this] { PlayDrag(); });
+}
+
+void Level17_DinosaurBallSounds::OnStart() { SoundManager::OnStart(); }
+void Level17_DinosaurBallSounds::PlayTapR() { PlaySoundData(tapR); }
+void Level17_DinosaurBallSounds::PlayDrag() { PlaySoundData(drag); }

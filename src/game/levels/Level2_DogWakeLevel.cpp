@@ -1,0 +1,14 @@
+#include "game/levels/Level2_DogWakeLevel.h"
+
+Level2_DogWakeupSounds::Level2_DogWakeupSounds() {
+  Expose("PlayDogBark", [this] { PlayDogBark(); });
+  Expose("PlayDogSleeping", [this] { PlayDogSleeping(); });
+  Expose("PlayAirHorn", [this] { PlayAirHorn(); });
+  Expose("StopDogSleeping", [this] { StopDogSleeping(); });
+}
+
+void Level2_DogWakeupSounds::OnStart() { SoundManager::OnStart(); }
+void Level2_DogWakeupSounds::PlayDogBark() { PlaySoundData(dogBark); }
+void Level2_DogWakeupSounds::PlayDogSleeping() { PlaySoundData(dogSleeping); }
+void Level2_DogWakeupSounds::PlayAirHorn() { PlaySoundData(airHorn); }
+void Level2_DogWakeupSounds::StopDogSleeping() { StopSoundData(dogSleeping); }

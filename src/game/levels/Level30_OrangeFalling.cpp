@@ -1,0 +1,8 @@
+#include "game/levels/Level30_OrangeFalling.h"
+
+Level30_OrangeFallSounds::Level30_OrangeFallSounds() {
+  Expose("PlayAnswerPop", [this] { PlayAnswerPop(); });
+}
+
+void Level30_OrangeFallSounds::OnStart() { SoundManager::OnStart(); }
+void Level30_OrangeFallSounds::PlayAnswerPop() { PlaySoundData(answerPop); }

@@ -1,0 +1,16 @@
+#include "game/levels/Level3_FaceMosquitoLevel.h"
+
+Level3_FaceMosquitoSounds::Level3_FaceMosquitoSounds() {
+  Expose("PlayBuzz", [this] { PlayBuzz(); });
+  Expose("PlaySlideUp", [this] { PlaySlideUp(); });
+  Expose("StopBuzz", [this] { StopBuzz(); });
+  Expose("PlaySpray", [this] { PlaySpray(); });
+  Expose("PlaySwat", [this] { PlaySwat(); });
+}
+
+void Level3_FaceMosquitoSounds::OnStart() { SoundManager::OnStart(); }
+void Level3_FaceMosquitoSounds::PlayBuzz() { PlaySoundData(buzz); }
+void Level3_FaceMosquitoSounds::PlaySlideUp() { PlaySoundData(slideUp); }
+void Level3_FaceMosquitoSounds::StopBuzz() { StopSoundData(buzz); }
+void Level3_FaceMosquitoSounds::PlaySpray() { PlaySoundData(spray); }
+void Level3_FaceMosquitoSounds::PlaySwat() { PlaySoundData(swattHit); }

@@ -1,0 +1,10 @@
+#include "game/levels/Level44_RealShadow.h"
+
+Level44_RealShadowSounds::Level44_RealShadowSounds() {
+  Expose("PlayDrag", [this] { PlayDrag(); });
+  Expose("PlayLaugh", [this] { PlayLaugh(); });
+}
+
+void Level44_RealShadowSounds::OnStart() { SoundManager::OnStart(); }
+void Level44_RealShadowSounds::PlayDrag() { PlaySoundData(drag); }
+void Level44_RealShadowSounds::PlayLaugh() { PlaySoundData(laugh); }

@@ -1,0 +1,14 @@
+#include "game/levels/Level4_DestroyRockPaper.h"
+
+Level4_RockPaperSounds::Level4_RockPaperSounds() {
+  Expose("PlayMetal", [this] { PlayMetal(); });
+  Expose("PlayRock", [this] { PlayRock(); });
+  Expose("PlayPaper", [this] { PlayPaper(); });
+  Expose("PlayScissor", [this] { PlayScissor(); });
+}
+
+void Level4_RockPaperSounds::OnStart() { SoundManager::OnStart(); }
+void Level4_RockPaperSounds::PlayMetal() { PlaySoundData(metal); }
+void Level4_RockPaperSounds::PlayRock() { PlaySoundData(rock); }
+void Level4_RockPaperSounds::PlayPaper() { PlaySoundData(paper); }
+void Level4_RockPaperSounds::PlayScissor() { PlaySoundData(scissors); }

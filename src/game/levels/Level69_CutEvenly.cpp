@@ -1,0 +1,12 @@
+#include "game/levels/Level69_CutEvenly.h"
+
+Level69_CutEvenSounds::Level69_CutEvenSounds() {
+  Expose("PlayScissor", [this] { PlayScissor(); });
+  Expose("PlayGirlWoho", [this] { PlayGirlWoho(); });
+  Expose("StopScissor", [this] { StopScissor(); });
+}
+
+void Level69_CutEvenSounds::OnStart() { SoundManager::OnStart(); }
+void Level69_CutEvenSounds::PlayScissor() { PlaySoundData(scissors); }
+void Level69_CutEvenSounds::PlayGirlWoho() { PlaySoundData(girlWoho); }
+void Level69_CutEvenSounds::StopScissor() { StopSoundData(scissors); }

@@ -1,0 +1,12 @@
+#include "game/levels/Level9_HusbandFind.h"
+
+Level9_HusbandFindSounds::Level9_HusbandFindSounds() {
+  Expose("PlayBoySmile", [this] { PlayBoySmile(); });
+  Expose("PlayGirlSmile", [this] { PlayGirlSmile(); });
+  Expose("PlayDrag", [this] { PlayDrag(); });
+}
+
+void Level9_HusbandFindSounds::OnStart() { SoundManager::OnStart(); }
+void Level9_HusbandFindSounds::PlayBoySmile() { PlaySoundData(boySmile); }
+void Level9_HusbandFindSounds::PlayGirlSmile() { PlaySoundData(girlSmile); }
+void Level9_HusbandFindSounds::PlayDrag() { PlaySoundData(drag); }
