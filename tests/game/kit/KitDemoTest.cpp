@@ -57,7 +57,7 @@ class KitDemoScript : public eng::Component {
 inline void BuildKitDemo(eng::Engine& e) {
   art::MakeCamera(e);
   auto& canvas = art::MakeCanvas(e, "Canvas");
-  art::Label(canvas.object(), "Question", "Apple in the basket, knob to the lamp", 60, {1000, 160}, {0, 760});
+  art::Label(canvas.object(), "Question", "Fill the basket, light the lamp", 64, {1000, 160}, {0, 760});
 
   auto& so = e.CreateObject("SoundManager");
   auto& sm = so.AddComponent<SoundManager>();
@@ -90,7 +90,7 @@ inline void BuildKitDemo(eng::Engine& e) {
   script.basketAt = kBasketAt;
 
   // The star grows once the apple is in.
-  auto& starRenderer = art::EmojiSprite(e, "Star", "⭐", {1.3f, 2.0f, 0}, 1.4f, 1);
+  auto& starRenderer = art::EmojiSprite(e, "Star", "⭐", {0.4f, 2.4f, 0}, 1.4f, 1);
   auto& star = starRenderer.object();
   star.transform().SetLocalScale({0.05f, 0.05f, 0.05f});
   auto& grow = star.AddComponent<TweenScale>();

@@ -3,6 +3,8 @@
 // while keeping the grab offset, and on release may glide back to where the drag began.
 // The three types differ only in when the release raises mouseUpEvent, so each passes its
 // rule to this base; levels still tell them apart by exact type.
+#include <utility>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"

@@ -1,6 +1,7 @@
 #pragma once
 // A drop zone: raises `enter` / `exit` when one of its target colliders starts or stops
 // overlapping, and tells the target's ITriggered component about the zone's collider.
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -1,6 +1,7 @@
 #pragma once
 // Raises `stay` once a target has overlapped for triggerTime seconds in all. Separate stays
 // add up until ResetTime.
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
