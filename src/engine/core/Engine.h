@@ -123,6 +123,7 @@ class Engine {
   // --- Internals used by Object, Component and routines ---
   void ScheduleCall(Component& c, uint64_t id, double due, bool realtime, float interval);
   uint64_t NextCallId() { return ++callSeq_; }
+  uint64_t NextTransformStamp() { return ++transformStamp_; }
   void AddRoutine(std::shared_ptr<RoutineState> state);
   void OnComponentAttached(Component& c);
   void ActivateSubtree(Object& o);    // o became active in the scene
@@ -188,6 +189,7 @@ class Engine {
   CallQueue gameCalls_;
   CallQueue realCalls_;
   uint64_t callSeq_ = 0;
+  uint64_t transformStamp_ = 1;
   std::vector<std::shared_ptr<RoutineState>> routines_;
 
   std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;

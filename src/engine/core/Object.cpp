@@ -81,9 +81,11 @@ Vec3 Transform::lossyScale() const {
   return localScale_;
 }
 
+void Transform::Touch() { localVersion_ = owner_.engine_.NextTransformStamp(); }
+
 uint64_t Transform::version() const {
   uint64_t v = localVersion_;
-  for (Object* o = owner_.parent_; o; o = o->parent_) v += o->transform_.localVersion_;
+  for (Object* o = owner_.parent_; o; o = o->parent_) v = std::max(v, o->transform_.localVersion_);
   return v;
 }
 

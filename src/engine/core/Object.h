@@ -59,12 +59,14 @@ class Transform {
   // Finds a descendant by a path of names separated by '/', e.g. "Panel/Button".
   Transform* Find(const std::string& path) const;
 
-  // Bumped on every change of this transform or an ancestor; lets systems skip unmoved objects.
+  // Changes on every change of this transform, an ancestor or the parent chain itself; lets
+  // systems skip unmoved objects. Every change takes a fresh stamp from the engine, so the
+  // newest stamp up the chain can never repeat an earlier reading.
   uint64_t version() const;
 
  private:
   friend class Object;
-  void Touch() { ++localVersion_; }
+  void Touch();
   Object& owner_;
   Vec3 localPosition_{};
   Quat localRotation_{};
