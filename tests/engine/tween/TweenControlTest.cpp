@@ -132,6 +132,17 @@ TEST_F(TweenScene, AThrowingSetterEndsOnlyItsOwnTweenAndIsLogged) {
   EXPECT_TRUE(h.log().Contains("bad completion"));
 }
 
+TEST_F(TweenScene, TweensRunOnHiddenObjects) {
+  // A panel put back into its start pose with zero-length tweens and hidden at once.
+  Tweens::LocalMoveX(t(), -1241.75f, 0);
+  Tweens::Scale(child->transform(), 0.0f, 0);
+  thing->SetActive(false);
+  parent->SetActive(false);
+  h.Frame(kStep);
+  EXPECT_FLOAT_EQ(x(), -1241.75f);
+  EXPECT_EQ(child->transform().localScale(), Vec3(0, 0, 0));
+}
+
 TEST(TweensWithoutEngine, FactoriesReturnEmptyHandlesAndControlsDoNothing) {
   ASSERT_EQ(Engine::Current(), nullptr);
   Image loose;  // a component on no object, in no engine
