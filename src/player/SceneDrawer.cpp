@@ -1,5 +1,6 @@
 #include "player/SceneDrawer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <type_traits>
@@ -81,13 +82,19 @@ void SceneDrawer::DrawText(const eng::Text& text) {
 }
 
 void SceneDrawer::DrawParticles(const eng::ParticleSystem& ps) {
-  if (!ps.sprite) return;
+  if (!ps.sprite || ps.particles().empty()) return;
+  // A particle's size is the sprite's longer side: confetti strips stay strips.
+  Vec2 native = ps.sprite->nativeSize;
+  float longer = std::max(native.x, native.y);
+  Vec2 shape = longer > 0 ? native / longer : Vec2{1, 1};
   for (const eng::Particle& p : ps.particles()) {
-    float h = p.size / 2, a = p.rotation * eng::kDegToRad, c = std::cos(a), s = std::sin(a);
+    if (p.color.a <= 0 || p.size <= 0) continue;
+    float hx = p.size * shape.x / 2, hy = p.size * shape.y / 2;
+    float a = p.rotation * eng::kDegToRad, c = std::cos(a), s = std::sin(a);
     auto corner = [&](float x, float y) {
       return ToLogical({p.position.x + x * c - y * s, p.position.y + x * s + y * c, 0});
     };
-    Quad q{corner(-h, -h), corner(-h, h), corner(h, h), corner(h, -h)};
+    Quad q{corner(-hx, -hy), corner(-hx, hy), corner(hx, hy), corner(hx, -hy)};
     PictureStyle style;
     style.tint = p.color;
     painter_.Picture(ps.sprite, q, style);

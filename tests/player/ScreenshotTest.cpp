@@ -6,6 +6,9 @@
 #include <sstream>
 
 #include "DemoGame.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "player/OverlayPainter.h"
 #include "player/Player.h"
 #include "player/SceneDrawer.h"
@@ -128,6 +131,78 @@ TEST(Overlays, DefaultLooksDrawOverTheScene) {
   EXPECT_TRUE(list.Press(player::FullScreenAdOverlay::CloseButton().Center()));
   EXPECT_TRUE(ad->closed);
   EXPECT_FALSE(ad->visible());
+}
+
+// Particles are drawn where they are, with their sprite's aspect, rotation and faded colour,
+// over the world sprites below their sorting key.
+TEST(Particles, BurstIsDrawnWhereItsParticlesAre) {
+  constexpr eng::Color kMagenta{1, 0, 1, 1}, kBlue{0, 0, 1, 1};
+  std::string error;
+  auto video = player::Video::OpenOffscreen(error);
+  ASSERT_TRUE(video) << error;
+  player::PlayerOptions o;
+  auto fonts = player::FontLibrary::Open(o.fontPath, o.emojiFontPath, error);
+  ASSERT_TRUE(fonts) << error;
+  player::Painter painter(video->renderer(), *fonts);
+  player::SceneDrawer drawer(painter);
+  testing_support::Harness h;
+  h.Register("Fx", [](eng::Engine& e) {
+    e.CreateObject("Main Camera").AddComponent<eng::Camera>().backgroundColor = demo::kBackground;
+    // A white 2 x 2 unit square under the particles.
+    e.CreateObject("Ground").AddComponent<eng::SpriteRenderer>().sprite =
+        eng::Sprite::MakeRect({384, 384}, eng::Color::White());
+    auto still = [&e](const char* name, eng::Vec3 at, eng::Color colour) -> eng::ParticleSystem& {
+      auto& obj = e.CreateObject(name);
+      obj.transform().SetPosition(at);
+      auto& ps = obj.AddComponent<eng::ParticleSystem>();
+      ps.looping = false;
+      ps.duration = 1;
+      ps.rateOverTime = 0;
+      ps.bursts = {{0, 20}};
+      ps.startSpeed = 0;
+      ps.startSize = 1;
+      ps.startColor = ps.startColorAlt = colour;
+      ps.sortingLayer = 5;
+      return ps;
+    };
+    // Opaque 2:1 strips turned a quarter: half a unit wide, a unit tall.
+    auto& strips = still("Strips", {0, 0, 0}, kMagenta);
+    strips.sprite = eng::Sprite::MakeRect({200, 100}, eng::Color::White());
+    strips.startRotation = 90;
+    strips.startLifetime = 100;
+    strips.fadeOut = false;
+    // One square halfway through a fading lifetime: half transparent.
+    auto& fading = still("Fading", {0, 3, 0}, kBlue);
+    fading.bursts = {{0, 1}};
+    fading.sprite = eng::Sprite::MakeRect({100, 100}, eng::Color::White());
+    fading.startLifetime = 2;
+  });
+  h.Load("Fx");
+  h.Advance(1.0f);
+  ASSERT_EQ(h.Get("Strips").GetComponent<eng::ParticleSystem>()->particleCount(), 20u);
+  auto& faded = h.Get("Fading").GetComponent<eng::ParticleSystem>()->particles();
+  ASSERT_EQ(faded.size(), 1u);
+  ASSERT_NEAR(faded[0].color.a, 0.5f, 0.01f);
+
+  drawer.Draw(h.engine());
+  SDL_Surface* s = video->ReadPixels();
+  // One unit is 192 px; the world origin is the canvas centre (540, 960).
+  ExpectColour(s, 540, 960, kMagenta, "strip centre, over the ground");
+  ExpectColour(s, 540, 960 - 80, kMagenta, "strip runs up: it is turned");
+  ExpectColour(s, 540, 960 + 80, kMagenta, "and down");
+  ExpectColour(s, 540 + 70, 960, eng::Color::White(), "ground beside the narrow strip");
+  ExpectColour(s, 540 + 300, 960, demo::kBackground, "background beyond the ground");
+  eng::Color half = eng::Color::Lerp(demo::kBackground, kBlue, 0.5f);
+  ExpectColour(s, 540, 960 - 3 * 192, half, "fading square at half alpha");
+  ExpectColour(s, 540 + 150, 960 - 3 * 192, demo::kBackground, "outside the fading square");
+  SDL_FreeSurface(s);
+
+  // Once the fading one has run out, only the background is left where they were.
+  h.Advance(1.1f);
+  drawer.Draw(h.engine());
+  s = video->ReadPixels();
+  ExpectColour(s, 540, 960 - 3 * 192, demo::kBackground, "faded out");
+  SDL_FreeSurface(s);
 }
 
 }  // namespace

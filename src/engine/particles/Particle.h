@@ -7,7 +7,7 @@ namespace eng {
 struct Particle {
   Vec2 position;     // world units
   Vec2 velocity;     // world units per second
-  float size = 0;    // world units (width and height of the drawn sprite)
+  float size = 0;    // world units: the longer side of the drawn sprite, which keeps its aspect
   float rotation = 0;         // degrees, counter-clockwise
   float angularVelocity = 0;  // degrees per second
   Color color;       // current colour, fade applied

@@ -2,15 +2,18 @@
 // A particle effect simulated in the engine, in world space: particles leave the object's
 // world position and move on their own afterwards. Stepped by the ParticleSimulator in the
 // Late phase; random picks come from engine.random(), so a seed gives the same particles.
+// In the draw list it is one item at (sortingLayer, sortingOrder) among the world sprites;
+// the player draws every live particle of it there.
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/particles/Particle.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 
 namespace eng {
 
-class ParticleSystem : public Component {
+class ParticleSystem : public Component, public CustomDrawable {
  public:
   // --- Settings (read when a particle is emitted) ---
   bool playOnAwake = true;  // plays each time the object is shown
@@ -57,6 +60,7 @@ class ParticleSystem : public Component {
   float time() const { return time_; }  // seconds into the current cycle
 
   // --- What the player draws ---
+  DrawSortKey drawSortKey() const override { return {kWorldBand, sortingLayer, sortingOrder}; }
   const std::vector<Particle>& particles() const { return particles_; }
   size_t particleCount() const { return particles_.size(); }
 

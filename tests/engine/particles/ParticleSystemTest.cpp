@@ -1,8 +1,10 @@
 // Particle systems: bursts and rate, lifetime, stop against clear, world space, and the
-// same particles for the same seed.
+// same particles for the same seed, and their place in the draw list.
 #include <gtest/gtest.h>
 
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SpriteRenderer.h"
 #include "support/Harness.h"
 
 using eng::ParticleSystem;
@@ -247,4 +249,46 @@ TEST(ParticleSystem, SameSeedSameParticles) {
     EXPECT_GE(p.startColor.r + p.startColor.b, 0.999f);  // between red and blue
     EXPECT_LE(p.age, p.lifetime);
   }
+}
+
+namespace {
+
+// Names of the draw list's objects, back to front.
+std::vector<std::string> DrawOrder(eng::Engine& e) {
+  std::vector<std::string> names;
+  for (auto& item : eng::BuildDrawList(e)) names.push_back(item.component->object().name());
+  return names;
+}
+
+eng::Object& SortedSprite(eng::Engine& e, const std::string& name, int layer, int order) {
+  auto& o = e.CreateObject(name);
+  auto& sr = o.AddComponent<eng::SpriteRenderer>();
+  sr.sprite = eng::Sprite::MakeRect({10, 10}, eng::Color::White());
+  sr.sortingLayer = layer;
+  sr.sortingOrder = order;
+  return o;
+}
+
+}  // namespace
+
+TEST(ParticleSystem, DrawnAtItsSortingKeyAmongSprites) {
+  // Created in the reverse of the expected order, so only the keys can put them right.
+  testing_support::Harness h;
+  h.Register("Fx", [](eng::Engine& e) {
+    SortedSprite(e, "Over", 110, 1);
+    auto& ps = e.CreateObject("Confetti").AddComponent<ParticleSystem>();
+    ps.sortingLayer = 110;
+    ps.sortingOrder = 0;
+    SortedSprite(e, "SameLayerBelow", 110, -1);
+    SortedSprite(e, "Hud", 100, 50);
+  });
+  h.Load("Fx");
+  h.Frame();
+  EXPECT_EQ(DrawOrder(h.engine()), (std::vector<std::string>{"Hud", "SameLayerBelow", "Confetti", "Over"}));
+  auto* ps = h.Get("Confetti").GetComponent<ParticleSystem>();
+  EXPECT_EQ(eng::ObjectDrawKey(ps->object()), (eng::DrawSortKey{eng::kWorldBand, 110, 0}));
+
+  // A disabled system is not in the list.
+  ps->SetEnabled(false);
+  EXPECT_EQ(DrawOrder(h.engine()), (std::vector<std::string>{"Hud", "SameLayerBelow", "Over"}));
 }
