@@ -23,9 +23,9 @@ constexpr const char* kHint = "A donut is round like a wheel. Drag the donut ont
 
 constexpr float kRoadY = -1.9f;
 constexpr eng::Vec3 kTruck{-0.2f, -1.35f, 0};
-constexpr eng::Vec3 kRearWheel{0.78f, -0.62f, 0};  // from the truck's centre
-constexpr eng::Vec3 kFrontWheel{-0.72f, -0.62f, 0};
-constexpr float kWheelSize = 0.62f;
+constexpr eng::Vec3 kRearWheel{-0.76f, -0.93f, 0};  // from the truck's centre
+constexpr eng::Vec3 kFrontWheel{0.51f, -0.93f, 0};
+constexpr float kWheelSize = 0.5f;
 constexpr float kHouseGap = 1.6f;  // the house row repeats every 4 houses
 constexpr float kCloudGap = 2.2f;  // the cloud row repeats every 3 clouds
 
@@ -72,7 +72,7 @@ std::shared_ptr<eng::AnimatorController> TruckController() {
   auto c = std::make_shared<eng::AnimatorController>();
   // Waiting: sagging over the flat rear tyre.
   eng::AnimationClip waiting("DonutTruckBefore", 1.0f, true);
-  waiting.RotationZKeys("Body", {{0, -4}, {1.0f, -4}});
+  waiting.RotationZKeys("Body", {{0, 4}, {1.0f, 4}});
   waiting.ActiveKeys("FlatTyre", {{0, true}});
   waiting.ActiveKeys("Tyres/DonutWheel", {{0, false}});
   // Driving on the donut: level, bouncing lightly.
@@ -134,7 +134,7 @@ void Build(eng::Engine& engine) {
                    eng::Sprite::MakeEllipse({art::Pixels(kWheelSize * 1.3f), art::Pixels(kWheelSize * 0.55f)},
                                             {0.12f, 0.12f, 0.14f, 1}),
                    {0, 0, 0}, 12, &flat);
-  art::EmojiSprite(engine, "Hiss", "💨", {0.55f, 0.15f, 0}, 0.55f, 12, &flat);
+  art::EmojiSprite(engine, "Hiss", "💨", {-0.5f, 0.1f, 0}, 0.55f, 12, &flat);
   auto& tyres = engine.CreateObject("Tyres", &truckObject);
   auto& donutWheel = art::EmojiSprite(engine, "DonutWheel", "🍩", kRearWheel, kWheelSize * 1.2f, 12, &tyres);
   donutWheel.object().SetActive(false);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -32,8 +33,13 @@ void WholeMelon(eng::Engine& engine, eng::Object& parent) {
     float x = -1.0f + 0.5f * static_cast<float>(i);
     float bend = x * 0.12f;
     float h = kMelonSize.y * (1.0f - 0.25f * std::abs(x));
-    auto stripe = eng::Sprite::MakeLine({art::Pixels(0.5f), art::Pixels(h)},
-                                        {{0.5f, 0.02f}, {0.5f + bend, 0.5f}, {0.5f, 0.98f}}, dark, 14, "stripe");
+    // A gentle curve that bulges outwards like the rind.
+    std::vector<eng::Vec2> curve;
+    for (int k = 0; k <= 8; ++k) {
+      float t = static_cast<float>(k) / 8;
+      curve.push_back({0.5f + bend * 4 * t * (1 - t), 0.02f + 0.96f * t});
+    }
+    auto stripe = eng::Sprite::MakeLine({art::Pixels(0.5f), art::Pixels(h)}, curve, dark, 14, "stripe");
     art::ShapeSprite(engine, "Stripe" + std::to_string(i), stripe, {x, 0, 0}, 6, &parent);
   }
 }

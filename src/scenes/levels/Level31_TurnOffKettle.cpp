@@ -21,8 +21,8 @@ eng::Object& Kettle(eng::Engine& engine, const char* name, bool heating) {
   auto& root = engine.CreateObject(name);
   root.transform().SetPosition(kKettle);
   if (heating)
-    art::ShapeSprite(engine, "Glow", eng::Sprite::MakeEllipse({art::Pixels(3.2f), art::Pixels(2.9f)},
-                                                              {1.0f, 0.45f, 0.2f, 0.45f}, "glow"),
+    art::ShapeSprite(engine, "Glow", eng::Sprite::MakeEllipse({art::Pixels(2.9f), art::Pixels(2.3f)},
+                                                              {1.0f, 0.45f, 0.2f, 0.3f}, "glow"),
                      {0, 0, 0}, 4, &root);
   art::EmojiSprite(engine, "Teapot", "🫖", {0, 0, 0}, 2.6f, 6, &root);
   return root;
@@ -52,7 +52,9 @@ void Build(eng::Engine& engine) {
   auto& steamObject = engine.CreateObject("Smoke");
   steamObject.transform().SetPosition({0.15f, 1.6f, 0});
   auto& smoke = steamObject.AddComponent<eng::ParticleSystem>();
-  smoke.sprite = eng::Sprite::MakeCircle(64, eng::Color::White(), {0.8f, 0.8f, 0.85f, 1}, 3, "steam");
+  smoke.sprite = eng::Sprite::MakeCircle(64, eng::Color::White(), {}, 0, "steam");
+  smoke.startColor = {0.62f, 0.68f, 0.78f, 0.85f};
+  smoke.startColorAlt = {0.80f, 0.84f, 0.90f, 0.85f};
   smoke.rateOverTime = 14;
   smoke.startLifetime = {1.2f, 1.8f};
   smoke.startSpeed = {0.6f, 1.0f};

@@ -66,7 +66,7 @@ void Build(eng::Engine& engine) {
       &MovableShape(engine, "Pentagon", RegularPolygon(5, s, art::kBlue, "pentagon"), {1.5f, 1.6f, 0}, 1.3f, 10, pick),
       &MovableShape(engine, "Heptagon", RegularPolygon(7, s, art::kGreen, "heptagon"), {-1.5f, -0.6f, 0}, 1.3f, 10, pick),
       &MovableShape(engine, "Octagon", RegularPolygon(8, s, art::kPurple, "octagon"), {-1.2f, -2.6f, 0}, 1.3f, 10, pick),
-      &MovableShape(engine, "Circle", eng::Sprite::MakeCircle(s, art::kOrange, art::kInk, 6, "circle"), {0, 0.5f, 0},
+      &MovableShape(engine, "Circle", eng::Sprite::MakeCircle(s, art::kOrange, art::kInk, 6, "circle"), {0, 0.85f, 0},
                     1.3f, 10, pick),
   };
   auto& square = art::ShapeSprite(engine, "BigSquare",
