@@ -30,6 +30,7 @@ struct TweenRecord {
   bool speedBased = false, unscaled = false, relative = false, paused = false;
   bool seen = false;     // has had its first step
   bool started = false;  // delay over, start values read
+  uint16_t chainDepth = 0;  // started by a completion in this step: how many completions deep
   int loops = 1, completedLoops = 0, vibrato = 10, numJumps = 1;
   float duration = 0, delay = 0, delayElapsed = 0, elapsed = 0, power = 0, elasticity = 1;
   Vec3 endValue;   // as given (before relative, axes and loops); colours: r, g, b

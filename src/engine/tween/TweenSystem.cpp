@@ -48,6 +48,7 @@ Tween TweenSystem::Create(TweenKind kind, const void* target, void* subject, std
   r.subject = subject;
   r.life = std::move(life);
   r.duration = std::max(0.0f, duration);
+  r.chainDepth = stepping_ ? completionDepth_ : 0;
   active_.push_back(index);
   return Tween(this, life_, index, generation);
 }
@@ -104,11 +105,14 @@ void TweenSystem::Finish(TweenRecord& r) {
   r.ended = true;
   TweenCallback fn = std::move(r.onComplete);
   if (!fn) return;
+  uint16_t outer = completionDepth_;
+  completionDepth_ = static_cast<uint16_t>(r.chainDepth + 1);
   try {
     fn();
   } catch (...) {
     engine_.ReportException("tween completion", std::current_exception());
   }
+  completionDepth_ = outer;
 }
 
 void TweenSystem::Complete(TweenRecord& r) {
@@ -178,8 +182,11 @@ void TweenSystem::AfterRoutines() {
   const float scaled = engine_.time().deltaTime;
   const float real = engine_.time().unscaledDeltaTime;
   // By index: completions may start tweens, which get their first step in this same pass.
+  stepping_ = true;
+  completionDepth_ = 0;
   for (size_t i = 0; i < active_.size(); ++i) {
     TweenRecord& r = records_[active_[i]];
+    if (r.chainDepth > kMaxChainDepth) continue;  // first step next frame
     try {
       Step(r, r.unscaled ? real : scaled);
     } catch (...) {
@@ -188,6 +195,7 @@ void TweenSystem::AfterRoutines() {
       engine_.ReportException("tween step", std::current_exception());
     }
   }
+  stepping_ = false;
   Recycle();
 }
 
@@ -196,6 +204,7 @@ void TweenSystem::Recycle() {
   for (uint32_t index : active_) {
     TweenRecord& r = records_[index];
     if (!r.ended) {
+      r.chainDepth = 0;
       active_[keep++] = index;
       continue;
     }

@@ -31,6 +31,10 @@ class TweenSystem : public EngineSystem {
   void Complete(TweenRecord& r);
   void Kill(TweenRecord& r) { r.ended = true; }
 
+  // Completions that start tweens which complete at once (zero length) could chain forever
+  // within one step; past this depth the chain goes on in the next frame's step.
+  static constexpr uint16_t kMaxChainDepth = 64;
+
   size_t activeCount() const { return active_.size(); }
   size_t poolSize() const { return records_.size(); }
 
@@ -47,6 +51,8 @@ class TweenSystem : public EngineSystem {
   std::deque<TweenRecord> records_;  // a deque keeps records in place while the pool grows
   std::vector<uint32_t> free_;
   std::vector<uint32_t> active_;  // in creation order
+  bool stepping_ = false;
+  uint16_t completionDepth_ = 0;  // chain depth of the completion running now, plus one
 };
 
 }  // namespace eng

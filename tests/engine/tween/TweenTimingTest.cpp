@@ -3,6 +3,7 @@
 
 #include "TweenScene.h"
 #include "engine/core/Component.h"
+#include "engine/ui/Graphic.h"
 
 using namespace eng;
 using tween_test::TweenScene;
@@ -93,6 +94,37 @@ TEST_F(TweenScene, ATweenStartedByACompletionHasItsFirstStepInTheSamePass) {
   EXPECT_NEAR(x(), 2, 1e-4) << "the follow-up started at 1 in the frame the first ended";
   Run(0.1f);
   EXPECT_FLOAT_EQ(x(), 3);
+}
+
+// Two zero-length fades that start each other from their completions, as an endless fade
+// loop with a duration of 0 does: the chain must not hang the step.
+struct PingPong {
+  Image* image = nullptr;
+  int hops = 0;
+  void Out() {
+    ++hops;
+    Tweens::Fade(*image, 0, 0).OnComplete([this] { Back(); });
+  }
+  void Back() {
+    ++hops;
+    Tweens::Fade(*image, 1, 0).OnComplete([this] { Out(); });
+  }
+};
+
+TEST_F(TweenScene, AnEndlessChainOfZeroLengthTweensGoesOnFrameByFrameWithoutHanging) {
+  PingPong chain;
+  chain.image = &thing->AddComponent<Image>();
+  chain.Out();
+  h.Frame(kStep);
+  int afterOne = chain.hops;
+  EXPECT_GT(afterOne, 10) << "chained completions run within the step";
+  EXPECT_LE(afterOne, static_cast<int>(TweenSystem::kMaxChainDepth) + 2);
+  h.Frame(kStep);
+  EXPECT_GT(chain.hops, afterOne) << "and carry on in the next frame";
+  EXPECT_EQ(tweens().activeCount(), 1u);
+  Tweens::Kill(*chain.image);
+  h.Frame(kStep);
+  EXPECT_EQ(tweens().activeCount(), 0u);
 }
 
 TEST_F(TweenScene, UnscaledTweensRunWhileGameTimeStandsStill) {
