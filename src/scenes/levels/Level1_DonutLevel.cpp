@@ -72,12 +72,12 @@ std::shared_ptr<eng::AnimatorController> TruckController() {
   auto c = std::make_shared<eng::AnimatorController>();
   // Waiting: sagging over the flat rear tyre.
   eng::AnimationClip waiting("DonutTruckBefore", 1.0f, true);
-  waiting.RotationZKeys("Body", {{0, 4}, {1.0f, 4}});
+  waiting.RotationZKeys("", {{0, 4}, {1.0f, 4}});
   waiting.ActiveKeys("FlatTyre", {{0, true}});
   waiting.ActiveKeys("Tyres/DonutWheel", {{0, false}});
   // Driving on the donut: level, bouncing lightly.
   eng::AnimationClip driving("DonutTruckAfter", 0.4f, true);
-  driving.RotationZKeys("Body", {{0, 0}, {0.4f, 0}});
+  driving.RotationZKeys("", {{0, 0}, {0.4f, 0}});
   driving.PositionKeys("Body", {{0, {0, 0, 0}}, {0.2f, {0, 0.06f, 0}}, {0.4f, {0, 0, 0}}});
   driving.ActiveKeys("FlatTyre", {{0, false}});
   driving.ActiveKeys("Tyres/DonutWheel", {{0, true}});
@@ -95,10 +95,9 @@ std::shared_ptr<eng::AnimatorController> TyreController() {
 }
 
 eng::SpriteRef Hubcap() {
-  // A wheel cap with a spoke, so that its turning shows.
-  return eng::Sprite::MakePolygon({art::Pixels(kWheelSize), art::Pixels(kWheelSize)},
-                                  {{0.5f, 0.05f}, {0.62f, 0.5f}, {0.5f, 0.95f}, {0.38f, 0.5f}}, {0.75f, 0.75f, 0.78f, 1},
-                                  {}, 0, "hub spoke");
+  // A spoke across the hub, so that the wheel's turning shows.
+  return eng::Sprite::MakeRoundedRect({art::Pixels(kWheelSize * 0.8f), art::Pixels(kWheelSize * 0.16f)}, 6,
+                                      {0.62f, 0.63f, 0.66f, 1}, {}, 0, "hub spoke");
 }
 
 void Build(eng::Engine& engine) {
