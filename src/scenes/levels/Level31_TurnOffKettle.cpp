@@ -56,7 +56,7 @@ void Build(eng::Engine& engine) {
   smoke.startColor = {0.62f, 0.68f, 0.78f, 0.85f};
   smoke.startColorAlt = {0.80f, 0.84f, 0.90f, 0.85f};
   smoke.rateOverTime = 14;
-  smoke.startLifetime = {1.2f, 1.8f};
+  smoke.startLifetime = {0.8f, 1.2f};
   smoke.startSpeed = {0.6f, 1.0f};
   smoke.startSize = {0.25f, 0.45f};
   smoke.endSizeScale = 2.2f;
