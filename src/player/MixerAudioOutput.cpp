@@ -1,5 +1,8 @@
 #include "player/MixerAudioOutput.h"
 
+#include "player/ChunkOffset.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -49,6 +52,7 @@ std::shared_ptr<MixerAudioOutput> MixerAudioOutput::Open(eng::Logger& log) {
 
 MixerAudioOutput::~MixerAudioOutput() {
   Mix_HaltChannel(-1);
+  voices_.clear();  // frees the voices' own chunks while the mixer is still open
   for (auto& [clip, entry] : chunks_) Mix_FreeChunk(entry.second);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -72,10 +76,28 @@ void MixerAudioOutput::ApplyVolume(const Voice& v) {
   Mix_Volume(v.channel, vol);
 }
 
+Mix_Chunk* MixerAudioOutput::ChunkAt(const eng::AudioVoice& voice, std::shared_ptr<OffsetChunk>& own) {
+  Mix_Chunk* whole = ChunkFor(voice.clip);
+  if (!whole || voice.position == 0) return whole;
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (!Mix_QuerySpec(&rate, &format, &channels)) return whole;
+  auto frameBytes = static_cast<uint32_t>(SDL_AUDIO_BITSIZE(format) / 8 * channels);
+  auto start = ChunkStartByte(voice.position, rate, frameBytes, whole->alen, voice.loop);
+  if (!start) return nullptr;
+  if (*start == 0) return whole;
+  own = std::make_shared<OffsetChunk>();
+  own->bytes = BytesFrom(whole->abuf, whole->alen, *start, voice.loop);
+  // The chunk borrows the bytes (QuickLoad does not copy or free them).
+  own->chunk = Mix_QuickLoad_RAW(own->bytes.data(), static_cast<Uint32>(own->bytes.size()));
+  return own->chunk;
+}
+
 void MixerAudioOutput::Start(const eng::AudioVoice& voice) {
   Stop(voice.id);
   if (!voice.clip || voice.clip->sampleCount() == 0) return;
-  Mix_Chunk* chunk = ChunkFor(voice.clip);
+  std::shared_ptr<OffsetChunk> own;
+  Mix_Chunk* chunk = ChunkAt(voice, own);
   if (!chunk) return;
   int channel = Mix_PlayChannel(-1, chunk, voice.loop ? -1 : 0);
   if (channel < 0) {  // every channel busy: make room
@@ -83,10 +105,11 @@ void MixerAudioOutput::Start(const eng::AudioVoice& voice) {
     channel = Mix_PlayChannel(-1, chunk, voice.loop ? -1 : 0);
     if (channel < 0) return;
   }
-  Voice v{channel, voice.volume, voice.mute, voice.loop, SDL_GetTicks(), voice.clip->lengthSeconds()};
+  Voice v{channel, voice.volume, voice.mute, voice.loop, SDL_GetTicks(), voice.clip->lengthSeconds(),
+          std::max(0.0, voice.position), std::move(own)};
   channelOwner_[channel] = voice.id;
-  voices_[voice.id] = v;
   ApplyVolume(v);
+  voices_[voice.id] = std::move(v);
 }
 
 void MixerAudioOutput::Stop(uint64_t id) {
@@ -119,7 +142,7 @@ void MixerAudioOutput::SetLoop(uint64_t id, bool loop) {
   Voice& v = it->second;
   if (v.loop && !loop && v.length > 0) {
     // The current pass finishes: expire the channel at the end of this pass.
-    double played = (SDL_GetTicks() - v.startedMs) / 1000.0;
+    double played = v.startPosition + (SDL_GetTicks() - v.startedMs) / 1000.0;
     double left = v.length - std::fmod(played, v.length);
     Mix_ExpireChannel(v.channel, static_cast<int>(left * 1000));
   }

@@ -1,11 +1,13 @@
 #pragma once
 // Hears the engine's audio sources through SDL_mixer: one mixer channel per playing source,
-// one chunk per clip. A master mute (window unfocused) silences every channel.
+// one chunk per clip. A voice that starts partway (a resumed source) plays a chunk of its
+// own made from the rest of the clip. A master mute (window unfocused) silences every channel.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Log.h"
@@ -26,6 +28,17 @@ class MixerAudioOutput : public eng::AudioOutput {
   void SetMasterMute(bool mute);
 
  private:
+  // A voice's own chunk over bytes it owns; freeing it halts the channel still playing it.
+  struct OffsetChunk {
+    std::vector<Uint8> bytes;
+    Mix_Chunk* chunk = nullptr;
+    OffsetChunk() = default;
+    OffsetChunk(const OffsetChunk&) = delete;
+    OffsetChunk& operator=(const OffsetChunk&) = delete;
+    ~OffsetChunk() {
+      if (chunk) Mix_FreeChunk(chunk);
+    }
+  };
   struct Voice {
     int channel = -1;
     float volume = 1;
@@ -33,9 +46,13 @@ class MixerAudioOutput : public eng::AudioOutput {
     bool loop = false;
     Uint32 startedMs = 0;
     double length = 0;
+    double startPosition = 0;  // seconds into the clip when the channel started
+    std::shared_ptr<OffsetChunk> offsetChunk;
   };
   MixerAudioOutput() = default;
   Mix_Chunk* ChunkFor(const eng::AudioClipRef& clip);
+  // The chunk that plays `voice` from its position; null when nothing of it is left.
+  Mix_Chunk* ChunkAt(const eng::AudioVoice& voice, std::shared_ptr<OffsetChunk>& own);
   bool Owns(uint64_t id, const Voice& v) const;
   void ApplyVolume(const Voice& v);
 
