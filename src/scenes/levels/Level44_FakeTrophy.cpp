@@ -48,8 +48,8 @@ void Build(eng::Engine& engine) {
     }
   }
   // The melted chocolate covers the fake trophy wherever the fire caught it.
-  auto& melt = art::ShapeSprite(engine, "MeltedTrophy", eng::Sprite::MakeEllipse({1.6f * 192, 1.0f * 192}, eng::Color::White()),
-                                {0, -0.25f, 0}, 11, &fake->object());
+  auto& melt = art::ShapeSprite(engine, "MeltedTrophy", eng::Sprite::MakeEllipse({1.75f * 192, 1.55f * 192}, eng::Color::White()),
+                                {0, -0.05f, 0}, 11, &fake->object());
   melt.color = kChocolate;
 
   auto& script = engine.CreateObject(kName).AddComponent<Level44_FakeTrophy>();
@@ -65,10 +65,12 @@ void Build(eng::Engine& engine) {
   inFire.SetColliderPos(fake->object());
   eng::Handle<Level44_FakeTrophy> level = &script;
   eng::Handle<BasicDrag> caught = fake;
-  inFire.onCompleteEvent.AddListener([level, caught] {
-    if (!level || !caught || !caught->is_dragable) return;
+  eng::Handle<eng::Object> flames = &fire.object();
+  inFire.onCompleteEvent.AddListener([level, caught, flames] {
+    if (!level || !caught || !flames || !caught->is_dragable) return;
     caught->is_dragable = false;
     caught->is_allowed_to_return = false;
+    caught->transform().SetPosition(flames->transform().position() + eng::Vec3{0, 0.15f, 0});
     level->InFireRange();
   });
 }

@@ -56,8 +56,8 @@ void Build(eng::Engine& engine) {
 
   art::ShapeSprite(engine, "Meadow", eng::Sprite::MakeRoundedRect({5.3f * 192, 5.9f * 192}, 80, {0.78f, 0.9f, 0.62f, 1}),
                    {0, -0.35f, 0}, 0);
-  art::EmojiSprite(engine, "Fence", "🌳", {2.1f, 2.2f, 0}, 0.9f, 1);
-  art::EmojiSprite(engine, "Flowers", "🌼", {-2.2f, -3.2f, 0}, 0.6f, 1);
+  art::EmojiSprite(engine, "Tree", "🌳", {2.0f, 2.1f, 0}, 0.9f, 1);
+  art::EmojiSprite(engine, "Flowers", "🌼", {-2.0f, -2.9f, 0}, 0.6f, 1);
   std::vector<eng::Object*> goats = {&Goat(engine, 1, {-1.3f, 1.15f, 0}), &Goat(engine, 2, {1.3f, 0.8f, 0}),
                                      &Goat(engine, 3, {-1.2f, -1.6f, 0}), &Goat(engine, 4, {1.35f, -1.95f, 0})};
 
@@ -98,7 +98,7 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level51_BlackGoatEntry() {
-  return {kName, Build, {SolveStep::DragTo("BlackWord", "Goat3"), SolveStep::WaitSeconds(0.5f)}, kHint};
+  return {kName, Build, {SolveStep::DragTo("BlackWord", "Goat1"), SolveStep::WaitSeconds(0.5f)}, kHint};
 }
 
 }  // namespace scenes

@@ -41,7 +41,7 @@ void Build(eng::Engine& engine) {
     eng::Vec3 pos;
   };
   const Person people[] = {{"Sunbather", "🧍‍♀️", {-1.7f, 0.6f, 0}},
-                           {"Surfer", "🏄", {-0.2f, 1.55f, 0}},
+                           {"Runner", "🏃‍♀️", {-0.2f, 1.55f, 0}},
                            {"Walker", "🚶", {-0.35f, -0.3f, 0}},
                            {"Reader", "🧍‍♂️", {-1.55f, -1.75f, 0}}};
   for (const auto& p : people) art::EmojiSprite(engine, p.name, p.glyph, p.pos, 1.3f, 5);

@@ -23,7 +23,7 @@ constexpr eng::Vec3 kSocket{1.45f, -1.2f, 0};
 // The plug's parent sits below the socket; local units are reference pixels, and at local
 // y 38.4 the plug's pins are in the socket.
 constexpr eng::Vec3 kPlugHome{kSocket.x, kSocket.y - 0.65f, 0};
-constexpr float kPlugStartY = -260;  // on the floor, in the parent's pixels
+constexpr float kPlugStartY = -200;  // on the floor, in the parent's pixels
 
 eng::Object& Television(eng::Engine& engine) {
   auto& tv = engine.CreateObject("TV");
@@ -64,7 +64,7 @@ void Socket(eng::Engine& engine) {
 FixedDrag& Plug(eng::Engine& engine, eng::Object& levelUi) {
   auto& home = art::UiNode(levelUi, "PlugRail", {10, 10}, {kPlugHome.x * kPx, kPlugHome.y * kPx});
   auto& plug = art::UiNode(home, "Plug", {120, 160}, {0, kPlugStartY});
-  art::Panel(plug, "Cable", {22, 700}, {0, -400}, {0.15f, 0.15f, 0.17f, 1}, 8).GetComponent<eng::Image>()->raycastTarget = false;
+  art::Panel(plug, "Cable", {22, 110}, {0, -100}, {0.15f, 0.15f, 0.17f, 1}, 8).GetComponent<eng::Image>()->raycastTarget = false;
   for (float x : {-32.0f, 32.0f})
     art::Panel(plug, "Pin", {16, 70}, {x, 95}, {0.8f, 0.7f, 0.35f, 1}, 4).GetComponent<eng::Image>()->raycastTarget = false;
   art::Panel(plug, "Body", {120, 130}, {0, 0}, {0.15f, 0.15f, 0.17f, 1}, 28).GetComponent<eng::Image>()->raycastTarget =
