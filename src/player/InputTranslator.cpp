@@ -15,6 +15,26 @@ std::optional<eng::Vec2> InputTranslator::ToScreen(eng::Vec2 windowPoint) const 
   return LogicalToEngineScreen(*logical);
 }
 
+eng::Vec2 InputTranslator::FingerWindowPoint(const SDL_Event& e) const {
+  // Finger positions are fractions of the window.
+  return {e.tfinger.x * windowSize_.x, e.tfinger.y * windowSize_.y};
+}
+
+bool InputTranslator::PressOverlay(const SDL_Event& e) {
+  if (!overlayPress_) return false;
+  eng::Vec2 w;
+  if (e.type == SDL_MOUSEBUTTONDOWN) {
+    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
+    w = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+  } else if (e.type == SDL_FINGERDOWN) {
+    w = FingerWindowPoint(e);
+  } else {
+    return false;
+  }
+  auto logical = WindowToLogical(w, windowSize_, drawableSize_);
+  return logical && overlayPress_(*logical);
+}
+
 int InputTranslator::FingerSlot(SDL_FingerID id) {
   // Engine finger ids are small numbers: the lowest one no finger down is using.
   auto used = [&](int s) {
@@ -29,6 +49,7 @@ int InputTranslator::FingerSlot(SDL_FingerID id) {
 }
 
 bool InputTranslator::Handle(const SDL_Event& e) {
+  if (PressOverlay(e)) return true;
   switch (e.type) {
     case SDL_MOUSEMOTION: {
       if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
@@ -62,21 +83,21 @@ bool InputTranslator::Handle(const SDL_Event& e) {
       return true;
     }
     case SDL_FINGERDOWN: {
-      eng::Vec2 w{e.tfinger.x * windowSize_.x, e.tfinger.y * windowSize_.y};
+      eng::Vec2 w = FingerWindowPoint(e);
       if (auto p = ToScreen(w)) feed_.FingerDown(FingerSlot(e.tfinger.fingerId), *p);
       return true;
     }
     case SDL_FINGERMOTION: {
       auto it = fingers_.find(e.tfinger.fingerId);
       if (it == fingers_.end()) return true;
-      eng::Vec2 w{e.tfinger.x * windowSize_.x, e.tfinger.y * windowSize_.y};
+      eng::Vec2 w = FingerWindowPoint(e);
       if (auto p = ToScreen(w)) feed_.FingerMove(it->second, *p);
       return true;
     }
     case SDL_FINGERUP: {
       auto it = fingers_.find(e.tfinger.fingerId);
       if (it == fingers_.end()) return true;
-      eng::Vec2 w{e.tfinger.x * windowSize_.x, e.tfinger.y * windowSize_.y};
+      eng::Vec2 w = FingerWindowPoint(e);
       if (auto p = ToScreen(w)) feed_.FingerMove(it->second, *p);
       feed_.FingerUp(it->second);
       fingers_.erase(it);

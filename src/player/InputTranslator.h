@@ -2,8 +2,11 @@
 // Turns SDL mouse, finger and wheel events into the engine's raw input feed: window points
 // through the letterbox to engine screen pixels (origin bottom-left). Presses that land in
 // the letterbox bars are ignored; a release always arrives so no press is left stuck.
+// Overlays (ads, dialogs) are offered every press first, mouse or finger alike; a press an
+// overlay takes never reaches the engine, nor do that finger's moves and release.
 #include <SDL.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -27,14 +30,21 @@ class InputTranslator {
   explicit InputTranslator(InputFeed& feed) : feed_(feed) {}
   // The window's size in points and its drawable size in pixels (they differ on high DPI).
   void SetWindowGeometry(eng::Vec2 windowSize, eng::Vec2 drawableSize);
+  // Where presses are offered first, at a logical point (origin top-left); true when taken.
+  void SetOverlayPress(std::function<bool(eng::Vec2 logical)> press) { overlayPress_ = std::move(press); }
   // True when the event was an input event (used or deliberately ignored).
   bool Handle(const SDL_Event& event);
+  // Only the overlay part of Handle: true when `event` is a press an overlay took (used
+  // while the autopilot, not the mouse, drives the game).
+  bool PressOverlay(const SDL_Event& event);
 
  private:
   std::optional<eng::Vec2> ToScreen(eng::Vec2 windowPoint) const;
+  eng::Vec2 FingerWindowPoint(const SDL_Event& e) const;
   int FingerSlot(SDL_FingerID id);
 
   InputFeed& feed_;
+  std::function<bool(eng::Vec2)> overlayPress_;
   eng::Vec2 windowSize_{1080, 1920};
   eng::Vec2 drawableSize_{1080, 1920};
   eng::Vec2 mouse_;

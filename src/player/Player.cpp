@@ -184,6 +184,7 @@ int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesy
   if (audio) engine->system<eng::AudioSystem>().SetOutput(audio);
   EngineInputFeed feed(engine->system<eng::InputSystem>());
   InputTranslator input(feed);
+  input.SetOverlayPress([&drawing](eng::Vec2 logical) { return drawing.overlays.Press(logical); });
   FocusPause focus;
   std::unique_ptr<scenes::Autopilot> pilot;
   if (o.autoplay && !game.levels.empty()) pilot = MakeAutopilot(*engine, o, game, out);
@@ -209,12 +210,8 @@ int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesy
         if (audio) audio->SetMasterMute(focus.paused());
         continue;
       }
-      if (e.type == SDL_MOUSEBUTTONDOWN) {
-        auto logical = WindowToLogical({static_cast<float>(e.button.x), static_cast<float>(e.button.y)},
-                                       video.windowSize(), video.drawableSize());
-        if (logical && drawing.overlays.Press(*logical)) continue;
-      }
-      if (!pilot) input.Handle(e);
+      if (pilot) input.PressOverlay(e);
+      else input.Handle(e);
     }
     auto now = std::chrono::steady_clock::now();
     float dt = std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());

@@ -100,6 +100,53 @@ TEST(InputTranslator, SdlEventsBecomeEngineInput) {
   }
 }
 
+TEST(InputTranslator, OverlaysAreOfferedEveryPressFirst) {
+  // The same 540 x 1000 window; an overlay covers the upper half of the canvas (logical
+  // y < 960) and takes the presses there. Each offer is recorded as "overlay x,y".
+  const Case cases[] = {
+      {"a finger on the overlay presses it; its moves and release go nowhere",
+       {Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f), Finger(SDL_FINGERMOTION, 7, 0.5f, 0.75f),
+        Finger(SDL_FINGERUP, 7, 0.5f, 0.75f)},
+       {"overlay 540,460"}},
+      {"a mouse press on the overlay presses it; its release goes nowhere",
+       {MouseButton(SDL_MOUSEBUTTONDOWN, 270, 250), MouseButton(SDL_MOUSEBUTTONUP, 270, 750)},
+       {"overlay 540,460"}},
+      {"a finger beside the overlay is offered, then reaches the game",
+       {Finger(SDL_FINGERDOWN, 7, 0.5f, 0.75f), Finger(SDL_FINGERUP, 7, 0.5f, 0.75f)},
+       {"overlay 540,1460", "finger 0 down 540,460", "finger 0 move 540,460", "finger 0 up"}},
+      {"a second finger on the overlay leaves the first one's press alone",
+       {Finger(SDL_FINGERDOWN, 1, 0.5f, 0.75f), Finger(SDL_FINGERDOWN, 2, 0.5f, 0.25f),
+        Finger(SDL_FINGERUP, 2, 0.5f, 0.25f), Finger(SDL_FINGERUP, 1, 0.5f, 0.75f)},
+       {"overlay 540,1460", "finger 0 down 540,460", "overlay 540,460", "finger 0 move 540,460", "finger 0 up"}},
+      {"presses in the bars and right clicks are not offered",
+       {Finger(SDL_FINGERDOWN, 3, 0.5f, 0.01f), MouseButton(SDL_MOUSEBUTTONDOWN, 270, 250, SDL_BUTTON_RIGHT)},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordingFeed feed;
+    player::InputTranslator t(feed);
+    t.SetWindowGeometry({540, 1000}, {540, 1000});
+    t.SetOverlayPress([&feed](eng::Vec2 logical) {
+      feed.calls.push_back("overlay " + RecordingFeed::P(logical));
+      return logical.y < 960;
+    });
+    for (const SDL_Event& e : c.events) EXPECT_TRUE(t.Handle(e));
+    EXPECT_EQ(feed.calls, c.expected);
+  }
+}
+
+TEST(InputTranslator, AutopilotRunsOfferOnlyToOverlays) {
+  RecordingFeed feed;
+  player::InputTranslator t(feed);
+  t.SetWindowGeometry({540, 1000}, {540, 1000});
+  t.SetOverlayPress([](eng::Vec2 logical) { return logical.y < 960; });
+  EXPECT_TRUE(t.PressOverlay(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f)));
+  EXPECT_FALSE(t.PressOverlay(Finger(SDL_FINGERDOWN, 8, 0.5f, 0.75f)));
+  EXPECT_FALSE(t.PressOverlay(Motion(270, 250)));
+  EXPECT_TRUE(feed.calls.empty());
+}
+
 TEST(InputTranslator, HighDpiWindowMapsThroughTheDrawable) {
   RecordingFeed feed;
   player::InputTranslator t(feed);
