@@ -1,5 +1,6 @@
 #pragma once
-// Pauses game time while the window is unfocused or minimised and resumes it afterwards.
+// Pauses game time while the window is unfocused or minimised, or the app is in the
+// background, and resumes it afterwards.
 // The time scale the game had is remembered and put back, so a pause the game set itself
 // (time scale 0) survives; a scale the game set while we held the pause is kept.
 #include "engine/core/Time.h"
@@ -10,11 +11,12 @@ class FocusPause {
  public:
   void SetFocused(bool focused, eng::Time& time) { focused_ = focused; Apply(time); }
   void SetMinimized(bool minimized, eng::Time& time) { minimized_ = minimized; Apply(time); }
+  void SetBackground(bool background, eng::Time& time) { background_ = background; Apply(time); }
   bool paused() const { return paused_; }
 
  private:
   void Apply(eng::Time& time) {
-    bool want = !focused_ || minimized_;
+    bool want = !focused_ || minimized_ || background_;
     if (want == paused_) return;
     paused_ = want;
     if (paused_) {
@@ -26,6 +28,7 @@ class FocusPause {
   }
   bool focused_ = true;
   bool minimized_ = false;
+  bool background_ = false;
   bool paused_ = false;
   float saved_ = 1;
 };

@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
+#include "player/AppLifecycle.h"
 #include "player/DataFolder.h"
 #include "player/FocusPause.h"
 #include "player/FontLibrary.h"
@@ -197,6 +198,10 @@ int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesy
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) running = false;
+      if (HandleAppEvent(e, *engine, focus, [&drawing] { drawing.painter->cache().Clear(); })) {
+        if (audio) audio->SetMasterMute(focus.paused());
+        continue;
+      }
       if (e.type == SDL_WINDOWEVENT) {
         auto& t = engine->time();
         switch (e.window.event) {
