@@ -31,7 +31,11 @@ SDL_Texture* TextureCache::FromSurface(SDL_Renderer* renderer, SDL_Surface* surf
   if (!surface) return nullptr;
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
   SDL_FreeSurface(surface);
-  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  if (t) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    // Emoji come at one bitmap size and are drawn at many: nearest pixels would show blocks.
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  }
   return t;
 }
 

@@ -12,6 +12,7 @@
 #include "player/OverlayPainter.h"
 #include "player/Player.h"
 #include "player/SceneDrawer.h"
+#include "player/TextureCache.h"
 #include "player/Video.h"
 #include "support/Harness.h"
 
@@ -203,6 +204,34 @@ TEST(Particles, BurstIsDrawnWhereItsParticlesAre) {
   s = video->ReadPixels();
   ExpectColour(s, 540, 960 - 3 * 192, demo::kBackground, "faded out");
   SDL_FreeSurface(s);
+}
+
+// Cached pictures are drawn with linear filtering: an emoji bitmap scaled up shows smooth
+// edges, not blocks. A black and a white pixel stretched wide blend in between.
+TEST(Screenshot, ScaledPicturesAreFilteredSmoothly) {
+  std::string error;
+  auto video = player::Video::OpenOffscreen(error);
+  ASSERT_TRUE(video) << error;
+  SDL_Surface* two = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(two, nullptr);
+  static_cast<Uint32*>(two->pixels)[0] = 0xff000000;
+  static_cast<Uint32*>(two->pixels)[1] = 0xffffffff;
+  SDL_Texture* t = player::TextureCache::FromSurface(video->renderer(), two);
+  ASSERT_NE(t, nullptr);
+  SDL_SetRenderDrawColor(video->renderer(), 255, 0, 0, 255);
+  SDL_RenderClear(video->renderer());
+  SDL_Rect wide{0, 0, 400, 20};
+  SDL_RenderCopy(video->renderer(), t, nullptr, &wide);
+  SDL_Surface* s = video->ReadPixels();
+  Rgb middle = PixelAt(s, 200, 10);
+  EXPECT_GT(middle.r, 60);
+  EXPECT_LT(middle.r, 195);
+  EXPECT_EQ(middle.r, middle.g) << "grey, between black and white";
+  Rgb left = PixelAt(s, 10, 10), right = PixelAt(s, 390, 10);
+  EXPECT_LT(left.r, 40);
+  EXPECT_GT(right.r, 215);
+  SDL_FreeSurface(s);
+  SDL_DestroyTexture(t);
 }
 
 }  // namespace
