@@ -23,6 +23,7 @@
 #include "scenes/levels/Level67_TurnOnTv.h"
 #include "scenes/levels/Level72_StopLeak.h"
 #include "support/Harness.h"
+#include "game/levels/LevelPlayFixture.h"
 
 using testing_support::Harness;
 
@@ -30,41 +31,10 @@ namespace {
 
 constexpr const char* kComplete = "Level Complete From Base Class";
 
-struct LevelCase {
-  const char* label;
-  std::function<scenes::SceneEntry()> entry;
-};
+using level_tests::LevelCase;
 
-class BaseLevelPlay : public ::testing::Test {
+class BaseLevelPlay : public level_tests::LevelPlayFixture {
  protected:
-  void SetUp() override { Preferences::isPause = false; }
-
-  void Start(const scenes::SceneEntry& entry) {
-    entry_ = entry;
-    h.Register(entry.name, entry.build);
-    h.Load(entry.name);
-    h.Frame();
-  }
-  void PlaySolveScript() {
-    scenes::ScriptRunner runner(h.engine(), entry_.solve);
-    for (int i = 0; i < 60 * 20 && !runner.done(); ++i) {
-      runner.BeforeFrame();
-      h.Frame();
-    }
-    ASSERT_TRUE(runner.done()) << "solve script did not finish";
-    ASSERT_TRUE(runner.error().empty()) << runner.error();
-  }
-  bool Shown(const std::string& name) {
-    auto* o = h.Find(name);
-    return o && o->activeInHierarchy();
-  }
-  bool TickShown() {
-    auto* o = h.Find("VerdictImage");
-    if (!o || !o->activeInHierarchy()) return false;
-    auto* image = o->GetComponent<eng::Image>();
-    return image && image->sprite && image->sprite->emoji == "✅";
-  }
-  eng::Vec3 Pos(const std::string& name) { return h.Get(name).transform().position(); }
   BasicDrag& Drag(const std::string& name) { return *h.Get(name).GetComponent<BasicDrag>(); }
   // Nothing of the win shows up within `seconds`.
   void ExpectNoWinFor(float seconds) {
@@ -75,8 +45,6 @@ class BaseLevelPlay : public ::testing::Test {
     EXPECT_EQ(Preferences::CoinsAvailable(), 50);
   }
 
-  Harness h;
-  scenes::SceneEntry entry_;
 };
 
 void ExpectNear(eng::Vec3 a, eng::Vec3 b, float eps = 0.02f) {

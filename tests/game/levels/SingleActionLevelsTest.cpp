@@ -19,47 +19,16 @@
 #include "scenes/levels/Level7_NumberPlus.h"
 #include "scenes/levels/Level8_FindPassword.h"
 #include "support/Harness.h"
+#include "game/levels/LevelPlayFixture.h"
 
 using testing_support::Harness;
 
 namespace {
 
-struct LevelCase {
-  const char* label;
-  std::function<scenes::SceneEntry()> entry;
-};
+using level_tests::LevelCase;
 
-class LevelPlay : public ::testing::Test {
+class LevelPlay : public level_tests::LevelPlayFixture {
  protected:
-  void SetUp() override { Preferences::isPause = false; }
-
-  void Start(const scenes::SceneEntry& entry) {
-    entry_ = entry;
-    h.Register(entry.name, entry.build);
-    h.Load(entry.name);
-    h.Frame();
-  }
-  // Plays the level's solve script to its last input.
-  void PlaySolveScript() {
-    scenes::ScriptRunner runner(h.engine(), entry_.solve);
-    for (int i = 0; i < 60 * 20 && !runner.done(); ++i) {
-      runner.BeforeFrame();
-      h.Frame();
-    }
-    ASSERT_TRUE(runner.done()) << "solve script did not finish";
-    ASSERT_TRUE(runner.error().empty()) << runner.error();
-  }
-  bool Shown(const std::string& name) {
-    auto* o = h.Find(name);
-    return o && o->activeInHierarchy();
-  }
-  bool TickShown() {
-    auto* o = h.Find("VerdictImage");
-    if (!o || !o->activeInHierarchy()) return false;
-    auto* image = o->GetComponent<eng::Image>();
-    return image && image->sprite && image->sprite->emoji == "✅";
-  }
-  eng::Vec3 Pos(const std::string& name) { return h.Get(name).transform().position(); }
   // A drag from the object to a world point that is not the answer: the object glides
   // home and nothing is decided.
   void ExpectDropChangesNothing(const std::string& name, eng::Vec3 to) {
@@ -82,8 +51,6 @@ class LevelPlay : public ::testing::Test {
     return it != sounds.loopingSfxSources.end() && it->second && it->second->isPlaying();
   }
 
-  Harness h;
-  scenes::SceneEntry entry_;
 };
 
 class LevelWins : public LevelPlay, public ::testing::WithParamInterface<LevelCase> {};

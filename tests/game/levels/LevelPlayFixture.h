@@ -1,0 +1,58 @@
+#pragma once
+// What level play tests share: start a level scene, play its solve script through the real
+// input path, and read what a player sees.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "game/framework/Preferences.h"
+#include "scenes/Autopilot.h"
+#include "scenes/SceneCatalog.h"
+#include "support/Harness.h"
+
+namespace level_tests {
+
+struct LevelCase {
+  const char* label;
+  std::function<scenes::SceneEntry()> entry;
+};
+
+class LevelPlayFixture : public ::testing::Test {
+ protected:
+  void SetUp() override { Preferences::isPause = false; }
+
+  void Start(const scenes::SceneEntry& entry) {
+    entry_ = entry;
+    h.Register(entry.name, entry.build);
+    h.Load(entry.name);
+    h.Frame();
+  }
+  // Plays the level's solve script to its last input.
+  void PlaySolveScript() {
+    scenes::ScriptRunner runner(h.engine(), entry_.solve);
+    for (int i = 0; i < 60 * 20 && !runner.done(); ++i) {
+      runner.BeforeFrame();
+      h.Frame();
+    }
+    ASSERT_TRUE(runner.done()) << "solve script did not finish";
+    ASSERT_TRUE(runner.error().empty()) << runner.error();
+  }
+  bool Shown(const std::string& name) {
+    auto* o = h.Find(name);
+    return o && o->activeInHierarchy();
+  }
+  bool TickShown() {
+    auto* o = h.Find("VerdictImage");
+    if (!o || !o->activeInHierarchy()) return false;
+    auto* image = o->GetComponent<eng::Image>();
+    return image && image->sprite && image->sprite->emoji == "✅";
+  }
+  eng::Vec3 Pos(const std::string& name) { return h.Get(name).transform().position(); }
+
+  testing_support::Harness h;
+  scenes::SceneEntry entry_;
+};
+
+}  // namespace level_tests
