@@ -91,6 +91,10 @@ std::unique_ptr<eng::Engine> StartEngine(const PlayerOptions& o, const GameSetup
   if (o.memoryMB) p.systemMemoryMB = *o.memoryMB;
   if (o.level) {
     engine->settings().SetInt("currentLevelKey", *o.level);
+    // The label shows the level number the player has reached, which never runs behind the
+    // level list's position.
+    int shown = engine->settings().GetInt("currentLevelInfiniteKey", 1);
+    if (shown < *o.level) engine->settings().SetInt("currentLevelInfiniteKey", *o.level);
     engine->settings().Flush();
   }
   if (game.registerScenes) game.registerScenes(*engine);

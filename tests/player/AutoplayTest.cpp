@@ -111,3 +111,18 @@ TEST(Autopilot, AcceptsAGateButtonWhenOneShowsUp) {
 }
 
 }  // namespace
+
+// Starting at a later level shows that level's number, not "Level 1".
+TEST(Autoplay, StartingAtALevelStoresItsNumberAsTheShownOne) {
+  testing_support::TempDir dir;
+  player::PlayerOptions o;
+  o.headless = o.autoplay = true;
+  o.dataDir = dir.path().string();
+  o.level = 2;
+  o.levels = 1;
+  std::ostringstream out, err;
+  ASSERT_EQ(player::RunPlayer(o, demo::Game(), out, err), 0) << out.str() << err.str();
+  eng::SettingsStore store(dir.path() / "settings.json");
+  // The demo game's Next leaves the shown number alone, so it is still the one --level set.
+  EXPECT_EQ(store.GetInt("currentLevelInfiniteKey", 1), 2);
+}
