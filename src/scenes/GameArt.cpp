@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/CircleCollider2D.h"
 #include "game/framework/SoundManager.h"
 
 namespace scenes::art {
@@ -124,6 +125,15 @@ eng::Button& IconButton(eng::Object& parent, const std::string& name, const std:
 eng::SpriteRenderer& EmojiSprite(eng::Engine& engine, const std::string& name, const std::string& glyph,
                                  eng::Vec3 pos, float size, int sortingOrder, eng::Object* parent) {
   return ShapeSprite(engine, name, eng::Sprite::MakeEmoji(glyph, Pixels(size), name), pos, sortingOrder, parent);
+}
+
+BasicDrag& DraggableEmoji(eng::Engine& engine, const std::string& name, const std::string& glyph, eng::Vec3 pos,
+                          float size, float radius, int sortingOrder, eng::AudioClipRef pickSound) {
+  auto& r = EmojiSprite(engine, name, glyph, pos, size, sortingOrder);
+  r.object().AddComponent<eng::CircleCollider2D>(radius);
+  auto& drag = r.object().AddComponent<BasicDrag>();
+  drag.SetItemPickSound(std::move(pickSound));
+  return drag;
 }
 
 eng::SpriteRenderer& ShapeSprite(eng::Engine& engine, const std::string& name, eng::SpriteRef sprite, eng::Vec3 pos,

@@ -11,6 +11,7 @@
 //   art::EmojiSprite(engine, "Apple", "🍎", {1.5f, 0, 0}, 1.2f);
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/kit/drag/BasicDrag.h"
 
 namespace scenes::art {
 
@@ -94,6 +96,10 @@ eng::Button& IconButton(eng::Object& parent, const std::string& name, const std:
 // An emoji sprite `size` world units square.
 eng::SpriteRenderer& EmojiSprite(eng::Engine& engine, const std::string& name, const std::string& glyph,
                                  eng::Vec3 pos, float size, int sortingOrder = 0, eng::Object* parent = nullptr);
+// An emoji the player picks up and drags: the sprite, a circle collider of `radius` world
+// units and a BasicDrag that plays `pickSound` when it is picked up.
+BasicDrag& DraggableEmoji(eng::Engine& engine, const std::string& name, const std::string& glyph, eng::Vec3 pos,
+                          float size, float radius, int sortingOrder, eng::AudioClipRef pickSound);
 // A drawn shape sprite (from eng::Sprite::Make...), placed at `pos`.
 eng::SpriteRenderer& ShapeSprite(eng::Engine& engine, const std::string& name, eng::SpriteRef sprite,
                                  eng::Vec3 pos, int sortingOrder = 0, eng::Object* parent = nullptr);

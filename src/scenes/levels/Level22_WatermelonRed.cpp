@@ -45,11 +45,7 @@ void WholeMelon(eng::Engine& engine, eng::Object& parent) {
 }
 
 BasicDrag& Thing(eng::Engine& engine, const char* name, const char* glyph, eng::Vec3 pos, const SoundData& pick) {
-  auto& r = art::EmojiSprite(engine, name, glyph, pos, 1.3f, 20);
-  r.object().AddComponent<eng::CircleCollider2D>(0.65f);
-  auto& drag = r.object().AddComponent<BasicDrag>();
-  drag.SetItemPickSound(pick.clip);
-  return drag;
+  return art::DraggableEmoji(engine, name, glyph, pos, 1.3f, 0.65f, 20, pick.clip);
 }
 
 void Build(eng::Engine& engine) {

@@ -17,11 +17,7 @@ constexpr const char* kHint = "Blue and yellow paint mix into green. Drag the bl
 constexpr float kMergeDistance = 1.1f;
 
 BasicDrag& Ball(eng::Engine& engine, const char* name, const char* glyph, eng::Vec3 pos, const SoundData& pick) {
-  auto& r = art::EmojiSprite(engine, name, glyph, pos, 1.4f, 10);
-  r.object().AddComponent<eng::CircleCollider2D>(0.7f);
-  auto& drag = r.object().AddComponent<BasicDrag>();
-  drag.SetItemPickSound(pick.clip);
-  return drag;
+  return art::DraggableEmoji(engine, name, glyph, pos, 1.4f, 0.7f, 10, pick.clip);
 }
 
 void Build(eng::Engine& engine) {

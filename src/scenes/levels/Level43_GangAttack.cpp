@@ -19,10 +19,8 @@ constexpr const char* kQuestion = "The gang is after the boy. Save him!";
 constexpr const char* kHint = "They only know his face. Drag the mask onto the boy so they can't recognise him.";
 
 BasicDrag& Item(eng::Engine& engine, const char* name, const char* glyph, eng::Vec3 pos) {
-  auto& r = art::EmojiSprite(engine, name, glyph, pos, 1.2f, 20);
-  r.object().AddComponent<eng::CircleCollider2D>(0.55f);
-  auto& drag = r.object().AddComponent<BasicDrag>();
-  drag.SetItemPickSound(engine.system<eng::SoundLibrary>().Get("pickup"));
+  auto& drag = art::DraggableEmoji(engine, name, glyph, pos, 1.2f, 0.55f, 20,
+                                   engine.system<eng::SoundLibrary>().Get("pickup"));
   drag.isChangeSortingOrder = true;
   return drag;
 }

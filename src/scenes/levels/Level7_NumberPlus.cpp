@@ -17,11 +17,7 @@ constexpr const char* kHint = "2 + 3 = 5. Drag the 2 onto the 3 to add them up."
 constexpr float kJoinDistance = 1.1f;
 
 BasicDrag& NumberCard(eng::Engine& engine, const char* name, const char* glyph, eng::Vec3 pos) {
-  auto& r = art::EmojiSprite(engine, name, glyph, pos, 1.6f, 10);
-  r.object().AddComponent<eng::CircleCollider2D>(0.75f);
-  auto& drag = r.object().AddComponent<BasicDrag>();
-  drag.SetItemPickSound(levelsounds::Get(engine, "pickup"));
-  return drag;
+  return art::DraggableEmoji(engine, name, glyph, pos, 1.6f, 0.75f, 10, levelsounds::Get(engine, "pickup"));
 }
 
 void Build(eng::Engine& engine) {
