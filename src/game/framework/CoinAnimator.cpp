@@ -48,6 +48,10 @@ eng::Routine CoinAnimator::Flight(int noOfCoins, float startDelay) {
     }
   }
   co_await eng::WaitSeconds{t};
+  // The last coins land in this very frame, but tweens step after routines: finish their
+  // flights now, or a tween's last step would carry a gathered coin back to the icon.
+  for (auto& coin : coins)
+    if (coin) eng::Tweens::Kill(coin->transform(), true);
   if (popTarget) {
     for (auto& coin : coins) {
       if (!coin) continue;
