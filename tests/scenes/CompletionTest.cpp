@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioOutput.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -81,6 +83,34 @@ TEST_F(Completion, TimelineSeenFromLevelComplete) {
   EXPECT_TRUE(Get("EndScreen").activeSelf());
   EXPECT_FALSE(Get("CoinAnimator").activeSelf()) << "the flight hides its own object";
   EXPECT_EQ(pacer->asked.size(), 1u);
+}
+
+TEST_F(Completion, SoundsOfTheSequenceInTheirOrder) {
+  auto out = std::make_shared<eng::RecordingAudioOutput>();
+  h->system<eng::AudioSystem>().SetOutput(out);
+  using Clips = std::vector<std::string>;
+  UIManager::Instance->LevelComplete();
+  h.Frame();
+  EXPECT_EQ(out->Started(), Clips({"coin_collect"}));
+  h.Advance(1.3f);  // ten coins: a clink after each batch of five
+  EXPECT_EQ(out->Started(), Clips({"coin_collect", "coin", "coin"}));
+  h.Advance(0.25f);  // 1.55 s
+  EXPECT_EQ(out->Started(), Clips({"coin_collect", "coin", "coin", "page_flip"}));
+  h.Advance(0.6f);  // 2.15 s
+  EXPECT_EQ(out->Started().size(), 4u);
+  h.Advance(0.15f);  // 2.3 s
+  EXPECT_EQ(out->Started(), Clips({"coin_collect", "coin", "coin", "page_flip", "clapping"}));
+}
+
+TEST_F(Completion, TheLevelsButtonsStopReactingAtOnce) {
+  UIManager::Instance->LevelComplete();
+  h.Frame();
+  h.Tap("ShopBtn");
+  h.Tap("SettingsBtn");
+  EXPECT_FALSE(Preferences::isPause);
+  EXPECT_FALSE(Get("ShopPanel").activeSelf());
+  EXPECT_FALSE(Get("SettingPanel").activeSelf());
+  EXPECT_TRUE(Get("ShopBtn").activeInHierarchy()) << "still shown";
 }
 
 TEST_F(Completion, NextPressedEarlyCutsTheSequence) {
