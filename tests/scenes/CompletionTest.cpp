@@ -1,6 +1,8 @@
 // The HUD's completion sequence and coin flight, timed from UIManager::LevelComplete().
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioOutput.h"
@@ -22,6 +24,11 @@ class RecordingPacer : public AdCaller {
  public:
   std::vector<double> asked;
   void calInterAd() override { asked.push_back(engine().time().time); }
+};
+
+class FailingPacer : public AdCaller {
+ public:
+  void calInterAd() override { throw std::runtime_error("no ad service"); }
 };
 
 class Completion : public ::testing::Test {
@@ -111,6 +118,17 @@ TEST_F(Completion, TheLevelsButtonsStopReactingAtOnce) {
   EXPECT_FALSE(Get("ShopPanel").activeSelf());
   EXPECT_FALSE(Get("SettingPanel").activeSelf());
   EXPECT_TRUE(Get("ShopBtn").activeInHierarchy()) << "still shown";
+}
+
+TEST_F(Completion, AFailingPacerIsLoggedAndTheCheerStillComes) {
+  auto& keep = h->CreateObject("FailingAdCaller");
+  AdCaller::_inst = &keep.AddComponent<FailingPacer>();
+  UIManager::Instance->LevelComplete();
+  h.Advance(2.3f);
+  EXPECT_TRUE(h.log().Contains("calInterAd failed: no ad service"));
+  EXPECT_TRUE(UIManager::Instance->brainCharacter->GetBool("isHappy"));
+  h.Advance(1.0f);
+  EXPECT_FALSE(Get("PaperFolding").activeSelf());
 }
 
 TEST_F(Completion, NextPressedEarlyCutsTheSequence) {

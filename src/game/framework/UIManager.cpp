@@ -1,5 +1,6 @@
 #include "game/framework/UIManager.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -15,6 +16,19 @@ namespace {
 void PlayEffect(const eng::AudioClipRef& clip) {
   if (auto* sounds = SoundManager::Instance.get()) sounds->PlaySoundEffect(clip, 1);
 }
+
+// Analytics and the ad pacer must never stop a level from opening or the end screen from
+// finishing; a failure is logged, not hidden.
+template <class F>
+void Guarded(const char* what, F&& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    eng::Debug::LogError(std::string(what) + " failed: " + e.what());
+  } catch (...) {
+    eng::Debug::LogError(std::string(what) + " failed");
+  }
+}
 }  // namespace
 
 void UIManager::OnCreate() {
@@ -25,11 +39,7 @@ void UIManager::OnCreate() {
   Instance = this;
   if (coinBarText) coinBarText->text = std::to_string(Preferences::CoinsAvailable());
   if (levelNumberText) levelNumberText->text = "Level " + std::to_string(Preferences::CurrentLevelNumberInfinite());
-  // Analytics must never stop a level from opening.
-  try {
-    StaticsForEvents::EventLevelStart();
-  } catch (...) {
-  }
+  Guarded("EventLevelStart", [] { StaticsForEvents::EventLevelStart(); });
 }
 
 void UIManager::OnUpdate() {
@@ -63,10 +73,7 @@ void UIManager::LevelComplete() {
   StartRoutine(EndScreenRoutine());
   for (auto& button : btnsToDisableOnCompletion)
     if (button) button->SetEnabled(false);
-  try {
-    StaticsForEvents::EventLevelComplete();
-  } catch (...) {
-  }
+  Guarded("EventLevelComplete", [] { StaticsForEvents::EventLevelComplete(); });
 }
 
 eng::Routine UIManager::EndScreenRoutine() {
@@ -79,12 +86,7 @@ eng::Routine UIManager::EndScreenRoutine() {
   }
   PlayEffect(pageFlipClip);
   co_await eng::WaitSeconds{0.5f};
-  if (auto* pacer = AdCaller::_inst.get()) {
-    try {
-      pacer->calInterAd();
-    } catch (...) {
-    }
-  }
+  if (auto* pacer = AdCaller::_inst.get()) Guarded("calInterAd", [pacer] { pacer->calInterAd(); });
   co_await eng::WaitSeconds{0.25f};
   if (brainCharacter) brainCharacter->SetBool("isHappy", true);
   PlayEffect(clappingClip);
