@@ -115,4 +115,17 @@ TEST_F(Verdict, CompletionReachesTheHudAfterTheEndScreenDelay) {
   EXPECT_TRUE(h.Get("CoinAnimator").activeSelf()) << "the HUD sequence began";
 }
 
+TEST_F(Verdict, OldBaseHandsOverOncePerRequestButCreditsOneFlight) {
+  Start(Base::Old);
+  Old(h)->LevelComplete();
+  h.Advance(0.5f);
+  Old(h)->LevelComplete();
+  EXPECT_EQ(h.log().Count("Level Complete From Base Class"), 2u);
+  h.Advance(2.1f);  // 2.6 s: hand-overs at 1.0 and 1.5 s; the first flight landed at 2.5 s
+  EXPECT_EQ(Preferences::CoinsAvailable(), 65);
+  EXPECT_TRUE(h.Get("EndScreen").activeSelf());
+  h.Advance(3);
+  EXPECT_EQ(Preferences::CoinsAvailable(), 65) << "the second flight was asked while the first ran";
+}
+
 }  // namespace
