@@ -79,6 +79,63 @@ INSTANTIATE_TEST_SUITE_P(SingleAction, LevelWins,
                                            LevelCase{"Hexagon", scenes::Level77_HexagonEntry}),
                          [](const ::testing::TestParamInfo<LevelCase>& p) { return std::string(p.param.label); });
 
+// --- The verdict's timing: the tick after the level's delay; the completion is asked for at
+// once and starts a second later, and the HUD shows the end screen 1.5 s into it ---
+
+struct WinTiming {
+  const char* label;
+  std::function<scenes::SceneEntry()> entry;
+  std::function<void(Harness&)> setUp;  // the moves before the last one
+  std::function<void(Harness&)> win;    // the winning move
+  float tickDelay;
+};
+
+class WinTimingTest : public LevelPlay, public ::testing::WithParamInterface<WinTiming> {};
+
+TEST_P(WinTimingTest, TickAfterTheLevelsDelayEndScreenTwoAndAHalfSecondsAfterTheWinningMove) {
+  const auto& c = GetParam();
+  Start(c.entry());
+  if (c.setUp) c.setUp(h);
+  c.win(h);
+  h.Advance(c.tickDelay - 0.06f);
+  EXPECT_FALSE(TickShown()) << "tick too early";
+  h.Advance(0.12f);
+  EXPECT_TRUE(TickShown()) << "tick " << c.tickDelay << " s after the move";
+  h.Advance(2.44f - c.tickDelay - 0.06f);
+  EXPECT_FALSE(Shown("EndScreen")) << "end screen too early";
+  h.Advance(0.12f);
+  EXPECT_TRUE(Shown("EndScreen")) << "end screen 2.5 s after the move";
+}
+
+void DragOnto(Harness& h, const char* what, const char* onto) { h.DragTo(h.Get(what), h.Get(onto)); }
+
+INSTANTIATE_TEST_SUITE_P(
+    SingleAction, WinTimingTest,
+    ::testing::Values(
+        WinTiming{"Donut", scenes::Level1_DonutLevelEntry, nullptr, [](Harness& h) { DragOnto(h, "Donut", "Truck"); },
+                  0.75f},
+        WinTiming{"NumberPlus", scenes::Level7_NumberPlusEntry, nullptr, [](Harness& h) { DragOnto(h, "Two", "Three"); },
+                  0.75f},
+        WinTiming{"FindPassword", scenes::Level8_FindPasswordEntry, nullptr,
+                  [](Harness& h) { DragOnto(h, "PatternNote", "Phone"); }, 0.75f},
+        WinTiming{"WatermelonRed", scenes::Level22_WatermelonRedEntry,
+                  [](Harness& h) {
+                    DragOnto(h, "Coconut", "Watermelon");
+                    h.Advance(0.6f);
+                  },
+                  [](Harness& h) { h.Tap("WatermelonAfter/Red"); }, 0.1f},
+        WinTiming{"GreenBall", scenes::Level26_GreenBallEntry, nullptr, [](Harness& h) { DragOnto(h, "Blue", "Yellow"); },
+                  0.75f},
+        WinTiming{"TurnOffKettle", scenes::Level31_TurnOffKettleEntry, nullptr,
+                  [](Harness& h) { h.Tap("KettleSwitch"); }, 0.75f},
+        WinTiming{"Hexagon", scenes::Level77_HexagonEntry,
+                  [](Harness& h) {
+                    h.Drag(h.Get("BigSquare"), {0.2f, 1.3f, 0});
+                    h.Advance(0.3f);
+                  },
+                  [](Harness& h) { h.Tap("Hexagon"); }, 0.75f}),
+    [](const ::testing::TestParamInfo<WinTiming>& p) { return std::string(p.param.label); });
+
 // --- Level 7 ---
 
 TEST_F(LevelPlay, NumberPlus_FiveAppearsWhereTheNumbersMeet) {
