@@ -15,7 +15,9 @@ constexpr const char* kName = "Level31_TurnOffKettle";
 constexpr const char* kQuestion = "Make the kettle stop!";
 constexpr const char* kHint = "No need to cool it down: just switch it off. Tap the red ON switch on the kettle's base.";
 constexpr eng::Vec3 kKettle{0, 0.4f, 0};
-constexpr float kBaseY = -1.05f;
+constexpr float kBaseY = -1.2f;
+// The switch is the whole answer: a finger-sized target, almost a world unit tall.
+constexpr eng::Vec2 kSwitchSize{330, 180};
 
 eng::Object& Kettle(eng::Engine& engine, const char* name, bool heating) {
   auto& root = engine.CreateObject(name);
@@ -45,7 +47,7 @@ void Build(eng::Engine& engine) {
   auto& after = Kettle(engine, "KettleAfter", false);
   after.SetActive(false);
   art::ShapeSprite(engine, "Base",
-                   eng::Sprite::MakeRoundedRect({art::Pixels(3.0f), art::Pixels(0.7f)}, 40, art::kInk, {}, 0, "base"),
+                   eng::Sprite::MakeRoundedRect({art::Pixels(3.0f), art::Pixels(1.1f)}, 48, art::kInk, {}, 0, "base"),
                    {0, kBaseY, 0}, 3);
 
   // Steam pours out of the lid while it boils.
@@ -65,7 +67,8 @@ void Build(eng::Engine& engine) {
   smoke.sortingOrder = 8;
 
   // The switch sits on the base, over the picture.
-  auto& button = art::MakeButton(*hud.levelUi, "KettleSwitch", {300, 120}, {0, art::Pixels(kBaseY)}, art::kRed, "ON");
+  auto& button = art::MakeButton(*hud.levelUi, "KettleSwitch", kSwitchSize, {0, art::Pixels(kBaseY)}, art::kRed, "ON", {},
+                                 art::kCenter, 64);
   hud.ui->btnsToDisableOnCompletion.emplace_back(&button);
 
   // An ice cube to try: it cools nothing and slides back.

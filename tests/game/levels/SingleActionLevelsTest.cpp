@@ -283,6 +283,13 @@ TEST_F(LevelPlay, TurnOffKettle_TheSwitchStopsTheLoopsAndTheSteam) {
   EXPECT_FALSE(h.Get("Ice").GetComponent<BasicDrag>()->is_dragable);
 }
 
+TEST_F(LevelPlay, TurnOffKettle_APressNearTheSwitchsEdgeStillCounts) {
+  Start(scenes::Level31_TurnOffKettleEntry());
+  // A finger-sized target: 0.4 world units off its centre, up or down, is still on it.
+  h.TapScreen(h.ScreenOf(Pos("KettleSwitch") + eng::Vec3{0.6f, 0.4f, 0}));
+  EXPECT_TRUE(Shown("KettleAfter"));
+}
+
 // --- Level 77 ---
 
 TEST_F(LevelPlay, Hexagon_OtherShapesAreNotItAndTheTickMovesOntoTheHexagon) {
