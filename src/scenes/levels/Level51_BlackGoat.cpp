@@ -21,6 +21,7 @@ constexpr eng::Color kBlackGoat{0.2f, 0.2f, 0.22f, 1};
 // The question reads "Find the [black] goat": the word sits between the two halves.
 constexpr float kWordX = 40;
 constexpr eng::Vec2 kWordSize{230, 110};
+constexpr eng::Vec2 kWordPressSize{280, 190};
 
 // "Find the" ... "goat" around the word's place; `blank` draws the line it leaves behind.
 eng::Object& Prompt(eng::Object& card, const char* name, bool blank) {
@@ -70,7 +71,8 @@ void Build(eng::Engine& engine) {
   auto& word = art::Panel(card, "BlackWord", kWordSize, {kWordX, 0}, art::kInk, 24);
   word.GetComponent<eng::Image>()->raycastTarget = false;  // the press goes to its collider
   art::Label(word, "Text", "black", 62, kWordSize, {0, 0}, eng::Color::White(), eng::TextAlign::MiddleCenter, true);
-  word.AddComponent<eng::BoxCollider2D>(kWordSize);
+  // A finger-sized press area around the word, about a world unit tall.
+  word.AddComponent<eng::BoxCollider2D>(kWordPressSize);
   auto& drag = word.AddComponent<BasicDrag>();
   drag.SetItemPickSound(engine.system<eng::SoundLibrary>().Get("pickup"));
 

@@ -181,6 +181,22 @@ TEST_F(BaseLevelPlay, BlackGoat_WordDroppedOnTheGrassChangesNoGoat) {
   EXPECT_TRUE(Drag("BlackWord").is_dragable);
 }
 
+TEST_F(BaseLevelPlay, BlackGoat_TheWordCanBePickedUpByAFingerBesideIt) {
+  Start(scenes::Level51_BlackGoatEntry());
+  // The word is short and thin; its press area reaches about half a world unit around it.
+  const eng::Vec3 grip = Pos("BlackWord") + eng::Vec3{0.6f, -0.4f, 0};
+  const eng::Vec3 goat = Pos("Goat2");
+  h.PointerDown(h.ScreenOf(grip));
+  h.Frame();
+  for (int i = 1; i <= 20; ++i) {
+    h.PointerMove(h.ScreenOf(grip + (goat - grip) * (static_cast<float>(i) / 20.0f)));
+    h.Frame();
+  }
+  h.PointerUp();
+  h.Frame();
+  EXPECT_TRUE(Shown("Goat2/BlackGoat"));
+}
+
 // --- Level 51, vampire ---
 
 TEST_F(BaseLevelPlay, VampireFind_OnlyAHeldMagnifierFindsTheVampire) {
