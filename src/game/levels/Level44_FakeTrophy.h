@@ -14,8 +14,8 @@ class Level44_FakeTrophy : public BaseLevel {
   Level44_FakeTrophy();
 
   std::vector<eng::Handle<BasicDrag>> trophies;
-  eng::Handle<eng::Object> meltTrophy;  // the melted picture, faded in from transparent
   eng::AudioClipRef meltClip;
+  eng::Handle<eng::Object> meltTrophy;  // the melted picture, faded in from transparent
   eng::Handle<CorrectImage> correctImage;
 
   // The fake trophy is in the fire.

@@ -14,8 +14,8 @@ class Level51_BlackGoat : public BaseLevel {
   eng::Handle<eng::Object> promptTxt;
   eng::Handle<eng::Object> promptTxt2;
   eng::Handle<CorrectImage> correctImage;
-  eng::Handle<BasicDrag> blackTxt;
   eng::AudioClipRef goatClip;
+  eng::Handle<BasicDrag> blackTxt;
   bool flag = true;  // the win is still to come
 
   // The word was picked up: the question loses it.

@@ -13,12 +13,12 @@ class Level72_StopLeak : public BaseLevel {
 
   eng::AudioClipRef dippingClip;  // the drip loop
   eng::AudioClipRef spinHandleClip;
-  eng::AudioClipRef girlHappyClip;
   eng::Handle<eng::Button> wheel;
   eng::Handle<BasicDrag> drum;
   eng::Handle<eng::Object> leakingWater;
   eng::Handle<eng::Object> girl;
   eng::Handle<eng::Object> girlHappy;
+  eng::AudioClipRef girlHappyClip;
   eng::Handle<CorrectImage> correctImage;
 
   // The valve wheel was tapped.
