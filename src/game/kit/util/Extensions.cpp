@@ -96,6 +96,11 @@ void Extensions::SetSpriteFor(eng::Object& object, const eng::SpriteRef& sprite)
   if (auto* r = object.GetComponent<eng::SpriteRenderer>()) r->sprite = sprite;
 }
 
+void Extensions::ChildrenState(eng::Transform& transform, bool stateOfChildren, const std::vector<int>& exceptions) {
+  for (int i = 0; i < transform.childCount(); ++i)
+    for (int e : exceptions) transform.GetChild(i).object().SetActive((i == e) != stateOfChildren);
+}
+
 bool Extensions::IsPointerOverUIObject(eng::Vec2 touchPosition) {
   auto* e = eng::Engine::Current();
   return e && e->system<eng::InputSystem>().RaycastUI(touchPosition) != nullptr;

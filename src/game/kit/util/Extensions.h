@@ -208,6 +208,10 @@ class Extensions {
   // --- scene objects ---
   static void SetSpriteFor(eng::Object& object, const std::vector<eng::SpriteRef>& sprites, int index);
   static void SetSpriteFor(eng::Object& object, const eng::SpriteRef& sprite);
+  // For every child, one activation per entry of `exceptions`: active when (the child's index
+  // equals the entry) differs from stateOfChildren. The last entry therefore decides, and an
+  // empty `exceptions` changes nothing.
+  static void ChildrenState(eng::Transform& transform, bool stateOfChildren, const std::vector<int>& exceptions);
   template <class T>
   static T& GetorAdd(eng::Object& object) {
     if (auto* c = object.GetComponent<T>()) return *c;

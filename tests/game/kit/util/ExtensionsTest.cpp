@@ -110,3 +110,31 @@ TEST_F(ExtensionsFixture, VectorsAndNumbers) {
     EXPECT_LE(p.x, 4);
   }
 }
+
+// Each entry of `exceptions` sets every child once more, so the last entry decides.
+TEST_F(ExtensionsFixture, ChildrenStateLetsTheLastExceptionDecide) {
+  struct Case {
+    const char* what;
+    bool state;
+    std::vector<int> exceptions;
+    std::vector<bool> expected;  // children start active, inactive, active
+  };
+  const Case cases[] = {
+      {"no exceptions change nothing", false, {}, {true, false, true}},
+      {"hide all but child 1", false, {1}, {false, true, false}},
+      {"show all but child 1", true, {1}, {true, false, true}},
+      {"last entry wins", false, {0, 2}, {false, false, true}},
+      {"entry outside the children", false, {7}, {false, false, false}},
+  };
+  h.Register("Children", [](eng::Engine& e) {
+    auto& parent = e.CreateObject("Parent");
+    for (int i = 0; i < 3; ++i) e.CreateObject("Child" + std::to_string(i), &parent).SetActive(i != 1);
+  });
+  for (const auto& c : cases) {
+    h.Load("Children");
+    auto& parent = h->Find("Parent")->transform();
+    Extensions::ChildrenState(parent, c.state, c.exceptions);
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(parent.GetChild(i).object().activeSelf(), c.expected[static_cast<size_t>(i)]) << c.what << ", child " << i;
+  }
+}
