@@ -14,6 +14,7 @@
 #include "game/kit/drag/BasicDrag.h"
 #include "game/levels/Level44_FakeTrophy.h"
 #include "game/levels/Level51_BlackGoat.h"
+#include "game/levels/Level51_VampireFind.h"
 #include "game/levels/Level72_StopLeak.h"
 #include "scenes/Autopilot.h"
 #include "scenes/levels/Level43_GangAttack.h"
@@ -50,6 +51,12 @@ class BaseLevelPlay : public level_tests::LevelPlayFixture {
 void ExpectNear(eng::Vec3 a, eng::Vec3 b, float eps = 0.02f) {
   EXPECT_NEAR(a.x, b.x, eps);
   EXPECT_NEAR(a.y, b.y, eps);
+}
+
+const eng::AudioSource* PlayingSource(Harness& h, const eng::AudioClipRef& clip) {
+  for (auto* s : h->FindAll<eng::AudioSource>())
+    if (s->clip() == clip && s->isPlaying()) return s;
+  return nullptr;
 }
 
 // --- Every level: the solve script wins once ---
@@ -224,6 +231,11 @@ TEST_F(BaseLevelPlay, VampireFind_OnlyAHeldMagnifierFindsTheVampire) {
   EXPECT_NEAR(parked.y, -59.5f, 1e-3f);
   EXPECT_FALSE(Drag("Magnifier").is_dragable);
   EXPECT_FALSE(Drag("Magnifier").isReleaseSound);
+  auto* level = h->FindFirst<Level51_VampireFind>();
+  ASSERT_NE(level, nullptr);
+  const auto* laugh = PlayingSource(h, level->vampireClip);
+  ASSERT_NE(laugh, nullptr) << "the vampire laughs when found";
+  EXPECT_NEAR(laugh->volume(), 0.65f, 1e-4f);
   EXPECT_TRUE(h.RunUntil([&] { return TickShown(); }, 2));
 }
 
@@ -254,12 +266,6 @@ TEST_F(BaseLevelPlay, TurnOnTv_ThePlugSlidesHomeThenTheScreenLightsAndTheTickFol
 }
 
 // --- Level 72 ---
-
-const eng::AudioSource* PlayingSource(Harness& h, const eng::AudioClipRef& clip) {
-  for (auto* s : h->FindAll<eng::AudioSource>())
-    if (s->clip() == clip && s->isPlaying()) return s;
-  return nullptr;
-}
 
 TEST_F(BaseLevelPlay, StopLeak_DripsUntilTheWheelIsTurnedAndTheDrumCatchesNothing) {
   Start(scenes::Level72_StopLeakEntry());
