@@ -11,7 +11,7 @@ class TweenScale : public eng::Component, public ITweenBase {
  public:
   TweenScale();
   eng::Vec3 originalScale;
-  eng::Vec3 scaleTo{1, 1, 1};
+  eng::Vec3 scaleTo;
   float initialDelay = 0;
   float scaleTime = 0;
   eng::Ease easeType = eng::kDefaultEase;
