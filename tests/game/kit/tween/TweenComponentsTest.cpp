@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
@@ -9,6 +12,7 @@
 #include "game/kit/tween/TweenAlphaLoop.h"
 #include "game/kit/tween/TweenAlphaOnce.h"
 #include "game/kit/tween/TweenMoveAndReturn.h"
+#include "game/kit/tween/TweenMoveOnce.h"
 #include "game/kit/tween/TweenMoveOnceVector.h"
 #include "game/kit/tween/TweenRotate.h"
 #include "game/kit/tween/TweenScale.h"
@@ -229,4 +233,177 @@ TEST_F(KitTween, MaterialScrollingMovesTheOffsetPerSecond) {
   Run(1.0f);
   EXPECT_NEAR(sr.material.mainTextureOffset.x, -0.6f, 0.02f);
   EXPECT_NEAR(sr.material.mainTextureOffset.y, 0.2f, 0.01f);
+}
+
+// One value per component that its tween changes: a position, an angle, a scale or an alpha.
+namespace {
+struct Animated {
+  const char* what;
+  // Adds the component to `o`, set to change the value from 1 to 3 (or 1 to 0 for the alpha)
+  // over one second after `delay`, and returns it.
+  std::function<Component&(Object& o, float delay, bool reset)> add;
+  std::function<float(Object& o)> value;
+};
+
+const Animated kAnimated[] = {
+    {"TweenMoveOnce",
+     [](Object& o, float delay, bool reset) -> Component& {
+       auto& dest = o.engine().CreateObject(o.name() + " target");
+       dest.transform().SetLocalPosition({3, 0, 0});
+       o.transform().SetLocalPosition({1, 0, 0});
+       auto& c = o.AddComponent<TweenMoveOnce>();
+       c.target = &dest;
+       c.duration = 1;
+       c.initialDelay = delay;
+       c.resetOnDisable = reset;
+       c.easeType = Ease::Linear;
+       return c;
+     },
+     [](Object& o) { return o.transform().localPosition().x; }},
+    {"TweenScale",
+     [](Object& o, float delay, bool reset) -> Component& {
+       o.transform().SetLocalScale({1, 1, 1});
+       auto& c = o.AddComponent<TweenScale>();
+       c.scaleTo = {3, 3, 3};
+       c.scaleTime = 1;
+       c.initialDelay = delay;
+       c.resetOnDisable = reset;
+       c.easeType = Ease::Linear;
+       return c;
+     },
+     [](Object& o) { return o.transform().localScale().x; }},
+    {"TweenRotate",
+     [](Object& o, float delay, bool reset) -> Component& {
+       o.transform().SetEulerAngles({0, 0, 1});
+       auto& c = o.AddComponent<TweenRotate>();
+       c.rotation = {0, 0, 3};
+       c.duration = 1;
+       c.loop = true;  // so that the delay applies
+       c.loopCount = 1;
+       c.initialDelay = delay;
+       c.resetOnDisable = reset;
+       c.easeType = Ease::Linear;
+       return c;
+     },
+     [](Object& o) { return o.transform().eulerAngles().z; }},
+    {"TweenAlphaOnce",
+     [](Object& o, float delay, bool reset) -> Component& {
+       o.AddComponent<SpriteRenderer>();
+       auto& c = o.AddComponent<TweenAlphaOnce>();
+       c.finalAlpha = 0;
+       c.duration = 1;
+       c.initialDelay = delay;
+       c.resetOnDisable = reset;
+       c.easeType = Ease::Linear;
+       return c;
+     },
+     [](Object& o) { return o.GetComponent<SpriteRenderer>()->color.a; }},
+};
+}  // namespace
+
+TEST_F(KitTween, HidingMidTweenStopsItAndPutsTheStartBackOnlyWithResetOnDisable) {
+  for (const auto& a : kAnimated) {
+    for (bool reset : {false, true}) {
+      const std::string what = std::string(a.what) + (reset ? " with reset" : " without reset");
+      auto& o = h->CreateObject(what);
+      o.SetActive(false);
+      a.add(o, 0, reset);
+      const float start = a.value(o);
+      o.SetActive(true);
+      Run(0.5f);
+      const float mid = a.value(o);
+      ASSERT_GT(std::abs(mid - start), 0.2f) << what << " is under way";
+      o.SetActive(false);
+      EXPECT_NEAR(a.value(o), reset ? start : mid, 1e-3f) << what << " when hidden";
+      Run(1.0f);
+      EXPECT_NEAR(a.value(o), reset ? start : mid, 1e-3f) << what << " stays stopped";
+    }
+  }
+}
+
+TEST_F(KitTween, HidingDuringTheDelayCancelsTheStart) {
+  for (const auto& a : kAnimated) {
+    auto& o = h->CreateObject(a.what);
+    o.SetActive(false);
+    a.add(o, 0.5f, false);
+    const float start = a.value(o);
+    o.SetActive(true);
+    Run(0.2f);
+    o.SetActive(false);
+    Run(2.0f);
+    EXPECT_NEAR(a.value(o), start, 1e-3f) << a.what << " never started";
+  }
+}
+
+TEST_F(KitTween, PauseHoldsAndPlayResumesTheComponentsTween) {
+  for (const auto& a : kAnimated) {
+    auto& o = h->CreateObject(a.what);
+    o.SetActive(false);
+    auto* control = dynamic_cast<ITweenBase*>(&a.add(o, 0, false));
+    ASSERT_NE(control, nullptr) << a.what;
+    const float start = a.value(o);
+    o.SetActive(true);
+    Run(0.3f);
+    control->PauseTween();
+    const float held = a.value(o);
+    EXPECT_GT(std::abs(held - start), 0.1f) << a.what << " is under way";
+    Run(1.0f);
+    EXPECT_NEAR(a.value(o), held, 1e-3f) << a.what << " paused";
+    control->PlayTween();
+    Run(1.0f);
+    const float end = std::string(a.what) == "TweenAlphaOnce" ? 0.0f : 3.0f;
+    EXPECT_NEAR(a.value(o), end, 1e-2f) << a.what << " resumed to its end";
+  }
+}
+
+TEST_F(KitTween, MoveOnceGoesWhereItsTargetIsWhenTheMoveStarts) {
+  auto& dest = h->CreateObject("Destination");
+  dest.transform().SetLocalPosition({1, 0, 0});
+  auto& mv = obj->AddComponent<TweenMoveOnce>();
+  mv.target = &dest;
+  mv.duration = 0.2f;
+  mv.initialDelay = 0.3f;
+  int completes = 0;
+  mv.CompleteEvent.AddListener([&] { ++completes; });
+  obj->SetActive(true);
+  Run(0.1f);
+  dest.transform().SetLocalPosition({0, 4, 0});  // moved during the delay
+  Run(0.6f);
+  EXPECT_TRUE(NearlyEqual(obj->transform().localPosition(), {0, 4, 0}));
+  EXPECT_EQ(completes, 1);
+}
+
+// Euler angles read back within 0..360; this puts a turn just below 0 next to 0.
+namespace {
+float SignedAngle(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
+}  // namespace
+
+TEST_F(KitTween, LoopedRotateWaitsItsDelayAndCompletesOnlyAfterTheLastLoop) {
+  struct Case {
+    int loopCount;
+    int expectedCompletes;
+  };
+  const Case cases[] = {{2, 1}, {-1, 0}};
+  for (const auto& c : cases) {
+    auto& o = h->CreateObject("Rotating " + std::to_string(c.loopCount));
+    o.SetActive(false);
+    auto& rot = o.AddComponent<TweenRotate>();
+    rot.rotation = {0, 0, 90};
+    rot.duration = 0.2f;
+    rot.initialDelay = 0.3f;
+    rot.easeType = Ease::Linear;
+    rot.loop = true;
+    rot.loopCount = c.loopCount;  // yoyo by default: out and back
+    rot.completeCallback = true;
+    int completes = 0;
+    rot.CompleteEvent.AddListener([&] { ++completes; });
+    o.SetActive(true);
+    Run(0.25f);
+    EXPECT_NEAR(SignedAngle(o.transform().eulerAngles().z), 0, 1e-3f) << "still in its delay, loops " << c.loopCount;
+    Run(2.0f);
+    EXPECT_EQ(completes, c.expectedCompletes) << "loops " << c.loopCount;
+    if (c.loopCount > 0) {
+      EXPECT_NEAR(SignedAngle(o.transform().eulerAngles().z), 0, 1e-2f) << "back where it began";
+    }
+  }
 }
