@@ -122,8 +122,11 @@ void Build(eng::Engine& engine) {
   zone.AddComponent<eng::BoxCollider2D>(eng::Vec2{0.8f, 0.5f}).isTrigger = true;
   auto& plugged = zone.AddComponent<CollisionDetection>();
   plugged.SetColliderPos(plug.object());
-  plugged.onCompleteEvent.AddListener([level] {
-    if (level) level->PlugInSwitch();
+  // The vase stands in front of the socket: the plug goes in only once it is moved away.
+  eng::Handle<eng::BoxCollider2D> vaseZone = vaseSprite.object().GetComponent<eng::BoxCollider2D>();
+  plugged.onCompleteEvent.AddListener([level, vaseZone] {
+    if (!level || (vaseZone && vaseZone->OverlapPoint({kSocket.x, kSocket.y}))) return;
+    level->PlugInSwitch();
   });
 }
 

@@ -250,6 +250,20 @@ TEST_F(BaseLevelPlay, TurnOnTv_APlugLeftShortOfTheSocketGoesBack) {
   ExpectNear(Pos("Plug"), home);
 }
 
+TEST_F(BaseLevelPlay, TurnOnTv_ThePlugCannotGoInWhileTheVaseHidesTheSocket) {
+  Start(scenes::Level67_TurnOnTvEntry());
+  const eng::Vec3 home = Pos("Plug");
+  h.DragTo(h.Get("Plug"), h.Get("Socket"));
+  ExpectNoWinFor(2);
+  EXPECT_FALSE(Shown("TVScreen"));
+  ExpectNear(Pos("Plug"), home);
+  EXPECT_TRUE(Drag("Vase").is_dragable);
+  // Once the vase is out of the way the same push works.
+  h.Drag(h.Get("Vase"), {-1.6f, -2.6f, 0});
+  h.DragTo(h.Get("Plug"), h.Get("Socket"));
+  EXPECT_TRUE(h.RunUntil([&] { return Shown("TVScreen"); }, 0.5f));
+}
+
 TEST_F(BaseLevelPlay, TurnOnTv_ThePlugSlidesHomeThenTheScreenLightsAndTheTickFollows) {
   Start(scenes::Level67_TurnOnTvEntry());
   h.Drag(h.Get("Vase"), {-1.6f, -2.6f, 0});
