@@ -138,3 +138,14 @@ TEST_F(ExtensionsFixture, ChildrenStateLetsTheLastExceptionDecide) {
       EXPECT_EQ(parent.GetChild(i).object().activeSelf(), c.expected[static_cast<size_t>(i)]) << c.what << ", child " << i;
   }
 }
+
+// The array shuffle draws j below i - 1, so short arrays come out in one fixed order.
+TEST_F(ExtensionsFixture, ArrayShuffleOfShortArraysIsItsOneReachableOrder) {
+  const std::vector<std::pair<std::vector<int>, std::vector<int>>> cases = {
+      {{}, {}}, {{1}, {1}}, {{1, 2}, {2, 1}}, {{1, 2, 3}, {2, 3, 1}}};
+  for (auto [in, expected] : cases)
+    for (int run = 0; run < 20; ++run) {
+      std::vector<int> a = in;
+      EXPECT_EQ(Extensions::Shuffle(a), expected) << in.size() << " elements";
+    }
+}
