@@ -85,6 +85,21 @@ TEST_F(DragScene, SortingOrderDragLiftsItsCanvasWhileHeldAndPutsItBack) {
   ExpectNear(o.transform().position(), {1, 0.5f, 0}, "card");
   Release();
   EXPECT_EQ(canvas.sortingOrder, 3);
+
+  // A locked card does not move, yet its press still lifts it: only the pause flag holds
+  // the lift back.
+  d.is_dragable = false;
+  Press({1, 0.5f, 0});
+  EXPECT_EQ(canvas.sortingOrder, 20);
+  MoveTo({2, 0, 0});
+  ExpectNear(o.transform().position(), {1, 0.5f, 0}, "locked card");
+  Release();
+  EXPECT_EQ(canvas.sortingOrder, 3);
+  d.is_dragable = true;
+  Preferences::isPause = true;
+  Press({1, 0.5f, 0});
+  EXPECT_EQ(canvas.sortingOrder, 3) << "paused press";
+  Release();
 }
 
 TEST_F(DragScene, SortingOrderDragWithoutACanvasStillDrags) {
