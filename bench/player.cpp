@@ -1,5 +1,6 @@
-// Frame time of a busy scene (update plus draw) offscreen with the software renderer, as a
-// fraction of the 16.7 ms frame budget.
+// Frame time (update plus draw) offscreen with the software renderer, as a fraction of the
+// 16.7 ms frame budget: a synthetic busy scene, each level of the list at rest with its HUD,
+// and the end screen with its confetti.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,6 +18,8 @@
 #include "player/Painter.h"
 #include "player/SceneDrawer.h"
 #include "player/Video.h"
+#include "scenes/Autopilot.h"
+#include "scenes/SceneCatalog.h"
 
 namespace {
 
@@ -66,35 +69,103 @@ void BuildBusyScene(eng::Engine& e) {
   }
 }
 
-void BM_BusySceneFrame(benchmark::State& state) {
-  std::string error;
-  auto video = player::Video::OpenOffscreen(error);
-  player::PlayerOptions o;
-  auto fonts = video ? player::FontLibrary::Open(o.fontPath, o.emojiFontPath, error) : nullptr;
-  if (!fonts) {
-    state.SkipWithError(error.c_str());
-    return;
+// The offscreen picture and what draws into it.
+struct Offscreen {
+  std::unique_ptr<player::Video> video;
+  std::unique_ptr<player::FontLibrary> fonts;
+  std::unique_ptr<player::Painter> painter;
+  std::unique_ptr<player::SceneDrawer> drawer;
+
+  bool Open(benchmark::State& state) {
+    std::string error;
+    video = player::Video::OpenOffscreen(error);
+    player::PlayerOptions o;
+    if (video) fonts = player::FontLibrary::Open(o.fontPath, o.emojiFontPath, error);
+    if (!fonts) {
+      state.SkipWithError(error.c_str());
+      return false;
+    }
+    painter = std::make_unique<player::Painter>(video->renderer(), *fonts);
+    drawer = std::make_unique<player::SceneDrawer>(*painter);
+    return true;
   }
-  player::Painter painter(video->renderer(), *fonts);
-  player::SceneDrawer drawer(painter);
+
+  // Times whole frames: the engine's update, the drawing and the present.
+  void Measure(benchmark::State& state, eng::Engine& engine) {
+    double total = 0;
+    for (auto _ : state) {
+      auto start = std::chrono::steady_clock::now();
+      engine.RunFrame(1.0f / 60.0f);
+      drawer->Draw(engine);
+      painter->EndFrame();
+      SDL_RenderPresent(video->renderer());
+      total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    double perFrame = total / static_cast<double>(state.iterations());
+    state.counters["budget_fraction"] = perFrame / (1.0 / 60.0);
+    state.counters["frame_ms"] = perFrame * 1000;
+  }
+};
+
+// The game as the player starts it, at level `level` of the list, stores in memory.
+std::unique_ptr<eng::Engine> StartGame(int level) {
+  auto engine = std::make_unique<eng::Engine>();
+  auto& p = engine->platform();
+  p.screenWidth = static_cast<int>(player::kLogicalWidth);
+  p.screenHeight = static_cast<int>(player::kLogicalHeight);
+  p.safeArea = {0, 0, player::kLogicalWidth, player::kLogicalHeight};
+  engine->settings().SetInt("currentLevelKey", level);
+  scenes::RegisterAllScenes(*engine);
+  engine->LoadSceneImmediately(scenes::kFirstScene);
+  return engine;
+}
+
+void BM_BusySceneFrame(benchmark::State& state) {
+  Offscreen out;
+  if (!out.Open(state)) return;
   eng::Engine engine;
   engine.RegisterScene("Busy", BuildBusyScene);
   engine.LoadSceneImmediately("Busy");
   engine.Advance(1.0f);  // particles reach a steady count
-  double total = 0;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    engine.RunFrame(1.0f / 60.0f);
-    drawer.Draw(engine);
-    painter.EndFrame();
-    SDL_RenderPresent(video->renderer());
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-  double perFrame = total / static_cast<double>(state.iterations());
-  state.counters["budget_fraction"] = perFrame / (1.0 / 60.0);
-  state.counters["frame_ms"] = perFrame * 1000;
+  out.Measure(state, engine);
 }
 BENCHMARK(BM_BusySceneFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_LevelFrame(benchmark::State& state) {
+  Offscreen out;
+  if (!out.Open(state)) return;
+  int level = static_cast<int>(state.range(0));
+  auto engine = StartGame(level);
+  engine->Advance(6.0f);  // past the splash, the level's opening moves done
+  state.SetLabel(engine->activeSceneName());
+  out.Measure(state, *engine);
+}
+BENCHMARK(BM_LevelFrame)->DenseRange(1, static_cast<int>(scenes::LevelScenes().size()))->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+// The end screen of the first level just after it shows: panel, coins and confetti.
+void BM_EndScreenFrame(benchmark::State& state) {
+  Offscreen out;
+  if (!out.Open(state)) return;
+  auto engine = StartGame(1);
+  scenes::AutopilotConfig cfg;
+  cfg.count = 1;
+  scenes::Autopilot pilot(*engine, cfg);
+  auto shown = [&] {
+    auto* end = scenes::FindObjectForInput(*engine, scenes::Autopilot::kEndScreen);
+    return end && end->activeInHierarchy();
+  };
+  for (int frame = 0; frame < 60 * 60 && !shown(); ++frame) {
+    pilot.BeforeFrame();
+    engine->RunFrame(1.0f / 60.0f);
+  }
+  if (!shown()) {
+    state.SkipWithError("the first level never showed its end screen");
+    return;
+  }
+  engine->Advance(0.5f);  // the confetti is in full flow
+  out.Measure(state, *engine);
+}
+BENCHMARK(BM_EndScreenFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 

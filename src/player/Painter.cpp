@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "player/ShapeRaster.h"
 
@@ -52,10 +53,26 @@ Region RadialRegion(float amount, int origin, bool clockwise) {
   return fan;
 }
 
+// The part of a picture a fill shows, or nothing when it shows none.
+std::optional<Region> FillRegion(const Fill& f, bool& radial) {
+  float amount = f.filled ? eng::Clamp01(f.amount) : 1;
+  radial = false;
+  if (amount <= 0) return std::nullopt;
+  if (amount >= 1) return RectRegion(0, 0, 1, 1);
+  if (f.method == eng::FillMethod::Horizontal)
+    return f.origin == 1 ? RectRegion(1 - amount, 0, 1, 1) : RectRegion(0, 0, amount, 1);
+  if (f.method == eng::FillMethod::Vertical)
+    return f.origin == 1 ? RectRegion(0, 1 - amount, 1, 1) : RectRegion(0, 0, 1, amount);
+  radial = true;
+  return RadialRegion(amount, f.origin, f.clockwise);
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void Painter::BeginFrame(eng::Color background) {
@@ -67,7 +84,10 @@ void Painter::BeginFrame(eng::Color background) {
   SDL_Color bg = ToSdl(background);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
   SDL_FRect canvas{box_.offsetX, box_.offsetY, kLogicalWidth * box_.scale, kLogicalHeight * box_.scale};
+  // Opaque, so no blending: on the software renderer a blended full-canvas fill costs ten times more.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRectF(renderer_, &canvas);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::FillConvex(const std::vector<Vec2>& points, eng::Color color) {
@@ -79,11 +99,20 @@ void Painter::FillConvex(const std::vector<Vec2>& points, eng::Color color) {
       Vec2 d = D(p);
       vertices_.push_back({{d.x, d.y}, c, {0, 0}});
     }
+  if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // opaque: no blending needed
   SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::FillRect(eng::Rect r, eng::Color color) {
-  FillConvex({{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}}, color);
+  if (color.a <= 0 || r.width <= 0 || r.height <= 0) return;
+  SDL_Color c = ToSdl(color);
+  Vec2 a = D({r.x, r.y}), b = D({r.x + r.width, r.y + r.height});
+  SDL_FRect rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // opaque: no blending needed
+  SDL_RenderFillRectF(renderer_, &rect);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::FillRoundedRect(eng::Rect r, float radius, eng::Color color) {
@@ -133,6 +162,16 @@ const CachedTexture* Painter::SpriteTexture(const eng::SpriteRef& sprite, float 
 
 void Painter::Picture(const eng::SpriteRef& sprite, const Quad& q, const PictureStyle& style) {
   if (!sprite || style.tint.a <= 0) return;
+  bool solid = sprite->kind == eng::SpriteKind::Rectangle && (sprite->outline.a <= 0 || sprite->outlineWidth <= 0);
+  if (solid && !style.preserveAspect) {
+    // One colour all over, so a tinted fill shows the same as the picture, and costs far
+    // less than a scaled, tinted copy (a full-screen dim would take tens of milliseconds).
+    PictureStyle plain = style;
+    const eng::Color& f = sprite->fill;
+    plain.tint = {style.tint.r * f.r, style.tint.g * f.g, style.tint.b * f.b, style.tint.a * f.a};
+    Plain(q, plain);
+    return;
+  }
   float quadH = Vec2::Distance(D(q.tl), D(q.bl));
   float quadW = Vec2::Distance(D(q.br), D(q.bl));
   const CachedTexture* t = SpriteTexture(sprite, quadH);
@@ -153,26 +192,37 @@ void Painter::Picture(const eng::SpriteRef& sprite, const Quad& q, const Picture
   TexturedQuad(t->texture, q, area, style);
 }
 
-void Painter::TexturedQuad(SDL_Texture* texture, const Quad& q, eng::Rect area, const PictureStyle& style) {
-  const Fill& f = style.fill;
-  float amount = f.filled ? eng::Clamp01(f.amount) : 1;
-  if (amount <= 0) return;
-  std::vector<Region> regions;
+void Painter::Plain(const Quad& q, const PictureStyle& style) {
+  if (style.tint.a <= 0) return;
   bool radial = false;
-  if (amount >= 1) {
-    regions.push_back(RectRegion(0, 0, 1, 1));
-  } else if (f.method == eng::FillMethod::Horizontal) {
-    regions.push_back(f.origin == 1 ? RectRegion(1 - amount, 0, 1, 1) : RectRegion(0, 0, amount, 1));
-  } else if (f.method == eng::FillMethod::Vertical) {
-    regions.push_back(f.origin == 1 ? RectRegion(0, 1 - amount, 1, 1) : RectRegion(0, 0, 1, amount));
-  } else {
-    regions.push_back(RadialRegion(amount, f.origin, f.clockwise));
-    radial = true;
+  std::optional<Region> region = FillRegion(style.fill, radial);
+  if (!region) return;
+  auto logical = [&](Vec2 st) { return q.bl + (q.br - q.bl) * st.x + (q.tl - q.bl) * st.y; };
+  Vec2 x = D(q.br) - D(q.bl), y = D(q.tl) - D(q.bl);
+  bool upright = std::fabs(x.y) < 1e-3f && std::fabs(y.x) < 1e-3f;
+  if (!radial && upright) {
+    // The renderer's rectangle fill: far cheaper than triangles on the software renderer.
+    Vec2 a = logical((*region)[0]), b = logical((*region)[2]);
+    FillRect({std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)}, style.tint);
+    return;
   }
+  std::vector<Vec2> points;
+  for (Vec2 st : *region) points.push_back(logical(st));
+  FillConvex(points, style.tint);
+}
 
-  // A whole picture on a (possibly turned or mirrored) rectangle takes the renderer's copy
-  // path, much cheaper than triangles on the software renderer.
-  if (amount >= 1 && style.textureOffset.x == 0 && style.textureOffset.y == 0 && CopyQuad(texture, q, area, style)) return;
+void Painter::TexturedQuad(SDL_Texture* texture, const Quad& q, eng::Rect area, const PictureStyle& style) {
+  bool radial = false;
+  std::optional<Region> shown = FillRegion(style.fill, radial);
+  if (!shown) return;
+  std::vector<Region> regions{*shown};
+
+  // A whole picture, or a straight fill of one, on a (possibly turned or mirrored) rectangle
+  // takes the renderer's copy path, much cheaper than triangles on the software renderer.
+  if (!radial && style.textureOffset.x == 0 && style.textureOffset.y == 0) {
+    const Region& r = regions.front();
+    if (CopyQuad(texture, q, area, {r[0].x, r[0].y, r[2].x - r[0].x, r[2].y - r[0].y}, style)) return;
+  }
 
   // Scrolling: split rectangles where the shifted texture wraps around.
   Vec2 off = style.textureOffset;
@@ -226,11 +276,29 @@ void Painter::TexturedQuad(SDL_Texture* texture, const Quad& q, eng::Rect area, 
   SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
-bool Painter::CopyQuad(SDL_Texture* texture, const Quad& q, eng::Rect area, const PictureStyle& style) {
+bool Painter::CopyQuad(SDL_Texture* texture, const Quad& q, eng::Rect area, eng::Rect region, const PictureStyle& style) {
   Vec2 o = D(q.bl), x = D(q.br) - o, y = D(q.tl) - o;  // drawable pixels, y down
   float w = x.Length(), h = y.Length();
   if (w < 0.5f || h < 0.5f) return true;  // nothing to see
   if (std::fabs(x.x * y.x + x.y * y.y) > 1e-3f * w * h) return false;  // sheared: triangles
+  SDL_Rect src{0, 0, 0, 0};
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &src.w, &src.h) != 0 || src.w <= 0 || src.h <= 0) return true;
+  bool whole = region.x <= 0 && region.y <= 0 && region.width >= 1 && region.height >= 1;
+  if (!whole) {
+    // The region on whole texels (the copy takes an integer source rectangle), and the part
+    // of the quad it is shown on taken from those same texels so that nothing stretches.
+    float W = static_cast<float>(src.w), H = static_cast<float>(src.h);
+    float s0 = style.flipX ? 1 - region.x - region.width : region.x;
+    float t0 = style.flipY ? region.y : 1 - region.y - region.height;  // texture rows run down
+    int x0 = static_cast<int>(std::lround(s0 * W)), x1 = static_cast<int>(std::lround((s0 + region.width) * W));
+    int y0 = static_cast<int>(std::lround(t0 * H)), y1 = static_cast<int>(std::lround((t0 + region.height) * H));
+    if (x1 <= x0 || y1 <= y0) return true;
+    float rs0 = static_cast<float>(style.flipX ? src.w - x1 : x0) / W;
+    float rt0 = static_cast<float>(style.flipY ? y0 : src.h - y1) / H;
+    area = {area.x + rs0 * area.width, area.y + rt0 * area.height, area.width * static_cast<float>(x1 - x0) / W,
+            area.height * static_cast<float>(y1 - y0) / H};
+    src = {x0, y0, x1 - x0, y1 - y0};
+  }
   bool mirrored = x.x * y.y - x.y * y.x > 0;  // y should point up the screen from x
   Vec2 centre = o + x * (area.x + area.width / 2) + y * (area.y + area.height / 2);
   float dw = w * area.width, dh = h * area.height;
@@ -239,24 +307,38 @@ bool Painter::CopyQuad(SDL_Texture* texture, const Quad& q, eng::Rect area, cons
   int flip = SDL_FLIP_NONE;
   if (style.flipX) flip ^= SDL_FLIP_HORIZONTAL;
   if (style.flipY != mirrored) flip ^= SDL_FLIP_VERTICAL;
+  if (software_ && whole) {
+    // The software renderer scales on every copy, slowly: a picture that keeps its size is
+    // drawn from a copy made at that size.
+    int sw = static_cast<int>(std::lround(dw)), sh = static_cast<int>(std::lround(dh));
+    if (sw != src.w || sh != src.h)
+      if (SDL_Texture* sized = cache_.Scaled(renderer_, texture, sw, sh)) {
+        texture = sized;
+        dst = {centre.x - static_cast<float>(sw) / 2, centre.y - static_cast<float>(sh) / 2, static_cast<float>(sw),
+               static_cast<float>(sh)};
+      }
+  }
   SDL_Color c = ToSdl(style.tint);
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
-  if (std::fabs(angle) < 1e-3) SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-  else SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  const SDL_Rect* from = whole ? nullptr : &src;
+  if (std::fabs(angle) < 1e-3) angle = 0;
+  SDL_RenderCopyExF(renderer_, texture, from, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   return true;
 }
 
-const CachedTexture* Painter::TextTexture(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align) {
+const CachedTexture* Painter::TextTexture(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align,
+                                          SDL_Color rgb) {
   std::string key = "text:" + std::to_string(pixelSize) + ":" + (bold ? "b" : "r") + ":" + std::to_string(wrapWidth) +
-                    ":" + std::to_string(align) + ":" + text;
+                    ":" + std::to_string(align) + ":" + std::to_string(rgb.r) + "," + std::to_string(rgb.g) + "," +
+                    std::to_string(rgb.b) + ":" + text;
   if (auto* t = cache_.Find(key)) return t;
   TTF_Font* font = fonts_.Text(pixelSize, bold);
   if (!font) return nullptr;
   TTF_SetFontWrappedAlign(font, align);
-  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{rgb.r, rgb.g, rgb.b, 255},
                                                   static_cast<Uint32>(std::max(1, wrapWidth)));
   return &cache_.Put(key, TextureCache::FromSurface(renderer_, s));
 }
@@ -269,17 +351,20 @@ void Painter::Text(const std::string& text, const Quad& q, const TextStyle& styl
   int row = static_cast<int>(style.align) / 3;     // upper, middle, lower
   int wrapAlign = column == 0 ? TTF_WRAPPED_ALIGN_LEFT : column == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT;
   int px = std::max(4, static_cast<int>(std::lround(style.size * box_.scale)));
-  const CachedTexture* t = TextTexture(text, px, style.bold, static_cast<int>(W), wrapAlign);
+  // Rasterised in its colour, so that drawing it needs no colour modulation (three times
+  // slower on the software renderer); only a fade's alpha is applied at draw time.
+  SDL_Color rgb = ToSdl(style.color);
+  const CachedTexture* t = TextTexture(text, px, style.bold, static_cast<int>(W), wrapAlign, rgb);
   while (style.bestFit && t && t->height > H && px > 8) {
     px = std::max(8, px * 9 / 10);
-    t = TextTexture(text, px, style.bold, static_cast<int>(W), wrapAlign);
+    t = TextTexture(text, px, style.bold, static_cast<int>(W), wrapAlign, rgb);
   }
   if (!t || !t->texture) return;
   float fw = static_cast<float>(t->width) / W, fh = static_cast<float>(t->height) / H;
   eng::Rect area{column == 0 ? 0 : column == 1 ? (1 - fw) / 2 : 1 - fw, row == 0 ? 1 - fh : row == 1 ? (1 - fh) / 2 : 0,
                  fw, fh};
   PictureStyle ps;
-  ps.tint = style.color;
+  ps.tint = {1, 1, 1, style.color.a};
   TexturedQuad(t->texture, q, area, ps);
 }
 

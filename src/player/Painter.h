@@ -67,17 +67,22 @@ class Painter {
   void Text(const std::string& text, eng::Rect rect, const TextStyle& style) { Text(text, Quad::FromRect(rect), style); }
   void Text(const std::string& text, const Quad& quad, const TextStyle& style);
   void Picture(const eng::SpriteRef& sprite, const Quad& quad, const PictureStyle& style);
+  // The quad (or the part its fill shows) in the plain colour `style.tint`.
+  void Plain(const Quad& quad, const PictureStyle& style);
 
  private:
   // A texture and the part of the quad (0..1, v up) it covers after aspect fitting.
   void TexturedQuad(SDL_Texture* texture, const Quad& quad, eng::Rect uvArea, const PictureStyle& style);
   // The same through SDL_RenderCopyEx when the quad is a rectangle; false when it is not.
-  bool CopyQuad(SDL_Texture* texture, const Quad& quad, eng::Rect uvArea, const PictureStyle& style);
+  // `region` is the part of the picture shown (picture space, t up), for straight fills.
+  bool CopyQuad(SDL_Texture* texture, const Quad& quad, eng::Rect uvArea, eng::Rect region, const PictureStyle& style);
   const CachedTexture* SpriteTexture(const eng::SpriteRef& sprite, float quadPixels);
-  const CachedTexture* TextTexture(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align);
+  const CachedTexture* TextTexture(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align,
+                                   SDL_Color rgb);
   eng::Vec2 D(eng::Vec2 logical) const { return box_.ToDrawable(logical); }
 
   SDL_Renderer* renderer_;
+  bool software_ = false;  // the software renderer, where scaling a copy is slow
   FontLibrary& fonts_;
   TextureCache cache_;
   Letterbox box_;

@@ -57,13 +57,9 @@ void SceneDrawer::DrawImage(const eng::Image& image) {
   style.fill.amount = image.fillAmount();
   style.fill.origin = image.fillOrigin;
   style.fill.clockwise = image.fillClockwise;
-  if (image.sprite) {
-    painter_.Picture(image.sprite, q, style);
-  } else {
-    // An image without a sprite is a plain coloured rectangle.
-    static const eng::SpriteRef kWhite = eng::Sprite::MakeRect({64, 64}, eng::Color::White());
-    painter_.Picture(kWhite, q, style);
-  }
+  // An image without a sprite is a plain coloured rectangle.
+  if (image.sprite) painter_.Picture(image.sprite, q, style);
+  else painter_.Plain(q, style);
 }
 
 void SceneDrawer::DrawText(const eng::Text& text) {

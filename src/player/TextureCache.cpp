@@ -1,12 +1,14 @@
 #include "player/TextureCache.h"
 
+#include <algorithm>
+
 namespace player {
 
 const CachedTexture* TextureCache::Find(const std::string& key) {
   auto it = entries_.find(key);
   if (it == entries_.end()) return nullptr;
   if (it->second.hasOwner && it->second.owner.expired()) {
-    SDL_DestroyTexture(it->second.texture);
+    Destroy(it->second.texture);
     entries_.erase(it);
     return nullptr;
   }
@@ -17,7 +19,7 @@ const CachedTexture* TextureCache::Find(const std::string& key) {
 const CachedTexture& TextureCache::Put(const std::string& key, SDL_Texture* texture, std::weak_ptr<const void> owner,
                                        bool hasOwner) {
   auto& e = entries_[key];
-  if (e.texture && e.texture != texture) SDL_DestroyTexture(e.texture);
+  if (e.texture && e.texture != texture) Destroy(e.texture);
   e.texture = texture;
   e.width = e.height = 0;
   if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &e.width, &e.height);
@@ -39,24 +41,112 @@ SDL_Texture* TextureCache::FromSurface(SDL_Renderer* renderer, SDL_Surface* surf
   return t;
 }
 
+SDL_Texture* TextureCache::Scaled(SDL_Renderer* renderer, SDL_Texture* base, int w, int h) {
+  if (!base || w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > kLargestVariantPixels) return nullptr;
+  Variants& v = variants_[base];
+  for (Variant& made : v.made)
+    if (made.w == w && made.h == h) {
+      made.lastUsed = frame_;
+      return made.texture;
+    }
+  if (v.askedFrame != frame_) {
+    v.askedBefore = v.askedFrame + 1 == frame_ ? std::move(v.askedNow) : std::vector<std::pair<int, int>>{};
+    v.askedNow.clear();
+    v.askedFrame = frame_;
+  }
+  std::pair<int, int> size{w, h};
+  if (std::find(v.askedNow.begin(), v.askedNow.end(), size) == v.askedNow.end()) v.askedNow.push_back(size);
+  if (std::find(v.askedBefore.begin(), v.askedBefore.end(), size) == v.askedBefore.end()) return nullptr;
+  SDL_Texture* t = MakeScaled(renderer, base, w, h);
+  if (!t) return nullptr;
+  if (v.made.size() >= kVariantsPerTexture) {
+    auto oldest = std::min_element(v.made.begin(), v.made.end(),
+                                   [](const Variant& a, const Variant& b) { return a.lastUsed < b.lastUsed; });
+    SDL_DestroyTexture(oldest->texture);
+    v.made.erase(oldest);
+  }
+  v.made.push_back({w, h, t, frame_});
+  return t;
+}
+
+SDL_Texture* TextureCache::MakeScaled(SDL_Renderer* renderer, SDL_Texture* base, int w, int h) {
+  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!t) return nullptr;
+  SDL_Texture* target = SDL_GetRenderTarget(renderer);
+  SDL_BlendMode baseBlend = SDL_BLENDMODE_BLEND, drawBlend = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(base, &baseBlend);
+  SDL_GetRenderDrawBlendMode(renderer, &drawBlend);
+  Uint8 r = 255, g = 255, b = 255, a = 255, dr = 0, dg = 0, db = 0, da = 0;
+  SDL_GetTextureColorMod(base, &r, &g, &b);
+  SDL_GetTextureAlphaMod(base, &a);
+  SDL_GetRenderDrawColor(renderer, &dr, &dg, &db, &da);
+  // A straight copy of the pixels, alpha included: no blending, no tint.
+  bool ok = SDL_SetRenderTarget(renderer, t) == 0;
+  if (ok) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_SetTextureBlendMode(base, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(base, 255, 255, 255);
+    SDL_SetTextureAlphaMod(base, 255);
+    ok = SDL_RenderCopy(renderer, base, nullptr, nullptr) == 0;
+    SDL_SetRenderTarget(renderer, target);
+  }
+  SDL_SetTextureBlendMode(base, baseBlend);
+  SDL_SetTextureColorMod(base, r, g, b);
+  SDL_SetTextureAlphaMod(base, a);
+  SDL_SetRenderDrawBlendMode(renderer, drawBlend);
+  SDL_SetRenderDrawColor(renderer, dr, dg, db, da);
+  if (!ok) {
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return t;
+}
+
+void TextureCache::Destroy(SDL_Texture* texture) {
+  if (!texture) return;
+  if (auto it = variants_.find(texture); it != variants_.end()) {
+    for (Variant& v : it->second.made) SDL_DestroyTexture(v.texture);
+    variants_.erase(it);
+  }
+  SDL_DestroyTexture(texture);
+}
+
+size_t TextureCache::scaledCount() const {
+  size_t n = 0;
+  for (auto& [base, v] : variants_) n += v.made.size();
+  return n;
+}
+
 void TextureCache::EndFrame() {
   ++frame_;
   for (auto it = entries_.begin(); it != entries_.end();) {
     bool stale = (it->second.hasOwner && it->second.owner.expired()) ||
                  frame_ - it->second.lastUsed > kUnusedFramesBeforeFree;
     if (stale) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      Destroy(it->second.texture);
       it = entries_.erase(it);
     } else {
       ++it;
     }
   }
+  for (auto& [base, v] : variants_)
+    std::erase_if(v.made, [this](const Variant& made) {
+      bool stale = frame_ - made.lastUsed > kUnusedFramesBeforeFree;
+      if (stale) SDL_DestroyTexture(made.texture);
+      return stale;
+    });
 }
 
 void TextureCache::Clear() {
-  for (auto& [k, e] : entries_)
-    if (e.texture) SDL_DestroyTexture(e.texture);
+  for (auto& [k, e] : entries_) Destroy(e.texture);
   entries_.clear();
+  for (auto& [base, v] : variants_)
+    for (Variant& made : v.made) SDL_DestroyTexture(made.texture);
+  variants_.clear();
 }
 
 }  // namespace player

@@ -39,6 +39,9 @@ std::unique_ptr<Video> Video::OpenWindow(std::string& error) {
 std::unique_ptr<Video> Video::OpenOffscreen(std::string& error, int width, int height) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  // The window's pixels stay in memory: presenting them through a GL texture (SDL's default
+  // here) only adds an upload per frame and a pool of rasteriser threads.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot start the offscreen video driver: ") + SDL_GetError();
     return nullptr;

@@ -1,0 +1,195 @@
+// The painter's shortcuts on the software renderer (straight fills as sub-rectangle copies,
+// one-colour pictures as rectangle fills, pictures drawn from copies made at their shown
+// size) must show exactly what the general path shows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "player/CommandLine.h"
+#include "player/FontLibrary.h"
+#include "player/Painter.h"
+#include "player/TextureCache.h"
+#include "player/Video.h"
+
+namespace {
+
+using eng::Color;
+using eng::Vec2;
+
+struct Rgba {
+  int r, g, b;
+};
+
+Rgba PixelAt(SDL_Surface* s, int x, int y) {
+  auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+  Uint32 p = reinterpret_cast<Uint32*>(row)[x];
+  return {static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff), static_cast<int>(p & 0xff)};
+}
+
+class PainterTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    video_ = player::Video::OpenOffscreen(error);
+    ASSERT_TRUE(video_) << error;
+    player::PlayerOptions o;
+    fonts_ = player::FontLibrary::Open(o.fontPath, o.emojiFontPath, error);
+    ASSERT_TRUE(fonts_) << error;
+    painter_ = std::make_unique<player::Painter>(video_->renderer(), *fonts_);
+  }
+
+  // Draws one frame: the white canvas, then `draw`; returns the picture (caller frees).
+  template <typename F>
+  SDL_Surface* Frame(F draw) {
+    painter_->BeginFrame(Color::White());
+    draw(*painter_);
+    painter_->EndFrame();
+    return video_->ReadPixels();
+  }
+
+  std::unique_ptr<player::Video> video_;
+  std::unique_ptr<player::FontLibrary> fonts_;
+  std::unique_ptr<player::Painter> painter_;
+};
+
+// A 200 x 200 picture whose left half (or bottom half) is red and the rest see-through.
+eng::SpriteRef HalfRed(bool leftHalf) {
+  std::vector<Vec2> pts = leftHalf ? std::vector<Vec2>{{0, 0}, {0.5f, 0}, {0.5f, 1}, {0, 1}}
+                                   : std::vector<Vec2>{{0, 0}, {1, 0}, {1, 0.5f}, {0, 0.5f}};
+  return eng::Sprite::MakePolygon({200, 200}, pts, Color(1, 0, 0));
+}
+
+struct FillCase {
+  const char* what;
+  bool leftHalfRed;  // else the bottom half
+  eng::FillMethod method;
+  int origin;
+  bool flipX, flipY;
+  // Expected at four points of the 200 x 200 quad at (100, 100): left, right, top, bottom.
+  bool redLeft, redRight, redTop, redBottom;
+};
+
+TEST_F(PainterTest, StraightFillsShowThePartOfThePictureTheyName) {
+  using M = eng::FillMethod;
+  const FillCase cases[] = {
+      {"left half of a left-red picture", true, M::Horizontal, 0, false, false, true, false, true, true},
+      {"mirrored: the shown left half holds the clear half", true, M::Horizontal, 0, true, false, false, false, false,
+       false},
+      {"mirrored, from the right: the red half lands right", true, M::Horizontal, 1, true, false, false, true, true,
+       true},
+      {"bottom half of a bottom-red picture", false, M::Vertical, 0, false, false, true, true, false, true},
+      {"upside down: the shown bottom holds the clear half", false, M::Vertical, 0, false, true, false, false, false,
+       false},
+      {"upside down, from the top: red lands on top", false, M::Vertical, 1, false, true, true, true, true, false},
+  };
+  for (const FillCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto sprite = HalfRed(c.leftHalfRed);
+    player::PictureStyle style;
+    style.fill = {true, c.method, 0.5f, c.origin, true};
+    style.flipX = c.flipX;
+    style.flipY = c.flipY;
+    // Quadrant centres of the half each fill shows, and of the other half.
+    bool horizontal = c.method == M::Horizontal;
+    SDL_Surface* s = Frame([&](player::Painter& p) { p.Picture(sprite, player::Quad::FromRect({100, 100, 200, 200}), style); });
+    auto red = [&](int x, int y) {
+      Rgba px = PixelAt(s, x, y);
+      return px.r > 200 && px.g < 60 && px.b < 60;
+    };
+    int lx = 150, rx = 250, ty = 150, by = 250;
+    if (horizontal) {
+      EXPECT_EQ(red(lx, 200), c.redLeft) << "left";
+      EXPECT_EQ(red(rx, 200), c.redRight) << "right";
+      // Along the shown half, top and bottom agree with it.
+      int shownX = c.origin == 0 ? lx : rx;
+      EXPECT_EQ(red(shownX, ty), c.redTop) << "top";
+      EXPECT_EQ(red(shownX, by), c.redBottom) << "bottom";
+    } else {
+      int shownY = c.origin == 0 ? by : ty;
+      EXPECT_EQ(red(lx, shownY), c.redLeft) << "left";
+      EXPECT_EQ(red(rx, shownY), c.redRight) << "right";
+      EXPECT_EQ(red(200, ty), c.redTop) << "top";
+      EXPECT_EQ(red(200, by), c.redBottom) << "bottom";
+    }
+    SDL_FreeSurface(s);
+  }
+}
+
+// A one-colour rectangle picture is drawn as a fill: its colour times the tint, blended.
+TEST_F(PainterTest, OneColourPictureShowsItsColourTimesTheTint) {
+  auto sprite = eng::Sprite::MakeRect({64, 64}, Color(1, 0.5f, 0));
+  player::PictureStyle style;
+  style.tint = Color(1, 1, 1, 0.5f);
+  SDL_Surface* s = Frame([&](player::Painter& p) { p.Picture(sprite, player::Quad::FromRect({100, 100, 400, 300}), style); });
+  Rgba in = PixelAt(s, 300, 250), out = PixelAt(s, 550, 250);
+  EXPECT_NEAR(in.r, 255, 3);
+  EXPECT_NEAR(in.g, 191, 3);  // half of 128 over white
+  EXPECT_NEAR(in.b, 128, 3);
+  EXPECT_EQ(out.g, 255) << "nothing outside the quad";
+  SDL_FreeSurface(s);
+}
+
+// A picture shown at the same size frame after frame is drawn from a copy made at that
+// size; the copy shows what the scaled draw showed.
+TEST_F(PainterTest, PictureKeptAtOneSizeLooksTheSameFromItsSizedCopy) {
+  auto sprite = eng::Sprite::MakeRoundedRect({100, 100}, 20, Color(0.2f, 0.6f, 1), Color::Black(), 6);
+  const player::Quad quad = player::Quad::FromRect({100, 100, 237, 237});  // between rasterised sizes
+  player::PictureStyle style;
+  auto draw = [&](player::Painter& p) { p.Picture(sprite, quad, style); };
+  SDL_Surface* first = Frame(draw);
+  EXPECT_EQ(painter_->cache().scaledCount(), 0u) << "no copy for a size seen once";
+  SDL_FreeSurface(Frame(draw));
+  SDL_Surface* third = Frame(draw);
+  EXPECT_EQ(painter_->cache().scaledCount(), 1u);
+  int worst = 0;
+  for (int y = 90; y < 350; y += 3)
+    for (int x = 90; x < 350; x += 3) {
+      Rgba a = PixelAt(first, x, y), b = PixelAt(third, x, y);
+      worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+  EXPECT_LE(worst, 8) << "the sized copy differs from the scaled draw";
+  SDL_FreeSurface(first);
+  SDL_FreeSurface(third);
+}
+
+TEST_F(PainterTest, SizedCopiesComeOnlyForSteadySizesAndGoWithTheirPicture) {
+  player::TextureCache& cache = painter_->cache();
+  SDL_Renderer* r = video_->renderer();
+  SDL_Texture* base = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 16, 16);
+  ASSERT_NE(base, nullptr);
+  cache.Put("base", base);
+  // A size that changes every frame (a scale tween) never gets a copy.
+  for (int frame = 0; frame < 5; ++frame) {
+    EXPECT_EQ(cache.Scaled(r, base, 20 + frame, 20 + frame), nullptr);
+    cache.EndFrame();
+  }
+  // Two sizes asked in one frame both get theirs in the next.
+  EXPECT_EQ(cache.Scaled(r, base, 40, 40), nullptr);
+  EXPECT_EQ(cache.Scaled(r, base, 60, 30), nullptr);
+  cache.EndFrame();
+  SDL_Texture* a = cache.Scaled(r, base, 40, 40);
+  SDL_Texture* b = cache.Scaled(r, base, 60, 30);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  int w = 0, h = 0;
+  SDL_QueryTexture(b, nullptr, nullptr, &w, &h);
+  EXPECT_EQ(w, 60);
+  EXPECT_EQ(h, 30);
+  EXPECT_EQ(cache.Scaled(r, base, 40, 40), a) << "made once";
+  EXPECT_EQ(cache.scaledCount(), 2u);
+  // Replacing the picture frees its copies.
+  SDL_Texture* other = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 16, 16);
+  cache.Put("base", other);
+  EXPECT_EQ(cache.scaledCount(), 0u);
+  // Unused copies are freed after a while.
+  EXPECT_EQ(cache.Scaled(r, other, 40, 40), nullptr);
+  cache.EndFrame();
+  EXPECT_NE(cache.Scaled(r, other, 40, 40), nullptr);
+  for (uint64_t i = 0; i <= player::TextureCache::kUnusedFramesBeforeFree + 1; ++i) {
+    cache.Find("base");  // the picture itself stays in use
+    cache.EndFrame();
+  }
+  EXPECT_EQ(cache.scaledCount(), 0u);
+}
+
+}  // namespace
