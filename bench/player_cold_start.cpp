@@ -1,7 +1,8 @@
 // Cold start to the first presented frame: the player's start (SDL, offscreen window and
 // software renderer, fonts, engine, first scene, first draw and present) against a bare
 // program that only starts SDL, makes the renderer and presents once. Both are timed in
-// each iteration of the same run, so the ratio compares like with like.
+// each iteration of the same run, so the ratio compares like with like. The player starts
+// either a one-sprite scene (the cost of the player itself) or the game's real first scene.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -14,6 +15,7 @@
 #include "player/Painter.h"
 #include "player/SceneDrawer.h"
 #include "player/Video.h"
+#include "scenes/SceneCatalog.h"
 
 namespace {
 
@@ -23,7 +25,10 @@ double Seconds(Clock::time_point a) { return std::chrono::duration<double>(Clock
 
 double BareStart() {
   auto t0 = Clock::now();
+  // The same hints as the player's offscreen video, so that both pay for the same SDL.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_InitSubSystem(SDL_INIT_VIDEO);
   SDL_Window* w = SDL_CreateWindow("bare", 0, 0, 1080, 1920, SDL_WINDOW_HIDDEN);
   SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
@@ -42,7 +47,18 @@ void FirstScene(eng::Engine& e) {
   o.AddComponent<eng::SpriteRenderer>().sprite = eng::Sprite::MakeEmoji("⭐", 256);
 }
 
-double PlayerStart() {
+// The real game: every scene registered, the first scene (splash and music player) loaded.
+void StartRealGame(eng::Engine& e) {
+  scenes::RegisterAllScenes(e);
+  e.LoadSceneImmediately(scenes::kFirstScene);
+}
+
+void StartSmallScene(eng::Engine& e) {
+  e.RegisterScene("First", FirstScene);
+  e.LoadSceneImmediately("First");
+}
+
+double PlayerStart(void (*start)(eng::Engine&)) {
   auto t0 = Clock::now();
   std::string error;
   auto video = player::Video::OpenOffscreen(error);
@@ -54,8 +70,7 @@ double PlayerStart() {
   eng::Engine engine;
   engine.platform().screenWidth = 1080;
   engine.platform().screenHeight = 1920;
-  engine.RegisterScene("First", FirstScene);
-  engine.LoadSceneImmediately("First");
+  start(engine);
   engine.RunFrame(1.0f / 60.0f);
   drawer.Draw(engine);
   SDL_RenderPresent(video->renderer());
@@ -64,9 +79,11 @@ double PlayerStart() {
 
 void BM_ColdStartToFirstFrame(benchmark::State& state) {
   double bare = 0, playerSeconds = 0;
+  auto start = state.range(0) ? StartRealGame : StartSmallScene;
+  state.SetLabel(state.range(0) ? "the game's first scene" : "a one-sprite scene");
   for (auto _ : state) {
     bare += BareStart();
-    double p = PlayerStart();
+    double p = PlayerStart(start);
     if (p < 0) {
       state.SkipWithError("cannot start the player (fonts or offscreen video missing)");
       return;
@@ -78,7 +95,7 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
   state.counters["bare_sdl_ms"] = bare / n * 1000;
   state.counters["ratio"] = playerSeconds / bare;
 }
-BENCHMARK(BM_ColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ColdStartToFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

@@ -35,7 +35,7 @@ Buffer ToneBuffer(const ToneRecipe& r) {
   for (size_t i = 0; i < n; ++i) {
     double t = static_cast<double>(i) / kRate;
     double f = synth::FrequencyAt(r, n > 1 ? static_cast<double>(i) / static_cast<double>(n - 1) : 0);
-    if (r.vibrato.hz > 0) f *= std::exp2(vibratoDepth * std::sin(2 * std::numbers::pi * r.vibrato.hz * t));
+    if (r.vibrato.hz > 0) f *= std::exp2(vibratoDepth * synth::SineOfTurns(r.vibrato.hz * t));
     b[i] = synth::WaveAt(r.wave, phase, r.duty);
     phase += f / kRate;
     phase -= std::floor(phase);

@@ -1,6 +1,7 @@
 #include "engine/audio/SynthDsp.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -87,9 +88,22 @@ Buffer EnvelopeCurve(const Envelope& e, size_t n) {
   return out;
 }
 
+float SineOfTurns(double turns) {
+  constexpr size_t kPoints = 4096;
+  static const std::array<float, kPoints + 1> table = [] {
+    std::array<float, kPoints + 1> t{};
+    for (size_t i = 0; i <= kPoints; ++i) t[i] = static_cast<float>(std::sin(kTwoPi * static_cast<double>(i) / kPoints));
+    return t;
+  }();
+  double x = (turns - std::floor(turns)) * kPoints;
+  size_t i = std::min(static_cast<size_t>(x), kPoints - 1);
+  float f = static_cast<float>(x - static_cast<double>(i));
+  return table[i] + (table[i + 1] - table[i]) * f;
+}
+
 float WaveAt(Wave wave, double p, float duty) {
   switch (wave) {
-    case Wave::Sine: return static_cast<float>(std::sin(kTwoPi * p));
+    case Wave::Sine: return SineOfTurns(p);
     case Wave::Square: return p < duty ? 1.0f : -1.0f;
     case Wave::Triangle: return static_cast<float>(p < 0.5 ? 4 * p - 1 : 3 - 4 * p);
     case Wave::Saw: return static_cast<float>(2 * p - 1);
@@ -140,7 +154,7 @@ void ApplyTremolo(Buffer& buffer, const Wobble& t) {
   if (t.hz <= 0 || t.depth <= 0) return;
   double depth = std::clamp(static_cast<double>(t.depth), 0.0, 1.0);
   for (size_t i = 0; i < buffer.size(); ++i) {
-    double w = 0.5 - 0.5 * std::cos(kTwoPi * t.hz * static_cast<double>(i) / kRate);
+    double w = 0.5 - 0.5 * SineOfTurns(t.hz * static_cast<double>(i) / kRate + 0.25);  // a cosine
     buffer[i] *= static_cast<float>(1 - depth * w);
   }
 }
