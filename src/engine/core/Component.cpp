@@ -57,9 +57,13 @@ void Component::InvokeRepeating(const std::string& name, float seconds, float in
 }
 
 void Component::CancelInvoke(const std::string& name) {
-  std::erase_if(pending_, [&](const PendingCall& p) { return p.name == name; });
+  size_t n = std::erase_if(pending_, [&](const PendingCall& p) { return p.name == name; });
+  if (n && object_) engine().NoteCancelledCalls(n);
 }
-void Component::CancelInvoke() { pending_.clear(); }
+void Component::CancelInvoke() {
+  if (!pending_.empty() && object_) engine().NoteCancelledCalls(pending_.size());
+  pending_.clear();
+}
 
 bool Component::IsInvoking(const std::string& name) const {
   return std::any_of(pending_.begin(), pending_.end(), [&](const PendingCall& p) { return p.name == name; });

@@ -1,5 +1,8 @@
 #include "engine/core/Engine.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include <algorithm>
 
 namespace eng {
@@ -370,7 +373,26 @@ void Engine::FixedPhase() {
 
 void Engine::ScheduleCall(Component& c, uint64_t id, double due, bool realtime, float interval) {
   CallEntry e{due, id, time_.frameCount, realtime, interval, Handle<Component>(&c)};
-  (realtime ? realCalls_ : gameCalls_).push(std::move(e));
+  CallQueue& queue = realtime ? realCalls_ : gameCalls_;
+  if (queue.size() >= queue.sweepAt && cancelledCalls_ * 2 >= pendingCallCount()) SweepDeadCalls();
+  queue.push(std::move(e));
+}
+
+void Engine::SweepDeadCalls() {
+  // Each owner's live ids gathered once, so a sweep stays linear however many calls one
+  // component has asked for.
+  std::unordered_map<const Component*, std::unordered_set<uint64_t>> live;
+  auto dead = [&live](const CallEntry& q) {
+    const Component* owner = q.owner.get();
+    if (!owner || owner->dying_) return true;
+    auto [ids, fresh] = live.try_emplace(owner);
+    if (fresh)
+      for (const auto& p : owner->pending_) ids->second.insert(p.id);
+    return !ids->second.contains(q.id);
+  };
+  gameCalls_.Sweep(dead);
+  realCalls_.Sweep(dead);
+  cancelledCalls_ = 0;
 }
 
 void Engine::RunCalls(CallQueue& queue, double now) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <algorithm>
 #include <queue>
 #include <string>
 #include <typeindex>
@@ -123,6 +124,8 @@ class Engine {
   // --- Internals used by Object, Component and routines ---
   void ScheduleCall(Component& c, uint64_t id, double due, bool realtime, float interval);
   uint64_t NextCallId() { return ++callSeq_; }
+  // Calls cancelled (or dropped with their component) that are still queued.
+  void NoteCancelledCalls(size_t n) { cancelledCalls_ += n; }
   uint64_t NextTransformStamp() { return ++transformStamp_; }
   void AddRoutine(std::shared_ptr<RoutineState> state);
   void OnComponentAttached(Component& c);
@@ -145,10 +148,24 @@ class Engine {
     Handle<Component> owner;
     bool operator>(const CallEntry& o) const { return due != o.due ? due > o.due : id > o.id; }
   };
-  using CallQueue = std::priority_queue<CallEntry, std::vector<CallEntry>, std::greater<CallEntry>>;
+  // Due order, soonest first. A cancelled call stays queued until it would have been due,
+  // so the queues are swept of dead calls once one has doubled since its last sweep and at
+  // least half of what is queued is dead: calls asked for and cancelled over and over
+  // cannot pile up, and many live calls cost no sweeps.
+  struct CallQueue : std::priority_queue<CallEntry, std::vector<CallEntry>, std::greater<CallEntry>> {
+    static constexpr size_t kFirstSweep = 1024;
+    size_t sweepAt = kFirstSweep;
+    template <typename Dead>
+    void Sweep(Dead dead) {
+      std::erase_if(c, dead);
+      std::make_heap(c.begin(), c.end(), comp);
+      sweepAt = std::max(kFirstSweep, 2 * c.size());
+    }
+  };
 
   void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> s);
   void RunCalls(CallQueue& queue, double now);
+  void SweepDeadCalls();
   void RunRoutines();
   void StartPhase();
   void UpdatePhase(void (Component::*step)());
@@ -189,6 +206,7 @@ class Engine {
   CallQueue gameCalls_;
   CallQueue realCalls_;
   uint64_t callSeq_ = 0;
+  size_t cancelledCalls_ = 0;
   uint64_t transformStamp_ = 1;
   std::vector<std::shared_ptr<RoutineState>> routines_;
 

@@ -153,6 +153,31 @@ TEST(DelayedCalls, DroppedWithTheirComponentAndWithTheScene) {
   }
 }
 
+// A timer restarted every frame (cancel, then ask again far ahead) and calls left behind by
+// replaced scenes must not pile up in the queue until their far-off due times.
+TEST(DelayedCalls, CancelledAndOrphanedCallsDoNotPileUp) {
+  Calls t;
+  int ran = 0;
+  t.c->onUpdate = [&](Caller& c) {
+    c.CancelInvoke("Timeout");
+    c.Invoke("Timeout", 3600, [&] { ++ran; });
+  };
+  t.h.Advance(200.0f);  // 12 000 restarts
+  EXPECT_LT(t.h->pendingCallCount(), 4000u);
+  EXPECT_TRUE(t.c->IsInvoking("Timeout"));
+  for (int i = 0; i < 20; ++i) {
+    t.h->LoadScene("S");
+    t.h.Frame();
+    for (int k = 0; k < 300; ++k) t.c->Invoke("Tick", 3600);
+  }
+  EXPECT_LT(t.h->pendingCallCount(), 4000u);
+  // The live ones still run.
+  t.h->time().timeScale = 100;
+  t.h.Advance(36.1f);
+  EXPECT_EQ(t.c->ticks, 300);
+  EXPECT_EQ(ran, 0) << "the restarted timer of a replaced scene never runs";
+}
+
 TEST(DelayedCalls, UnknownOperationIsReportedWhereItIsAskedFor) {
   Calls t;
   t.c->Invoke("Missing", 0.1f);
