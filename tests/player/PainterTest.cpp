@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "Pixels.h"
 #include "player/CommandLine.h"
 #include "player/FontLibrary.h"
 #include "player/Painter.h"
@@ -16,15 +17,8 @@ namespace {
 using eng::Color;
 using eng::Vec2;
 
-struct Rgba {
-  int r, g, b;
-};
-
-Rgba PixelAt(SDL_Surface* s, int x, int y) {
-  auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
-  Uint32 p = reinterpret_cast<Uint32*>(row)[x];
-  return {static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff), static_cast<int>(p & 0xff)};
-}
+using test_pixels::PixelAt;
+using test_pixels::Rgb;
 
 class PainterTest : public testing::Test {
  protected:
@@ -93,7 +87,7 @@ TEST_F(PainterTest, StraightFillsShowThePartOfThePictureTheyName) {
     bool horizontal = c.method == M::Horizontal;
     SDL_Surface* s = Frame([&](player::Painter& p) { p.Picture(sprite, player::Quad::FromRect({100, 100, 200, 200}), style); });
     auto red = [&](int x, int y) {
-      Rgba px = PixelAt(s, x, y);
+      Rgb px = PixelAt(s, x, y);
       return px.r > 200 && px.g < 60 && px.b < 60;
     };
     int lx = 150, rx = 250, ty = 150, by = 250;
@@ -121,7 +115,7 @@ TEST_F(PainterTest, OneColourPictureShowsItsColourTimesTheTint) {
   player::PictureStyle style;
   style.tint = Color(1, 1, 1, 0.5f);
   SDL_Surface* s = Frame([&](player::Painter& p) { p.Picture(sprite, player::Quad::FromRect({100, 100, 400, 300}), style); });
-  Rgba in = PixelAt(s, 300, 250), out = PixelAt(s, 550, 250);
+  Rgb in = PixelAt(s, 300, 250), out = PixelAt(s, 550, 250);
   EXPECT_NEAR(in.r, 255, 3);
   EXPECT_NEAR(in.g, 191, 3);  // half of 128 over white
   EXPECT_NEAR(in.b, 128, 3);
@@ -144,7 +138,7 @@ TEST_F(PainterTest, PictureKeptAtOneSizeLooksTheSameFromItsSizedCopy) {
   int worst = 0;
   for (int y = 90; y < 350; y += 3)
     for (int x = 90; x < 350; x += 3) {
-      Rgba a = PixelAt(first, x, y), b = PixelAt(third, x, y);
+      Rgb a = PixelAt(first, x, y), b = PixelAt(third, x, y);
       worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
     }
   EXPECT_LE(worst, 8) << "the sized copy differs from the scaled draw";

@@ -9,6 +9,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "Pixels.h"
 #include "player/OverlayPainter.h"
 #include "player/Player.h"
 #include "player/SceneDrawer.h"
@@ -18,15 +19,8 @@
 
 namespace {
 
-struct Rgb {
-  int r, g, b;
-};
-
-Rgb PixelAt(SDL_Surface* s, int x, int y) {
-  auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
-  Uint32 p = reinterpret_cast<Uint32*>(row)[x];
-  return {static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff), static_cast<int>(p & 0xff)};
-}
+using test_pixels::PixelAt;
+using test_pixels::Rgb;
 
 void ExpectColour(SDL_Surface* s, int x, int y, eng::Color c, const char* what) {
   Rgb px = PixelAt(s, x, y);
