@@ -307,22 +307,27 @@ bool Painter::CopyQuad(SDL_Texture* texture, const Quad& q, eng::Rect area, eng:
   int flip = SDL_FLIP_NONE;
   if (style.flipX) flip ^= SDL_FLIP_HORIZONTAL;
   if (style.flipY != mirrored) flip ^= SDL_FLIP_VERTICAL;
+  if (std::fabs(angle) < 1e-3) angle = 0;
   if (software_ && whole) {
-    // The software renderer scales on every copy, slowly: a picture that keeps its size is
-    // drawn from a copy made at that size.
-    int sw = static_cast<int>(std::lround(dw)), sh = static_cast<int>(std::lround(dh));
-    if (sw != src.w || sh != src.h)
-      if (SDL_Texture* sized = cache_.Scaled(renderer_, texture, sw, sh)) {
-        texture = sized;
-        dst = {centre.x - static_cast<float>(sw) / 2, centre.y - static_cast<float>(sh) / 2, static_cast<float>(sw),
-               static_cast<float>(sh)};
+    // The software renderer scales and turns on every copy, slowly: a picture that keeps its
+    // size and angle is drawn from a copy made in that pose.
+    TextureCache::Pose pose{static_cast<int>(std::lround(dw)), static_cast<int>(std::lround(dh)), angle, flip};
+    if (pose.turned() || pose.w != src.w || pose.h != src.h)
+      if (SDL_Texture* posed = cache_.Posed(renderer_, texture, pose)) {
+        int pw = 0, ph = 0;
+        SDL_QueryTexture(posed, nullptr, nullptr, &pw, &ph);
+        texture = posed;
+        // On whole pixels, so that the copy is not resampled again.
+        dst = {std::round(centre.x - static_cast<float>(pw) / 2), std::round(centre.y - static_cast<float>(ph) / 2),
+               static_cast<float>(pw), static_cast<float>(ph)};
+        angle = 0;
+        flip = SDL_FLIP_NONE;
       }
   }
   SDL_Color c = ToSdl(style.tint);
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
   const SDL_Rect* from = whole ? nullptr : &src;
-  if (std::fabs(angle) < 1e-3) angle = 0;
   SDL_RenderCopyExF(renderer_, texture, from, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);

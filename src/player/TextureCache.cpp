@@ -1,6 +1,7 @@
 #include "player/TextureCache.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace player {
 
@@ -41,23 +42,42 @@ SDL_Texture* TextureCache::FromSurface(SDL_Renderer* renderer, SDL_Surface* surf
   return t;
 }
 
-SDL_Texture* TextureCache::Scaled(SDL_Renderer* renderer, SDL_Texture* base, int w, int h) {
-  if (!base || w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > kLargestVariantPixels) return nullptr;
+namespace {
+
+// The pixel size of the bounding box of a w x h picture turned by `angle` degrees.
+SDL_Point TurnedSize(const TextureCache::Pose& pose) {
+  if (pose.angle == 0) return {pose.w, pose.h};
+  double r = pose.angle * 3.14159265358979323846 / 180, c = std::fabs(std::cos(r)), s = std::fabs(std::sin(r));
+  // A pixel of margin on each side for the smoothed edge, and as much more as puts the
+  // picture on whole pixels in the middle.
+  auto side = [](double needed, int picture) {
+    int n = static_cast<int>(std::ceil(needed)) + 2;
+    return n + (n - picture) % 2;
+  };
+  return {side(pose.w * c + pose.h * s, pose.w), side(pose.w * s + pose.h * c, pose.h)};
+}
+
+}  // namespace
+
+SDL_Texture* TextureCache::Posed(SDL_Renderer* renderer, SDL_Texture* base, const Pose& pose) {
+  if (!base || pose.w <= 0 || pose.h <= 0) return nullptr;
+  SDL_Point box = TurnedSize(pose);
+  if (static_cast<int64_t>(box.x) * box.y > kLargestVariantPixels) return nullptr;
+  PoseKey key{pose.w, pose.h, static_cast<int>(std::lround(pose.angle * 100)), pose.flip};
   Variants& v = variants_[base];
   for (Variant& made : v.made)
-    if (made.w == w && made.h == h) {
+    if (made.key == key) {
       made.lastUsed = frame_;
       return made.texture;
     }
   if (v.askedFrame != frame_) {
-    v.askedBefore = v.askedFrame + 1 == frame_ ? std::move(v.askedNow) : std::vector<std::pair<int, int>>{};
+    v.askedBefore = v.askedFrame + 1 == frame_ ? std::move(v.askedNow) : std::vector<PoseKey>{};
     v.askedNow.clear();
     v.askedFrame = frame_;
   }
-  std::pair<int, int> size{w, h};
-  if (std::find(v.askedNow.begin(), v.askedNow.end(), size) == v.askedNow.end()) v.askedNow.push_back(size);
-  if (std::find(v.askedBefore.begin(), v.askedBefore.end(), size) == v.askedBefore.end()) return nullptr;
-  SDL_Texture* t = MakeScaled(renderer, base, w, h);
+  if (std::find(v.askedNow.begin(), v.askedNow.end(), key) == v.askedNow.end()) v.askedNow.push_back(key);
+  if (std::find(v.askedBefore.begin(), v.askedBefore.end(), key) == v.askedBefore.end()) return nullptr;
+  SDL_Texture* t = MakePosed(renderer, base, pose);
   if (!t) return nullptr;
   if (v.made.size() >= kVariantsPerTexture) {
     auto oldest = std::min_element(v.made.begin(), v.made.end(),
@@ -65,12 +85,13 @@ SDL_Texture* TextureCache::Scaled(SDL_Renderer* renderer, SDL_Texture* base, int
     SDL_DestroyTexture(oldest->texture);
     v.made.erase(oldest);
   }
-  v.made.push_back({w, h, t, frame_});
+  v.made.push_back({key, t, frame_});
   return t;
 }
 
-SDL_Texture* TextureCache::MakeScaled(SDL_Renderer* renderer, SDL_Texture* base, int w, int h) {
-  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+SDL_Texture* TextureCache::MakePosed(SDL_Renderer* renderer, SDL_Texture* base, const Pose& pose) {
+  SDL_Point box = TurnedSize(pose);
+  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.x, box.y);
   if (!t) return nullptr;
   SDL_Texture* target = SDL_GetRenderTarget(renderer);
   SDL_BlendMode baseBlend = SDL_BLENDMODE_BLEND, drawBlend = SDL_BLENDMODE_BLEND;
@@ -89,7 +110,8 @@ SDL_Texture* TextureCache::MakeScaled(SDL_Renderer* renderer, SDL_Texture* base,
     SDL_SetTextureBlendMode(base, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(base, 255, 255, 255);
     SDL_SetTextureAlphaMod(base, 255);
-    ok = SDL_RenderCopy(renderer, base, nullptr, nullptr) == 0;
+    SDL_Rect dst{(box.x - pose.w) / 2, (box.y - pose.h) / 2, pose.w, pose.h};
+    ok = SDL_RenderCopyEx(renderer, base, nullptr, &dst, pose.angle, nullptr, static_cast<SDL_RendererFlip>(pose.flip)) == 0;
     SDL_SetRenderTarget(renderer, target);
   }
   SDL_SetTextureBlendMode(base, baseBlend);

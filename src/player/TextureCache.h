@@ -35,24 +35,38 @@ class TextureCache {
                            bool hasOwner = false);
   // Makes a texture of a 32-bit ARGB surface; the surface is freed.
   static SDL_Texture* FromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
-  // `base` (a texture of this cache) scaled to w x h with linear filtering, or nullptr. A
-  // size is made only when it was also asked for in the frame before, so that a size that
-  // changes every frame (a scale tween) costs nothing and never fills the cache.
-  SDL_Texture* Scaled(SDL_Renderer* renderer, SDL_Texture* base, int w, int h);
+  // How a picture is shown: its size in pixels, turned by `angle` degrees (clockwise, about
+  // its centre) and flipped (SDL_RendererFlip bits).
+  struct Pose {
+    int w = 0, h = 0;
+    double angle = 0;
+    int flip = 0;
+    bool turned() const { return angle != 0 || flip != 0; }
+  };
+  // `base` (a texture of this cache) drawn in `pose` with linear filtering, or nullptr; a
+  // turned pose yields its bounding box, to be drawn unturned about the same centre. A pose
+  // is made only when it was also asked for in the frame before, so that one that changes
+  // every frame (a scale or rotation tween) costs nothing and never fills the cache.
+  SDL_Texture* Posed(SDL_Renderer* renderer, SDL_Texture* base, const Pose& pose);
   void EndFrame();
   void Clear();
   size_t size() const { return entries_.size(); }
   size_t scaledCount() const;
 
  private:
+  // A pose as compared: the angle in hundredths of a degree.
+  struct PoseKey {
+    int w, h, angle, flip;
+    bool operator==(const PoseKey&) const = default;
+  };
   struct Variant {
-    int w = 0, h = 0;
+    PoseKey key;
     SDL_Texture* texture = nullptr;
     uint64_t lastUsed = 0;
   };
   struct Variants {
     uint64_t askedFrame = 0;
-    std::vector<std::pair<int, int>> askedNow, askedBefore;  // sizes asked this frame and the one before
+    std::vector<PoseKey> askedNow, askedBefore;  // poses asked this frame and the one before
     std::vector<Variant> made;
   };
   static constexpr size_t kVariantsPerTexture = 4;
@@ -60,7 +74,7 @@ class TextureCache {
 
   // Destroys a texture of an entry and every scaled copy of it.
   void Destroy(SDL_Texture* texture);
-  static SDL_Texture* MakeScaled(SDL_Renderer* renderer, SDL_Texture* base, int w, int h);
+  static SDL_Texture* MakePosed(SDL_Renderer* renderer, SDL_Texture* base, const Pose& pose);
 
   std::unordered_map<std::string, CachedTexture> entries_;
   std::unordered_map<SDL_Texture*, Variants> variants_;

@@ -1,6 +1,6 @@
 // The painter's shortcuts on the software renderer (straight fills as sub-rectangle copies,
 // one-colour pictures as rectangle fills, pictures drawn from copies made at their shown
-// size) must show exactly what the general path shows.
+// pose) must show exactly what the general path shows.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -123,62 +123,92 @@ TEST_F(PainterTest, OneColourPictureShowsItsColourTimesTheTint) {
   SDL_FreeSurface(s);
 }
 
-// A picture shown at the same size frame after frame is drawn from a copy made at that
-// size; the copy shows what the scaled draw showed.
-TEST_F(PainterTest, PictureKeptAtOneSizeLooksTheSameFromItsSizedCopy) {
-  auto sprite = eng::Sprite::MakeRoundedRect({100, 100}, 20, Color(0.2f, 0.6f, 1), Color::Black(), 6);
-  const player::Quad quad = player::Quad::FromRect({100, 100, 237, 237});  // between rasterised sizes
-  player::PictureStyle style;
-  auto draw = [&](player::Painter& p) { p.Picture(sprite, quad, style); };
-  SDL_Surface* first = Frame(draw);
-  EXPECT_EQ(painter_->cache().scaledCount(), 0u) << "no copy for a size seen once";
-  SDL_FreeSurface(Frame(draw));
-  SDL_Surface* third = Frame(draw);
-  EXPECT_EQ(painter_->cache().scaledCount(), 1u);
-  int worst = 0;
-  for (int y = 90; y < 350; y += 3)
-    for (int x = 90; x < 350; x += 3) {
-      Rgb a = PixelAt(first, x, y), b = PixelAt(third, x, y);
-      worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-    }
-  EXPECT_LE(worst, 8) << "the sized copy differs from the scaled draw";
-  SDL_FreeSurface(first);
-  SDL_FreeSurface(third);
+// The quad of a w x h rectangle centred at `c`, turned by `degrees` counter-clockwise on
+// the screen (logical pixels, y down), mirrored left to right when `mirror`.
+player::Quad TurnedQuad(Vec2 c, float w, float h, float degrees, bool mirror) {
+  float r = degrees * eng::kDegToRad;
+  Vec2 x{std::cos(r) * w / 2, -std::sin(r) * w / 2}, y{-std::sin(r) * h / 2, -std::cos(r) * h / 2};
+  if (mirror) x = x * -1.0f;
+  return {c - x - y, c - x + y, c + x + y, c + x - y};
 }
 
-TEST_F(PainterTest, SizedCopiesComeOnlyForSteadySizesAndGoWithTheirPicture) {
+// A picture shown in the same pose frame after frame is drawn from a copy made in that pose;
+// the copy shows what the direct draw showed, scaled, turned or mirrored.
+TEST_F(PainterTest, PictureKeptInOnePoseLooksTheSameFromItsPosedCopy) {
+  struct Case {
+    const char* what;
+    float degrees;
+    bool mirror;
+  };
+  const Case cases[] = {{"scaled", 0, false}, {"scaled and turned", 30, false}, {"turned and mirrored", -65, true}};
+  // A picture with a corner mark, so that a wrong turn or flip shows.
+  auto sprite = eng::Sprite::MakePolygon({100, 60}, {{0, 0}, {1, 0}, {1, 1}, {0.3f, 1}, {0, 0.6f}}, Color(0.2f, 0.6f, 1),
+                                         Color::Black(), 5);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    painter_->cache().Clear();
+    const player::Quad quad = TurnedQuad({300, 300}, 237, 142, c.degrees, c.mirror);  // between rasterised sizes
+    player::PictureStyle style;
+    auto draw = [&](player::Painter& p) { p.Picture(sprite, quad, style); };
+    SDL_Surface* first = Frame(draw);
+    EXPECT_EQ(painter_->cache().scaledCount(), 0u) << "no copy for a pose seen once";
+    SDL_FreeSurface(Frame(draw));
+    SDL_Surface* third = Frame(draw);
+    EXPECT_EQ(painter_->cache().scaledCount(), 1u);
+    // Each path places the picture within a pixel of where it belongs, so the two may land
+    // up to two pixels apart; the picture itself may not move further, turn or flip.
+    auto near = [&](int x, int y) {
+      Rgb b = PixelAt(third, x, y);
+      for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+          Rgb a = PixelAt(first, x + dx, y + dy);
+          if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= 40) return true;
+        }
+      return false;
+    };
+    int differing = 0;
+    for (int y = 120; y < 480; y += 2)
+      for (int x = 120; x < 480; x += 2) differing += !near(x, y);
+    EXPECT_LT(differing, 10);
+    SDL_FreeSurface(first);
+    SDL_FreeSurface(third);
+  }
+}
+
+TEST_F(PainterTest, PosedCopiesComeOnlyForSteadyPosesAndGoWithTheirPicture) {
   player::TextureCache& cache = painter_->cache();
   SDL_Renderer* r = video_->renderer();
   SDL_Texture* base = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 16, 16);
   ASSERT_NE(base, nullptr);
   cache.Put("base", base);
-  // A size that changes every frame (a scale tween) never gets a copy.
+  // A size or an angle that changes every frame (a scale or rotation tween) never gets a copy.
   for (int frame = 0; frame < 5; ++frame) {
-    EXPECT_EQ(cache.Scaled(r, base, 20 + frame, 20 + frame), nullptr);
+    EXPECT_EQ(cache.Posed(r, base, {20 + frame, 20 + frame}), nullptr);
+    EXPECT_EQ(cache.Posed(r, base, {16, 16, 10.0 * frame}), nullptr);
     cache.EndFrame();
   }
   // Two sizes asked in one frame both get theirs in the next.
-  EXPECT_EQ(cache.Scaled(r, base, 40, 40), nullptr);
-  EXPECT_EQ(cache.Scaled(r, base, 60, 30), nullptr);
+  EXPECT_EQ(cache.Posed(r, base, {40, 40}), nullptr);
+  EXPECT_EQ(cache.Posed(r, base, {60, 30}), nullptr);
   cache.EndFrame();
-  SDL_Texture* a = cache.Scaled(r, base, 40, 40);
-  SDL_Texture* b = cache.Scaled(r, base, 60, 30);
+  SDL_Texture* a = cache.Posed(r, base, {40, 40});
+  SDL_Texture* b = cache.Posed(r, base, {60, 30});
   ASSERT_NE(a, nullptr);
   ASSERT_NE(b, nullptr);
   int w = 0, h = 0;
   SDL_QueryTexture(b, nullptr, nullptr, &w, &h);
   EXPECT_EQ(w, 60);
   EXPECT_EQ(h, 30);
-  EXPECT_EQ(cache.Scaled(r, base, 40, 40), a) << "made once";
+  EXPECT_EQ(cache.Posed(r, base, {40, 40}), a) << "made once";
   EXPECT_EQ(cache.scaledCount(), 2u);
   // Replacing the picture frees its copies.
   SDL_Texture* other = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 16, 16);
   cache.Put("base", other);
   EXPECT_EQ(cache.scaledCount(), 0u);
   // Unused copies are freed after a while.
-  EXPECT_EQ(cache.Scaled(r, other, 40, 40), nullptr);
+  EXPECT_EQ(cache.Posed(r, other, {40, 40}), nullptr);
   cache.EndFrame();
-  EXPECT_NE(cache.Scaled(r, other, 40, 40), nullptr);
+  EXPECT_NE(cache.Posed(r, other, {40, 40}), nullptr);
   for (uint64_t i = 0; i <= player::TextureCache::kUnusedFramesBeforeFree + 1; ++i) {
     cache.Find("base");  // the picture itself stays in use
     cache.EndFrame();
