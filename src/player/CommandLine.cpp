@@ -2,9 +2,44 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <ostream>
 
 namespace player {
+
+namespace {
+
+// Checks that say in plain words what a value must be (CLI11's own print the limits of a
+// double for a word where a number belongs).
+CLI::Validator WholeAbove0() {
+  return CLI::Validator(
+      [](std::string& v) -> std::string {
+        long long n = 0;
+        auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+        if (ec != std::errc() || end != v.data() + v.size() || n <= 0 || n > std::numeric_limits<int>::max())
+          return "must be a whole number above 0, not '" + v + "'";
+        return {};
+      },
+      "N>0", "whole number above 0");
+}
+
+CLI::Validator Seconds(bool zeroAllowed) {
+  return CLI::Validator(
+      [zeroAllowed](std::string& v) -> std::string {
+        char* end = nullptr;
+        double x = std::strtod(v.c_str(), &end);
+        bool number = !v.empty() && end == v.c_str() + v.size() && std::isfinite(x);
+        if (!number || x < 0 || (x == 0 && !zeroAllowed))
+          return std::string("must be a number of seconds ") + (zeroAllowed ? "from 0" : "above 0") + ", not '" + v + "'";
+        return {};
+      },
+      zeroAllowed ? "SECONDS>=0" : "SECONDS>0", "seconds");
+}
+
+}  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   ParseResult result;
@@ -13,18 +48,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
   app.add_flag("--headless", o.headless, "no window; fixed 1/60 s frames, deterministic for a seed");
   app.add_flag("--autoplay", o.autoplay, "play through the level list with the solve scripts and report");
   app.add_option("--screenshot", o.screenshot, "write a PNG of the game at --at seconds and exit");
-  app.add_option("--at", o.at, "game time of the screenshot, seconds")->check(CLI::NonNegativeNumber);
-  app.add_option("--level", o.level, "start at level N of the list (1-based)")->check(CLI::PositiveNumber);
-  app.add_option("--levels", o.levels, "with --autoplay: play only N levels")->check(CLI::PositiveNumber);
+  app.add_option("--at", o.at, "game time of the screenshot, seconds")->check(Seconds(true));
+  app.add_option("--level", o.level, "start at level N of the list (1-based)")->check(WholeAbove0());
+  app.add_option("--levels", o.levels, "with --autoplay: play only N levels")->check(WholeAbove0());
   app.add_option("--data-dir", o.dataDir, "keep saves and the event log in DIR");
   app.add_flag("--reset", o.reset, "delete the stored settings first");
-  app.add_option("--memory-mb", o.memoryMB, "pretend the device has N MB of memory")->check(CLI::PositiveNumber);
+  app.add_option("--memory-mb", o.memoryMB, "pretend the device has N MB of memory")->check(WholeAbove0());
   app.add_option("--seed", o.seed, "seed of the game's random generator");
   app.add_flag("--events", o.events, "print the event log and exit");
   app.add_option("--font", o.fontPath, "text font file (TrueType)");
   app.add_option("--emoji-font", o.emojiFontPath, "colour emoji font file");
   app.add_option("--run-for", o.runFor, "headless without autoplay: stop after this many game seconds")
-      ->check(CLI::PositiveNumber);
+      ->check(Seconds(false));
 
   std::vector<std::string> rest(args.size() > 1 ? args.begin() + 1 : args.end(), args.end());
   std::reverse(rest.begin(), rest.end());  // CLI11 takes the arguments last-first

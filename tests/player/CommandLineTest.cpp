@@ -30,6 +30,30 @@ TEST(CommandLine, BadArgumentsExitWithStatus2AndTheUsage) {
   }
 }
 
+// A bad value is named with what it must be, in words.
+TEST(CommandLine, BadValuesSayWhatTheyMustBe) {
+  const struct {
+    std::vector<std::string> args;
+    const char* says;
+  } cases[] = {
+      {{"--level", "abc"}, "--level: must be a whole number above 0, not 'abc'"},
+      {{"--level", "2.5"}, "--level: must be a whole number above 0, not '2.5'"},
+      {{"--levels", "0"}, "--levels: must be a whole number above 0, not '0'"},
+      {{"--memory-mb", "99999999999"}, "--memory-mb: must be a whole number above 0"},
+      {{"--at", "soon"}, "--at: must be a number of seconds from 0, not 'soon'"},
+      {{"--run-for", "0"}, "--run-for: must be a number of seconds above 0, not '0'"},
+      {{"--run-for", "inf"}, "--run-for: must be a number of seconds above 0, not 'inf'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.front() + " " + c.args.back());
+    std::string err;
+    auto r = Parse(c.args, &err);
+    ASSERT_TRUE(r.exitStatus.has_value());
+    EXPECT_EQ(*r.exitStatus, 2);
+    EXPECT_NE(err.find(c.says), std::string::npos) << err.substr(0, err.find('\n'));
+  }
+}
+
 TEST(CommandLine, HelpExitsWithZero) {
   auto r = Parse({"--help"});
   ASSERT_TRUE(r.exitStatus);
