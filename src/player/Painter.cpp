@@ -148,7 +148,7 @@ const CachedTexture* Painter::SpriteTexture(const eng::SpriteRef& sprite, float 
   // Shapes are rasterised near the size they are shown at, in half-octave steps.
   float wanted = quadPixels / std::max(1.0f, sprite->nativeSize.y);
   float ppr = std::clamp(std::exp2(std::round(std::log2(std::max(wanted, 1e-3f)) * 2) / 2), 0.125f, 4.0f);
-  std::string key = "shape:" + std::to_string(reinterpret_cast<uintptr_t>(sprite.get())) + ":" + std::to_string(ppr);
+  std::string key = ShapeKey(sprite) + std::to_string(ppr);
   if (auto* t = cache_.Find(key)) return t;
   RgbaImage img = RasteriseShape(*sprite, ppr);
   SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
@@ -157,7 +157,35 @@ const CachedTexture* Painter::SpriteTexture(const eng::SpriteRef& sprite, float 
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
   }
-  return &cache_.Put(key, tex, std::weak_ptr<const void>(sprite), true);
+  return &cache_.Put(key, tex);
+}
+
+const std::string& Painter::ShapeKey(const eng::SpriteRef& sprite) {
+  auto it = shapeKeys_.find(sprite.get());
+  if (it != shapeKeys_.end() && !it->second.sprite.expired()) return it->second.key;
+  // Everything the rasteriser reads, byte for byte: equal shapes share one texture, so the
+  // HUD that every level builds anew is rasterised once.
+  std::string key = "shape:";
+  auto add = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
+  add(sprite->kind);
+  add(sprite->fill);
+  add(sprite->outline);
+  add(sprite->outlineWidth);
+  add(sprite->cornerRadius);
+  add(sprite->nativeSize);
+  for (const Vec2& p : sprite->points) add(p);
+  key += ':';
+  ShapeKeyEntry& entry = shapeKeys_[sprite.get()];
+  entry = {std::weak_ptr<const eng::Sprite>(sprite), std::move(key)};
+  return entry.key;
+}
+
+void Painter::EndFrame() {
+  cache_.EndFrame();
+  if (shapeKeys_.size() > 2 * shapeKeysKept_ + 64) {
+    std::erase_if(shapeKeys_, [](const auto& entry) { return entry.second.sprite.expired(); });
+    shapeKeysKept_ = shapeKeys_.size();
+  }
 }
 
 void Painter::Picture(const eng::SpriteRef& sprite, const Quad& q, const PictureStyle& style) {

@@ -4,7 +4,9 @@
 // textured quads so that rotation, flips, fills and scrolling all take the same path.
 #include <SDL.h>
 
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -54,7 +56,7 @@ class Painter {
 
   // Clears the target (bars black) and the canvas to `background`.
   void BeginFrame(eng::Color background);
-  void EndFrame() { cache_.EndFrame(); }
+  void EndFrame();
   const Letterbox& letterbox() const { return box_; }
   SDL_Renderer* renderer() const { return renderer_; }
   TextureCache& cache() { return cache_; }
@@ -77,6 +79,8 @@ class Painter {
   // `region` is the part of the picture shown (picture space, t up), for straight fills.
   bool CopyQuad(SDL_Texture* texture, const Quad& quad, eng::Rect uvArea, eng::Rect region, const PictureStyle& style);
   const CachedTexture* SpriteTexture(const eng::SpriteRef& sprite, float quadPixels);
+  // The cache key of a drawn shape by its content, remembered per sprite.
+  const std::string& ShapeKey(const eng::SpriteRef& sprite);
   const CachedTexture* TextTexture(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align,
                                    SDL_Color rgb);
   eng::Vec2 D(eng::Vec2 logical) const { return box_.ToDrawable(logical); }
@@ -87,6 +91,12 @@ class Painter {
   TextureCache cache_;
   Letterbox box_;
   std::vector<SDL_Vertex> vertices_;
+  struct ShapeKeyEntry {
+    std::weak_ptr<const eng::Sprite> sprite;  // a new sprite at the same address gets its own key
+    std::string key;
+  };
+  std::unordered_map<const eng::Sprite*, ShapeKeyEntry> shapeKeys_;
+  size_t shapeKeysKept_ = 0;
 };
 
 }  // namespace player

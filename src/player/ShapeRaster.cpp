@@ -16,15 +16,27 @@ float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
   return Vec2::Distance(p, a + ab * t);
 }
 
-bool InsidePolygon(Vec2 p, const std::vector<Vec2>& poly) {
-  bool inside = false;
-  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-    if ((poly[i].y > p.y) != (poly[j].y > p.y) &&
-        p.x < (poly[j].x - poly[i].x) * (p.y - poly[i].y) / (poly[j].y - poly[i].y) + poly[i].x)
-      inside = !inside;
+// One sample row of a polygon: the x of every edge crossing, sorted. A sample is inside
+// when an odd number of crossings lie to its right (the even-odd rule), so a row walks its
+// samples left to right with one pointer instead of testing every edge for every sample.
+struct SampleRow {
+  std::vector<float> crossings;
+  size_t passed = 0;  // crossings at or left of the last sample asked about
+
+  void Build(const std::vector<Vec2>& poly, float y) {
+    crossings.clear();
+    passed = 0;
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
+      if ((poly[i].y > y) != (poly[j].y > y))
+        crossings.push_back((poly[j].x - poly[i].x) * (y - poly[i].y) / (poly[j].y - poly[i].y) + poly[i].x);
+    std::sort(crossings.begin(), crossings.end());
   }
-  return inside;
-}
+  // Samples must be asked about from left to right.
+  bool Inside(float x) {
+    while (passed < crossings.size() && crossings[passed] <= x) ++passed;
+    return (crossings.size() - passed) % 2 == 1;
+  }
+};
 
 // Signed distance (negative inside) to a rounded box centred at the origin.
 float RoundedBoxDistance(Vec2 p, Vec2 half, float radius) {
@@ -76,7 +88,17 @@ RgbaImage RasteriseShape(const eng::Sprite& s, float ppr) {
   std::vector<Vec2> pts;
   for (auto p : s.points) pts.push_back({p.x * size.x, (1 - p.y) * size.y});
 
+  SampleRow rows[3];
+  std::vector<std::pair<Vec2, Vec2>> nearEdges;  // polygon edges close enough to outline this row
   for (int y = 0; y < img.height; ++y) {
+    if (s.kind == eng::SpriteKind::Polygon && pts.size() >= 3) {
+      for (int sy = 0; sy < 3; ++sy) rows[sy].Build(pts, y + (sy + 0.5f) / 3);
+      nearEdges.clear();
+      float cy = y + 0.5f, reach = outlineW + 1;
+      for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++)
+        if (std::min(pts[i].y, pts[j].y) - reach <= cy && std::max(pts[i].y, pts[j].y) + reach >= cy)
+          nearEdges.push_back({pts[j], pts[i]});
+    }
     for (int x = 0; x < img.width; ++x) {
       Vec2 p{x + 0.5f, y + 0.5f};
       Vec2 c = p - half;
@@ -105,12 +127,13 @@ RgbaImage RasteriseShape(const eng::Sprite& s, float ppr) {
           if (pts.size() < 3) break;
           // 3 x 3 samples per pixel for the fill edge; exact distance for the outline.
           int in = 0;
-          for (int sy = 0; sy < 3; ++sy)
-            for (int sx = 0; sx < 3; ++sx) in += InsidePolygon({x + (sx + 0.5f) / 3, y + (sy + 0.5f) / 3}, pts) ? 1 : 0;
+          for (int sx = 0; sx < 3; ++sx)
+            for (int sy = 0; sy < 3; ++sy) in += rows[sy].Inside(x + (sx + 0.5f) / 3) ? 1 : 0;
           fillCov = static_cast<float>(in) / 9;
           if (hasOutline && fillCov > 0) {
+            // Edges farther than the outline reach cannot colour this pixel.
             float d = 1e9f;
-            for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) d = std::min(d, DistanceToSegment(p, pts[j], pts[i]));
+            for (auto& [a, b] : nearEdges) d = std::min(d, DistanceToSegment(p, a, b));
             outlineCov = std::min(fillCov, Coverage(d - outlineW));
           }
           break;

@@ -175,6 +175,21 @@ TEST_F(PainterTest, PictureKeptInOnePoseLooksTheSameFromItsPosedCopy) {
   }
 }
 
+// Every level builds its HUD anew; equal shapes must share one texture, not be rasterised
+// again for each new sprite object.
+TEST_F(PainterTest, EqualShapesShareOneTexture) {
+  auto make = [](Color fill) { return eng::Sprite::MakeRoundedRect({200, 80}, 20, fill, Color::Black(), 4); };
+  auto first = make(Color(1, 0.5f, 0)), same = make(Color(1, 0.5f, 0)), other = make(Color(0, 0.5f, 1));
+  player::PictureStyle style;
+  auto quad = player::Quad::FromRect({100, 100, 200, 80});
+  SDL_FreeSurface(Frame([&](player::Painter& p) { p.Picture(first, quad, style); }));
+  size_t textures = painter_->cache().size();
+  SDL_FreeSurface(Frame([&](player::Painter& p) { p.Picture(same, quad, style); }));
+  EXPECT_EQ(painter_->cache().size(), textures);
+  SDL_FreeSurface(Frame([&](player::Painter& p) { p.Picture(other, quad, style); }));
+  EXPECT_EQ(painter_->cache().size(), textures + 1);
+}
+
 TEST_F(PainterTest, PosedCopiesComeOnlyForSteadyPosesAndGoWithTheirPicture) {
   player::TextureCache& cache = painter_->cache();
   SDL_Renderer* r = video_->renderer();
