@@ -5,12 +5,9 @@
 
 #include <cmath>
 
+#include "OffscreenDrawing.h"
 #include "Pixels.h"
-#include "player/CommandLine.h"
-#include "player/FontLibrary.h"
-#include "player/Painter.h"
 #include "player/TextureCache.h"
-#include "player/Video.h"
 
 namespace {
 
@@ -23,13 +20,9 @@ using test_pixels::Rgb;
 class PainterTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    video_ = player::Video::OpenOffscreen(error);
-    ASSERT_TRUE(video_) << error;
-    player::PlayerOptions o;
-    fonts_ = player::FontLibrary::Open(o.fontPath, o.emojiFontPath, error);
-    ASSERT_TRUE(fonts_) << error;
-    painter_ = std::make_unique<player::Painter>(video_->renderer(), *fonts_);
+    ASSERT_TRUE(drawing_.Open()) << drawing_.error;
+    video_ = drawing_.video.get();
+    painter_ = drawing_.painter.get();
   }
 
   // Draws one frame: the white canvas, then `draw`; returns the picture (caller frees).
@@ -41,9 +34,9 @@ class PainterTest : public testing::Test {
     return video_->ReadPixels();
   }
 
-  std::unique_ptr<player::Video> video_;
-  std::unique_ptr<player::FontLibrary> fonts_;
-  std::unique_ptr<player::Painter> painter_;
+  test_pixels::OffscreenDrawing drawing_;
+  player::Video* video_ = nullptr;
+  player::Painter* painter_ = nullptr;
 };
 
 // A 200 x 200 picture whose left half (or bottom half) is red and the rest see-through.

@@ -9,6 +9,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "OffscreenDrawing.h"
 #include "Pixels.h"
 #include "player/OverlayPainter.h"
 #include "player/Player.h"
@@ -73,14 +74,11 @@ TEST(Screenshot, MissingFontIsAClearError) {
 
 // The overlay test scene: each default look drawn over a level.
 TEST(Overlays, DefaultLooksDrawOverTheScene) {
-  std::string error;
-  auto video = player::Video::OpenOffscreen(error);
-  ASSERT_TRUE(video) << error;
-  player::PlayerOptions o;
-  auto fonts = player::FontLibrary::Open(o.fontPath, o.emojiFontPath, error);
-  ASSERT_TRUE(fonts) << error;
-  player::Painter painter(video->renderer(), *fonts);
-  player::SceneDrawer drawer(painter);
+  test_pixels::OffscreenDrawing d;
+  ASSERT_TRUE(d.Open()) << d.error;
+  auto& video = d.video;
+  player::Painter& painter = *d.painter;
+  player::SceneDrawer& drawer = *d.drawer;
   testing_support::Harness h;
   h.Register("Tap", demo::BuildTapLevel);
   h.Load("Tap");
@@ -132,14 +130,10 @@ TEST(Overlays, DefaultLooksDrawOverTheScene) {
 // over the world sprites below their sorting key.
 TEST(Particles, BurstIsDrawnWhereItsParticlesAre) {
   constexpr eng::Color kMagenta{1, 0, 1, 1}, kBlue{0, 0, 1, 1};
-  std::string error;
-  auto video = player::Video::OpenOffscreen(error);
-  ASSERT_TRUE(video) << error;
-  player::PlayerOptions o;
-  auto fonts = player::FontLibrary::Open(o.fontPath, o.emojiFontPath, error);
-  ASSERT_TRUE(fonts) << error;
-  player::Painter painter(video->renderer(), *fonts);
-  player::SceneDrawer drawer(painter);
+  test_pixels::OffscreenDrawing d;
+  ASSERT_TRUE(d.Open()) << d.error;
+  auto& video = d.video;
+  player::SceneDrawer& drawer = *d.drawer;
   testing_support::Harness h;
   h.Register("Fx", [](eng::Engine& e) {
     e.CreateObject("Main Camera").AddComponent<eng::Camera>().backgroundColor = demo::kBackground;

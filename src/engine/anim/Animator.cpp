@@ -29,17 +29,7 @@ void Animator::SetController(AnimatorController controller) {
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   controller_ = std::move(controller);
   BuildBindings();
-  bools_.clear();
-  if (controller_)
-    for (auto& b : controller_->bools()) bools_.push_back(b.initial);
-  state_ = -1;
-  time_ = 0;
-  loops_ = 0;
-  fade_ = {};
-  needsEntry_ = true;
-  justEntered_ = false;
-  finalPoseWritten_ = false;
-  ++generation_;
+  ResetPlayState();
   if (created()) CaptureInitialPose();
 }
 
@@ -171,7 +161,13 @@ bool Animator::GetBool(const std::string& name) const {
 void Animator::Rebind() {
   for (auto& b : bindings_)
     if (b.hasInitial) b.Write(object(), b.initial);
-  for (size_t i = 0; i < bools_.size(); ++i) bools_[i] = controller_->bools()[i].initial;
+  ResetPlayState();
+}
+
+void Animator::ResetPlayState() {
+  bools_.clear();
+  if (controller_)
+    for (auto& b : controller_->bools()) bools_.push_back(b.initial);
   state_ = -1;
   time_ = 0;
   loops_ = 0;

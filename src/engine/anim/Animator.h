@@ -78,6 +78,8 @@ class Animator : public Component {
   };
 
   void BuildBindings();
+  // Parameters to their initial values, no state entered yet.
+  void ResetPlayState();
   void CaptureInitialPose();
   void EnterState(int state, float time);
   void StartFade(int state, float seconds);

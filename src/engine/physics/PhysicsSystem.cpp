@@ -64,24 +64,18 @@ void PhysicsSystem::Register(Collider2D& c) {
   SyncOne(c);
 }
 
-void PhysicsSystem::Unregister(Collider2D& c) {
-  if (!c.registered_) return;
-  c.registered_ = false;
-  std::erase(colliders_, &c);
-  ColliderGeometry& g = c.geometry();
-  if (g.proxyId >= 0) broadPhase_->tree.DestroyProxy(g.proxyId);
-  g.proxyId = -1;
-  EndContactsOf(c, true);
-}
+void PhysicsSystem::Unregister(Collider2D& c) { Drop(c, true); }
 
-void PhysicsSystem::Forget(Collider2D& c) {
+void PhysicsSystem::Forget(Collider2D& c) { Drop(c, false); }
+
+void PhysicsSystem::Drop(Collider2D& c, bool notify) {
   if (!c.registered_) return;
   c.registered_ = false;
   std::erase(colliders_, &c);
   ColliderGeometry& g = c.geometry();
   if (g.proxyId >= 0) broadPhase_->tree.DestroyProxy(g.proxyId);
   g.proxyId = -1;
-  EndContactsOf(c, false);
+  EndContactsOf(c, notify);
 }
 
 void PhysicsSystem::BeforeSceneUnload() {

@@ -79,6 +79,8 @@ class PhysicsSystem : public EngineSystem {
   void Dispatch(const Event& event);
   void Notify(Notice notice, Collider2D& receiver, Collider2D& other);
   void EndContactsOf(Collider2D& collider, bool notify);
+  // Takes a collider out of the world, ending its contacts with or without exits.
+  void Drop(Collider2D& collider, bool notify);
   void UpdateProxy(Collider2D& c);
   std::vector<Collider2D*> Narrow(std::vector<Collider2D*> candidates, const b2Shape& shape, int layerMask);
 
