@@ -9,6 +9,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-noto-color-emoji
+  desktop-file-utils appstream file dpkg-dev
 )
 
 missing=()

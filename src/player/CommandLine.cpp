@@ -8,6 +8,8 @@
 #include <limits>
 #include <ostream>
 
+#include "player/Version.h"
+
 namespace player {
 
 namespace {
@@ -60,6 +62,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
   app.add_option("--emoji-font", o.emojiFontPath, "colour emoji font file");
   app.add_option("--run-for", o.runFor, "headless without autoplay: stop after this many game seconds")
       ->check(Seconds(false));
+  app.set_version_flag("--version", std::string("outwit ") + kVersion, "print the version and exit");
 
   std::vector<std::string> rest(args.size() > 1 ? args.begin() + 1 : args.end(), args.end());
   std::reverse(rest.begin(), rest.end());  // CLI11 takes the arguments last-first
@@ -67,6 +70,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
     app.parse(rest);
   } catch (const CLI::CallForHelp&) {
     out << app.help();
+    result.exitStatus = 0;
+  } catch (const CLI::CallForVersion& e) {
+    out << e.what() << "\n";
     result.exitStatus = 0;
   } catch (const CLI::ParseError& e) {
     err << "outwit: " << e.what() << "\n\n" << app.help();

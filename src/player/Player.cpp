@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
+#include "player/AppIcon.h"
 #include "player/AppLifecycle.h"
 #include "player/DataFolder.h"
 #include "player/FocusPause.h"
@@ -183,6 +184,11 @@ int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesy
   if (!drawing.Open(video.renderer(), o, error)) {
     err << "outwit: " << error << "\n";
     return 1;
+  }
+  // The same picture as the installed icon, for window lists that read the window's own.
+  if (SDL_Surface* icon = DrawAppIcon(*drawing.fonts, 64, error)) {
+    SDL_SetWindowIcon(video.window(), icon);
+    SDL_FreeSurface(icon);
   }
   auto engine = StartEngine(o, game, dataDir, true);
   auto audio = MixerAudioOutput::Open(engine->log());

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "player/CommandLine.h"
+#include "player/Version.h"
 
 namespace {
 
@@ -58,6 +59,15 @@ TEST(CommandLine, HelpExitsWithZero) {
   auto r = Parse({"--help"});
   ASSERT_TRUE(r.exitStatus);
   EXPECT_EQ(*r.exitStatus, 0);
+}
+
+TEST(CommandLine, VersionPrintsTheBuiltVersionAndExitsWithZero) {
+  std::ostringstream out, err;
+  auto r = player::ParseCommandLine({"outwit", "--version"}, out, err);
+  ASSERT_TRUE(r.exitStatus);
+  EXPECT_EQ(*r.exitStatus, 0);
+  EXPECT_EQ(out.str(), std::string("outwit ") + player::kVersion + "\n");
+  EXPECT_EQ(err.str(), "");
 }
 
 TEST(CommandLine, ReadsEveryFlag) {

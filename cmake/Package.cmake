@@ -1,0 +1,23 @@
+# The Debian package: `cpack -G DEB` in the build folder packs what `cmake --install` puts
+# under /usr. dpkg-shlibdeps reads the binary for its libraries (SDL2 and its ttf, image and
+# mixer libraries, Box2D, spdlog, fmt, the C++ runtime); the fonts it opens by path are
+# named here, since no linker sees them.
+set(CPACK_PACKAGE_NAME "outwit")
+set(CPACK_PACKAGE_VENDOR "The Outwit team")
+set(CPACK_PACKAGE_CONTACT "The Outwit team <team@outwit.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "trick-puzzle game of one-screen levels")
+set(CPACK_PACKAGE_DESCRIPTION
+  "About seventy one-screen levels, each solved by dragging, tapping, typing, holding or\nsorting, and by reading the question twice. Solved levels earn coins; coins buy hints.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${OUTWIT_WEBSITE}")
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR "DEB")
+set(CPACK_SOURCE_GENERATOR "")
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION "games")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-noto-color-emoji")
+
+include(CPack)
