@@ -63,11 +63,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
   app.add_option("--run-for", o.runFor, "headless without autoplay: stop after this many game seconds")
       ->check(Seconds(false));
   app.set_version_flag("--version", std::string("outwit ") + kVersion, "print the version and exit");
+  auto* record = app.add_option("--record", o.record, "write a recording of the run (every input, by frame) to FILE");
+  auto* replay = app.add_option("--replay", o.replay,
+                                "play a recording back headless and print the level, coins and stored-state checksum");
+  record->excludes(replay);
+  // The recording holds the start these would change.
+  for (const char* startFlag : {"--autoplay", "--levels", "--level", "--reset", "--memory-mb", "--seed", "--events"})
+    replay->excludes(app.get_option(startFlag));
 
   std::vector<std::string> rest(args.size() > 1 ? args.begin() + 1 : args.end(), args.end());
   std::reverse(rest.begin(), rest.end());  // CLI11 takes the arguments last-first
   try {
     app.parse(rest);
+    o.atGiven = app.count("--at") > 0;
   } catch (const CLI::CallForHelp&) {
     out << app.help();
     result.exitStatus = 0;

@@ -20,6 +20,9 @@ struct PlayerOptions {
   std::optional<int> memoryMB;
   uint64_t seed = 1;
   bool events = false;
+  std::string record;            // write a recording of the run to this file, empty: none
+  std::string replay;            // play this recording back headless, empty: none
+  bool atGiven = false;          // --at was on the command line
   // Not flags: where to find the fonts (tests and unusual installs).
   std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   std::string emojiFontPath = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";

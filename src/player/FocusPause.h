@@ -13,6 +13,9 @@ class FocusPause {
   void SetMinimized(bool minimized, eng::Time& time) { minimized_ = minimized; Apply(time); }
   void SetBackground(bool background, eng::Time& time) { background_ = background; Apply(time); }
   bool paused() const { return paused_; }
+  bool focused() const { return focused_; }
+  bool minimized() const { return minimized_; }
+  bool background() const { return background_; }
 
  private:
   void Apply(eng::Time& time) {

@@ -18,6 +18,9 @@
 #include "player/MixerAudioOutput.h"
 #include "player/OverlayPainter.h"
 #include "player/Painter.h"
+#include "player/ReplayDriver.h"
+#include "player/RunRecorder.h"
+#include "player/ScratchFolder.h"
 #include "player/SceneDrawer.h"
 #include "player/Video.h"
 #include "scenes/Autopilot.h"
@@ -72,8 +75,15 @@ void PrintEvents(const std::filesystem::path& dir, std::ostream& out) {
   out << in.rdbuf();
 }
 
+// A recording, or a replay of one, that the run feeds or is fed by.
+struct RunTape {
+  RunRecorder* recorder = nullptr;
+  ReplayDriver* replay = nullptr;
+};
+
+// `tape` sees the engine just before the first scene loads.
 std::unique_ptr<eng::Engine> StartEngine(const PlayerOptions& o, const GameSetup& game,
-                                         const std::filesystem::path& dataDir, bool echoLog) {
+                                         const std::filesystem::path& dataDir, bool echoLog, RunTape tape = {}) {
   if (o.reset) {
     std::error_code ec;
     std::filesystem::remove(dataDir / "settings.json", ec);
@@ -99,6 +109,8 @@ std::unique_ptr<eng::Engine> StartEngine(const PlayerOptions& o, const GameSetup
     engine->settings().Flush();
   }
   if (game.registerScenes) game.registerScenes(*engine);
+  if (tape.replay) tape.replay->Begin(*engine);
+  if (tape.recorder) tape.recorder->Begin(*engine, o);
   if (engine->HasScene(game.firstScene)) {
     engine->LoadSceneImmediately(game.firstScene);
   } else if (!game.levels.empty()) {
@@ -126,9 +138,22 @@ int AutoplaySummary(const scenes::Autopilot& pilot, std::ostream& out) {
   return pilot.failedCount() == 0 ? 0 : 1;
 }
 
+// Closes the recording; false (said on `err`) when it could not be written.
+bool FinishRecording(RunRecorder* recorder, std::ostream& out, std::ostream& err, const PlayerOptions& o) {
+  if (!recorder) return true;
+  std::string error;
+  if (!recorder->Finish(error)) {
+    err << "outwit: " << o.record << ": " << error << "\n";
+    return false;
+  }
+  out << "recorded " << recorder->framesRecorded() << " frames to " << o.record << " (stored state checksum "
+      << recorder->endChecksum() << ")" << std::endl;
+  return true;
+}
+
 int RunHeadless(const PlayerOptions& o, const GameSetup& game, const std::filesystem::path& dataDir,
-                std::ostream& out, std::ostream& err) {
-  auto engine = StartEngine(o, game, dataDir, false);
+                std::ostream& out, std::ostream& err, RunTape tape = {}) {
+  auto engine = StartEngine(o, game, dataDir, false, tape);
   std::unique_ptr<Video> video;
   Drawing drawing;
   if (!o.screenshot.empty()) {
@@ -148,10 +173,13 @@ int RunHeadless(const PlayerOptions& o, const GameSetup& game, const std::filesy
     pilot = MakeAutopilot(*engine, o, game, out);
   }
   bool shotPending = !o.screenshot.empty();
+  // A replay's screenshot without --at is of its last frame.
+  bool shotAtEnd = tape.replay && !o.atGiven;
   // A bound on game time, so that a stuck game cannot keep a headless run going for ever.
   double limit = pilot ? (game.levels.size() + 1) * 70.0 : shotPending ? o.at + 1 : o.runFor;
-  while (engine->time().realtime <= limit + 60) {
-    if (shotPending && engine->time().time >= o.at) {
+  while (tape.replay || engine->time().realtime <= limit + 60) {
+    bool replayDone = tape.replay && tape.replay->finished(*engine);
+    if (shotPending && (shotAtEnd ? replayDone : engine->time().time >= o.at)) {
       drawing.Frame(*engine);
       std::string error;
       if (!video->SavePng(o.screenshot, error)) {
@@ -160,16 +188,38 @@ int RunHeadless(const PlayerOptions& o, const GameSetup& game, const std::filesy
       }
       shotPending = false;
     }
-    bool done = pilot ? pilot->finished() : !shotPending && (o.screenshot.size() || engine->time().time >= o.runFor);
+    bool done = tape.replay ? replayDone
+                : pilot       ? pilot->finished()
+                              : !shotPending && (o.screenshot.size() || engine->time().time >= o.runFor);
     if (done && !shotPending) break;
-    if (engine->platform().quitRequested) break;
+    if (replayDone || engine->platform().quitRequested) break;
     if (pilot) pilot->BeforeFrame();
-    engine->RunFrame(kHeadlessStep);
+    float dt = tape.replay ? tape.replay->BeforeFrame(*engine) : kHeadlessStep;
+    if (tape.recorder) tape.recorder->BeforeFrame(*engine, dt);
+    engine->RunFrame(dt);
   }
+  bool recorded = FinishRecording(tape.recorder, out, err, o);
   if (shotPending) {
-    err << "outwit: the game never reached " << o.at << " s of game time\n";
+    if (tape.replay)
+      err << "outwit: the recording ends at " << engine->time().time << " s of game time, before --at " << o.at << "\n";
+    else
+      err << "outwit: the game never reached " << o.at << " s of game time\n";
     return 1;
   }
+  if (tape.replay) {
+    PrintReplayEnd(*engine, out);
+    const std::string& recordedSum = tape.replay->recording().endChecksum;
+    if (tape.replay->finished(*engine) && !recordedSum.empty() && recordedSum != StoredStateChecksum(*engine)) {
+      err << "outwit: the recorded run ended with stored state checksum " << recordedSum
+          << ": the replay went another way than the recorded run\n";
+      return 1;
+    }
+    if (tape.replay->finished(*engine)) return 0;
+    err << "outwit: the game quit at frame " << engine->time().frameCount << ", before the recording's last frame "
+        << tape.replay->recording().lastFrame << ": the replay went another way than the recorded run\n";
+    return 1;
+  }
+  if (!recorded) return 1;
   if (pilot) {
     if (!pilot->finished()) out << "autoplay: stopped, the game did not get through its levels\n";
     return pilot->finished() ? AutoplaySummary(*pilot, out) : 1;
@@ -178,7 +228,7 @@ int RunHeadless(const PlayerOptions& o, const GameSetup& game, const std::filesy
 }
 
 int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesystem::path& dataDir, Video& video,
-                std::ostream& out, std::ostream& err) {
+                std::ostream& out, std::ostream& err, RunRecorder* recorder) {
   Drawing drawing;
   std::string error;
   if (!drawing.Open(video.renderer(), o, error)) {
@@ -190,7 +240,7 @@ int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesy
     SDL_SetWindowIcon(video.window(), icon);
     SDL_FreeSurface(icon);
   }
-  auto engine = StartEngine(o, game, dataDir, true);
+  auto engine = StartEngine(o, game, dataDir, true, {recorder, nullptr});
   auto audio = MixerAudioOutput::Open(engine->log());
   if (audio) engine->system<eng::AudioSystem>().SetOutput(audio);
   EngineInputFeed feed(engine->system<eng::InputSystem>());
@@ -210,6 +260,7 @@ int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesy
       if (e.type == SDL_QUIT) running = false;
       if (HandleAppEvent(e, *engine, focus, [&drawing] { drawing.painter->cache().Clear(); })) {
         if (audio) audio->SetMasterMute(focus.paused());
+        if (recorder) recorder->Focus(focus);
         continue;
       }
       if (e.type == SDL_WINDOWEVENT) {
@@ -223,6 +274,7 @@ int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesy
           default: break;
         }
         if (audio) audio->SetMasterMute(focus.paused());
+        if (recorder) recorder->Focus(focus);
         continue;
       }
       if (pilot) input.PressOverlay(e);
@@ -235,6 +287,7 @@ int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesy
       pilot->BeforeFrame();
       if (pilot->finished()) running = false;
     }
+    if (recorder) recorder->BeforeFrame(*engine, dt);
     engine->RunFrame(dt);
     auto& urls = engine->platform().openedUrls;
     for (; urlsOpened < urls.size(); ++urlsOpened) SDL_OpenURL(urls[urlsOpened].c_str());  // no shell involved
@@ -244,7 +297,8 @@ int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesy
   }
   engine->settings().Flush();
   engine->sharedPreferences().Flush();
-  int status = pilot ? AutoplaySummary(*pilot, out) : 0;
+  bool recorded = FinishRecording(recorder, out, err, o);
+  int status = pilot ? AutoplaySummary(*pilot, out) : recorded ? 0 : 1;
   engine->system<eng::AudioSystem>().SetOutput(nullptr);
   engine.reset();
   return status;
@@ -264,7 +318,43 @@ bool DisplayAvailable() {
   return set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
+// Plays a recording back headless, in a scratch folder unless --data-dir names one.
+int RunReplay(const PlayerOptions& options, const GameSetup& game, std::ostream& out, std::ostream& err) {
+  std::string error;
+  auto recording = LoadRecording(options.replay, error);
+  if (!recording) {
+    err << "outwit: " << error << "\n";
+    return 2;
+  }
+  ReplayDriver replay(std::move(*recording));
+  std::unique_ptr<ScratchFolder> scratch;
+  std::filesystem::path dir;
+  if (options.dataDir.empty()) {
+    scratch = ScratchFolder::Create(error);
+    if (!scratch) {
+      err << "outwit: " << error << "\n";
+      return 1;
+    }
+    dir = scratch->path();
+  } else {
+    auto folder = ResolveDataFolder(options.dataDir);
+    if (folder.path.empty()) {
+      err << "outwit: " << folder.error << "\n";
+      return 1;
+    }
+    dir = folder.path;
+  }
+  if (!replay.PrepareDataFolder(dir, error)) {
+    err << "outwit: " << error << "\n";
+    return 1;
+  }
+  PlayerOptions o = replay.StartOptions(options);
+  o.headless = true;
+  return RunHeadless(o, game, dir, out, err, {nullptr, &replay});
+}
+
 int RunPlayer(const PlayerOptions& options, const GameSetup& game, std::ostream& out, std::ostream& err) {
+  if (!options.replay.empty()) return RunReplay(options, game, out, err);
   auto folder = ResolveDataFolder(options.dataDir);
   if (folder.path.empty()) {
     err << "outwit: " << folder.error << "\n";
@@ -275,16 +365,25 @@ int RunPlayer(const PlayerOptions& options, const GameSetup& game, std::ostream&
     return 0;
   }
   PlayerOptions o = options;
-  if (o.headless || !o.screenshot.empty()) return RunHeadless(o, game, folder.path, out, err);
+  std::unique_ptr<RunRecorder> recorder;
+  if (!o.record.empty()) {
+    std::string error;
+    recorder = RunRecorder::Open(o.record, error);
+    if (!recorder) {
+      err << "outwit: " << error << "\n";
+      return 1;
+    }
+  }
+  if (o.headless || !o.screenshot.empty()) return RunHeadless(o, game, folder.path, out, err, {recorder.get(), nullptr});
   std::string error = "no DISPLAY or WAYLAND_DISPLAY is set";
   std::unique_ptr<Video> video;
   if (DisplayAvailable()) video = Video::OpenWindow(error);
   if (!video) {
     out << "outwit: no display (" << error << "): running the headless autoplay instead" << std::endl;
     o.headless = o.autoplay = true;
-    return RunHeadless(o, game, folder.path, out, err);
+    return RunHeadless(o, game, folder.path, out, err, {recorder.get(), nullptr});
   }
-  return RunWindowed(o, game, folder.path, *video, out, err);
+  return RunWindowed(o, game, folder.path, *video, out, err, recorder.get());
 }
 
 }  // namespace player

@@ -12,6 +12,18 @@ namespace eng {
 
 InputSystem::InputSystem(Engine& engine) : engine_(engine) {}
 
+void InputSystem::Feed(const RawInput& in) {
+  if (observer_) observer_(in);
+  switch (in.kind) {
+    case RawInput::Kind::Mouse: frame_.SetMouse(in.position, in.down); break;
+    case RawInput::Kind::Wheel: frame_.AddWheel(in.wheel); break;
+    case RawInput::Kind::TouchDown: frame_.TouchDown(in.fingerId, in.position); break;
+    case RawInput::Kind::TouchMove: frame_.TouchMove(in.fingerId, in.position); break;
+    case RawInput::Kind::TouchUp: frame_.TouchUp(in.fingerId); break;
+    case RawInput::Kind::TouchCancel: frame_.TouchUp(in.fingerId, true); break;
+  }
+}
+
 Object* InputSystem::RaycastUI(Vec2 screen) const {
   Vec3 world = ScreenToWorldThroughMain(engine_, screen);
   Graphic* g = RaycastGraphic(engine_, world.xy());

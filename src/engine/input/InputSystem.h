@@ -12,6 +12,7 @@
 //    ends, wherever the pointer is then.
 // An object destroyed or deactivated during its press gets nothing more for that press.
 // Full rules: docs/engine-input-ui.md.
+#include <functional>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -19,6 +20,7 @@
 #include "engine/core/Math.h"
 #include "engine/input/InputFrame.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/input/RawInput.h"
 #include "engine/input/UiPress.h"
 
 namespace eng {
@@ -32,12 +34,16 @@ class InputSystem : public EngineSystem {
   int order() const override { return -100; }
 
   // --- Raw feed (player, tests). Positions in screen pixels, origin bottom-left. ---
-  void SetMouse(Vec2 position, bool leftButtonDown) { frame_.SetMouse(position, leftButtonDown); }
-  void AddWheel(float deltaY) { frame_.AddWheel(deltaY); }
-  void TouchDown(int fingerId, Vec2 position) { frame_.TouchDown(fingerId, position); }
-  void TouchMove(int fingerId, Vec2 position) { frame_.TouchMove(fingerId, position); }
-  void TouchUp(int fingerId) { frame_.TouchUp(fingerId); }
-  void TouchCancel(int fingerId) { frame_.TouchUp(fingerId, true); }
+  // Every feed call goes through Feed, the one way in (recordings watch it, replays use it).
+  void Feed(const RawInput& input);
+  void SetMouse(Vec2 position, bool leftButtonDown) { Feed(RawInput::Mouse(position, leftButtonDown)); }
+  void AddWheel(float deltaY) { Feed(RawInput::Wheel(deltaY)); }
+  void TouchDown(int fingerId, Vec2 position) { Feed(RawInput::TouchDown(fingerId, position)); }
+  void TouchMove(int fingerId, Vec2 position) { Feed(RawInput::TouchMove(fingerId, position)); }
+  void TouchUp(int fingerId) { Feed(RawInput::TouchUp(fingerId)); }
+  void TouchCancel(int fingerId) { Feed(RawInput::TouchCancel(fingerId)); }
+  // Hears each raw input before the input system takes it in; empty: nobody listens.
+  void SetFeedObserver(std::function<void(const RawInput&)> observer) { observer_ = std::move(observer); }
 
   // --- Queries, stable for the whole frame. ---
   // The mouse queries follow the primary pointer (the first touch stands in for the mouse
@@ -81,6 +87,7 @@ class InputSystem : public EngineSystem {
   PressOwner owner_ = PressOwner::None;
   Handle<Object> worldPress_;
   UiPress uiPress_;
+  std::function<void(const RawInput&)> observer_;
 };
 
 }  // namespace eng

@@ -1,0 +1,37 @@
+#pragma once
+// The recording file: JSON lines. The first line is the start, then one line per frame that
+// has events or a new frame time, then the end line. The reader trusts nothing: every line,
+// field and number is checked, and a file cut short (no end line, a last line without its
+// newline) is refused as truncated.
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "player/Recording.h"
+
+namespace player {
+
+// Limits of what the reader accepts.
+inline constexpr size_t kMaxRecordingLine = 16u << 20;         // bytes
+inline constexpr uint64_t kMaxRecordedFrames = 50'000'000;     // days of play at any refresh rate
+inline constexpr size_t kMaxEventsPerFrame = 100'000;
+inline constexpr int kMaxRecordedFinger = 63;
+inline constexpr float kMaxRecordedCoordinate = 1e6f;
+inline constexpr float kMaxRecordedFrameTime = 10;             // seconds
+
+std::string FormatStartLine(const RecordingStart& start);
+// `withDt`: the frame's time differs from the frame before (always on the first line).
+std::string FormatFrameLine(const RecordedFrame& frame, bool withDt);
+// `checksum`: the stored state's at the end (16 hex digits), or empty.
+std::string FormatEndLine(uint64_t lastFrame, const std::string& checksum);
+
+struct RecordingReadResult {
+  std::optional<Recording> recording;
+  std::string error;  // when there is no recording: what is wrong, with the line number
+};
+
+// Reads a whole recording.
+RecordingReadResult ReadRecording(std::istream& in);
+
+}  // namespace player

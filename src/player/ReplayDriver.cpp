@@ -1,0 +1,151 @@
+#include "player/ReplayDriver.h"
+
+#include <fmt/format.h>
+
+#include <bit>
+#include <cstring>
+#include <fstream>
+#include <ostream>
+
+#include "engine/input/InputSystem.h"
+#include "game/framework/Preferences.h"
+#include "player/Version.h"
+#include "player/RecordedClock.h"
+#include "player/RecordingFormat.h"
+
+namespace player {
+
+namespace {
+
+constexpr const char* kSettingsFile = "settings.json";
+constexpr const char* kSharedPrefsFile = "shared_prefs.json";
+
+bool WriteFile(const std::filesystem::path& file, const std::string& text, std::string& error) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  if (!out) error = "cannot write " + file.string();
+  return static_cast<bool>(out);
+}
+
+// FNV-1a, 64 bits.
+struct Fnv {
+  uint64_t h = 1469598103934665603ull;
+  void Bytes(const void* data, size_t n) {
+    auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  }
+  void Text(const std::string& s) {
+    uint64_t n = s.size();
+    Bytes(&n, sizeof n);
+    Bytes(s.data(), s.size());
+  }
+};
+
+void HashStore(Fnv& fnv, const eng::SettingsStore& store) {
+  uint64_t n = store.values().size();
+  fnv.Bytes(&n, sizeof n);
+  for (const auto& [key, value] : store.values()) {
+    fnv.Text(key);
+    char type = static_cast<char>('0' + value.index());
+    fnv.Bytes(&type, 1);
+    if (auto* i = std::get_if<int>(&value)) {
+      int64_t v = *i;
+      fnv.Bytes(&v, sizeof v);
+    } else if (auto* f = std::get_if<float>(&value)) {
+      uint32_t bits = std::bit_cast<uint32_t>(*f);
+      fnv.Bytes(&bits, sizeof bits);
+    } else {
+      fnv.Text(std::get<std::string>(value));
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<Recording> LoadRecording(const std::filesystem::path& file, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot read the recording " + file.string() + ": " + std::strerror(errno);
+    return std::nullopt;
+  }
+  auto result = ReadRecording(in);
+  if (!result.recording) {
+    error = file.string() + ": " + result.error;
+    return std::nullopt;
+  }
+  if (result.recording->start.version != kVersion) {
+    error = fmt::format("{}: recorded with Outwit {}, this is Outwit {}: replay it with the version that made it",
+                        file.string(), result.recording->start.version, kVersion);
+    return std::nullopt;
+  }
+  return std::move(result.recording);
+}
+
+PlayerOptions ReplayDriver::StartOptions(const PlayerOptions& options) const {
+  PlayerOptions o = options;
+  o.seed = rec_.start.seed;
+  o.memoryMB = rec_.start.memoryMB;
+  o.level.reset();  // a --level of the recorded run is in its stored state already
+  o.reset = false;
+  o.autoplay = false;
+  return o;
+}
+
+bool ReplayDriver::PrepareDataFolder(const std::filesystem::path& dir, std::string& error) const {
+  std::error_code ec;
+  for (const char* name : {kSettingsFile, kSharedPrefsFile})
+    if (std::filesystem::exists(dir / name, ec)) {
+      error = "the replay's data folder " + dir.string() + " already holds " + name +
+              "; a replay starts from the recorded state, so give an empty or new folder";
+      return false;
+    }
+  if (rec_.start.settings && !WriteFile(dir / kSettingsFile, *rec_.start.settings, error)) return false;
+  if (rec_.start.sharedPrefs && !WriteFile(dir / kSharedPrefsFile, *rec_.start.sharedPrefs, error)) return false;
+  return true;
+}
+
+void ReplayDriver::Begin(eng::Engine& engine) {
+  engine.platform().networkReachable = rec_.start.networkReachable;
+  PinRecordedClock(engine, rec_.start.clockStartMicros);
+}
+
+float ReplayDriver::BeforeFrame(eng::Engine& engine) {
+  uint64_t frame = engine.time().frameCount + 1;
+  if (next_ < rec_.frames.size() && rec_.frames[next_].frame == frame) {
+    const RecordedFrame& f = rec_.frames[next_++];
+    dt_ = f.dt;
+    auto& input = engine.system<eng::InputSystem>();
+    for (const RecordedEvent& e : f.events) {
+      switch (e.kind) {
+        case RecordedEvent::Kind::Input: input.Feed(e.input); break;
+        case RecordedEvent::Kind::LowMemory: engine.platform().lowMemory.Emit(); break;
+        case RecordedEvent::Kind::Focus:
+          focus_.SetFocused(e.focused, engine.time());
+          focus_.SetMinimized(e.minimized, engine.time());
+          focus_.SetBackground(e.background, engine.time());
+          break;
+      }
+    }
+  }
+  PinRecordedClock(engine, rec_.start.clockStartMicros);
+  return dt_;
+}
+
+std::string StoredStateChecksum(eng::Engine& engine) {
+  Fnv fnv;
+  HashStore(fnv, engine.settings());
+  HashStore(fnv, engine.sharedPreferences());
+  return fmt::format("{:016x}", fnv.h);
+}
+
+void PrintReplayEnd(eng::Engine& engine, std::ostream& out) {
+  const auto& t = engine.time();
+  out << fmt::format("replay: {} frames, {:.2f} s of game time\n", t.frameCount, t.time);
+  out << fmt::format("level reached: {} (list position {}, scene {})\n", Preferences::CurrentLevelNumberInfinite(),
+                     Preferences::CurrentLevelNumber(), engine.activeSceneName());
+  out << fmt::format("coins: {}\n", Preferences::CoinsAvailable());
+  out << fmt::format("stored state checksum: {}\n", StoredStateChecksum(engine));
+}
+
+}  // namespace player
