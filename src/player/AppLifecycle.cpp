@@ -28,6 +28,7 @@ bool HandleAppEvent(const SDL_Event& e, eng::Engine& engine, FocusPause& focus,
       return true;
     case SDL_APP_DIDENTERBACKGROUND:
       focus.SetBackground(true, time);
+      engine.platform().applicationPause.Emit(true);
       FlushStores(engine);
       ReleaseMemory(engine, releaseCaches);
       return true;
@@ -35,6 +36,7 @@ bool HandleAppEvent(const SDL_Event& e, eng::Engine& engine, FocusPause& focus,
       return true;
     case SDL_APP_DIDENTERFOREGROUND:
       focus.SetBackground(false, time);
+      engine.platform().applicationPause.Emit(false);
       return true;
     case SDL_APP_TERMINATING:
       FlushStores(engine);

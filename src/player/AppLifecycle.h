@@ -7,6 +7,7 @@
 //  - Entering the background: game time pauses and audio goes quiet (as when minimised);
 //    once in the background the stores are flushed and memory is released as for low
 //    memory, because a background app is the first the system reclaims from or kills.
+//    The game hears both moves through eng::Platform::applicationPause.
 //  - Back in the foreground: the pause ends. Terminating: the stores are flushed.
 #include <SDL.h>
 

@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "player/Version.h"
+#include "services/ServiceProfile.h"
 
 namespace player {
 
@@ -41,6 +42,17 @@ CLI::Validator Seconds(bool zeroAllowed) {
       zeroAllowed ? "SECONDS>=0" : "SECONDS>0", "seconds");
 }
 
+CLI::Validator AdsProfileName() {
+  return CLI::Validator(
+      [](std::string& v) -> std::string {
+        if (svc::ServiceProfile::Named(v)) return {};
+        std::string names;
+        for (auto& n : svc::ServiceProfile::Names()) names += (names.empty() ? "" : ", ") + n;
+        return "must be one of " + names + ", not '" + v + "'";
+      },
+      "PROFILE", "ads profile");
+}
+
 }  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -58,6 +70,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
   app.add_option("--memory-mb", o.memoryMB, "pretend the device has N MB of memory")->check(WholeAbove0());
   app.add_option("--seed", o.seed, "seed of the game's random generator");
   app.add_flag("--events", o.events, "print the event log and exit");
+  app.add_option("--ads", o.ads, "how the simulated ad services behave: " + svc::ServiceProfile::Describe())
+      ->check(AdsProfileName());
   app.add_option("--font", o.fontPath, "text font file (TrueType)");
   app.add_option("--emoji-font", o.emojiFontPath, "colour emoji font file");
   app.add_option("--run-for", o.runFor, "headless without autoplay: stop after this many game seconds")

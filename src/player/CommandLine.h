@@ -23,6 +23,7 @@ struct PlayerOptions {
   std::string record;            // write a recording of the run to this file, empty: none
   std::string replay;            // play this recording back headless, empty: none
   bool atGiven = false;          // --at was on the command line
+  std::string ads = "fill";      // behaviour of the simulated ad services (svc::ServiceProfile names)
   // Not flags: where to find the fonts (tests and unusual installs).
   std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   std::string emojiFontPath = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";

@@ -24,6 +24,8 @@
 #include "player/SceneDrawer.h"
 #include "player/Video.h"
 #include "scenes/Autopilot.h"
+#include "services/EventLog.h"
+#include "services/ServiceHub.h"
 
 namespace player {
 
@@ -66,13 +68,24 @@ struct Drawing {
   }
 };
 
-void PrintEvents(const std::filesystem::path& dir, std::ostream& out) {
-  std::ifstream in(dir / kEventLogFile);
-  if (!in) {
-    out << "no events yet (" << (dir / kEventLogFile).string() << ")\n";
-    return;
+int PrintEvents(const std::filesystem::path& dir, std::ostream& out, std::ostream& err) {
+  auto file = dir / kEventLogFile;
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) {
+    out << "no events yet (" << file.string() << ")\n";
+    return 0;
   }
-  out << in.rdbuf();
+  std::string error;
+  auto log = svc::ReadEventLog(file, &error);
+  if (!error.empty()) {
+    err << "outwit: " << error << "\n";
+    return 1;
+  }
+  for (auto& e : log.events) out << e.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+  // Problems with the player's own files are always said.
+  if (log.badLines) err << "outwit: skipped " << log.badLines << " unreadable line(s) of " << file.string() << "\n";
+  if (log.tornLastLine) err << "outwit: skipped the unfinished last line of " << file.string() << "\n";
+  return 0;
 }
 
 // A recording, or a replay of one, that the run feeds or is fed by.
@@ -100,6 +113,7 @@ std::unique_ptr<eng::Engine> StartEngine(const PlayerOptions& o, const GameSetup
   p.screenHeight = static_cast<int>(kLogicalHeight);
   p.safeArea = {0, 0, kLogicalWidth, kLogicalHeight};
   if (o.memoryMB) p.systemMemoryMB = *o.memoryMB;
+  if (auto profile = svc::ServiceProfile::Named(o.ads, o.seed)) svc::ServiceHub::Of(*engine).SetAdsProfile(*profile);
   if (o.level) {
     engine->settings().SetInt("currentLevelKey", *o.level);
     // The label shows the level number the player has reached, which never runs behind the
@@ -268,8 +282,14 @@ int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesy
         switch (e.window.event) {
           case SDL_WINDOWEVENT_FOCUS_LOST: focus.SetFocused(false, t); break;
           case SDL_WINDOWEVENT_FOCUS_GAINED: focus.SetFocused(true, t); break;
-          case SDL_WINDOWEVENT_MINIMIZED: focus.SetMinimized(true, t); break;
-          case SDL_WINDOWEVENT_RESTORED: focus.SetMinimized(false, t); break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            focus.SetMinimized(true, t);
+            engine->platform().applicationPause.Emit(true);
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+            if (focus.minimized()) engine->platform().applicationPause.Emit(false);
+            focus.SetMinimized(false, t);
+            break;
           case SDL_WINDOWEVENT_CLOSE: running = false; break;
           default: break;
         }
@@ -360,10 +380,7 @@ int RunPlayer(const PlayerOptions& options, const GameSetup& game, std::ostream&
     err << "outwit: " << folder.error << "\n";
     return 1;
   }
-  if (options.events) {
-    PrintEvents(folder.path, out);
-    return 0;
-  }
+  if (options.events) return PrintEvents(folder.path, out, err);
   PlayerOptions o = options;
   std::unique_ptr<RunRecorder> recorder;
   if (!o.record.empty()) {

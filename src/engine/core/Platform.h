@@ -45,6 +45,9 @@ struct Platform {
   std::vector<std::string> openedUrls;  // the player opens each one in the browser
 
   Signal<> lowMemory;  // raised by the player (or a test) when the system runs low
+  // Raised by the player (or a test) with true when the app goes to the background, false
+  // when it comes back.
+  Signal<bool> applicationPause;
 
   void Quit() { quitRequested = true; }
   // Only http(s) addresses are accepted; the player never passes them through a shell.

@@ -1,0 +1,81 @@
+#include "services/ServiceHub.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "services/ads/SimulatedAdNetwork.h"
+#include "services/ads/SimulatedMediation.h"
+
+namespace svc {
+
+ServiceHub::ServiceHub(eng::Engine& engine)
+    : engine_(engine),
+      events_(std::make_unique<EventLog>(engine.dataDir().empty() ? std::filesystem::path()
+                                                                  : engine.dataDir() / kEventLogFile)),
+      screen_(engine) {
+  SetAdsProfile(adsProfile_);
+}
+
+ServiceHub::~ServiceHub() {
+  // Pending answers may hold game callbacks; drop them before the clients go.
+  deliveries_.clear();
+}
+
+ServiceHub& ServiceHub::Of(eng::Engine& engine) { return engine.system<ServiceHub>(); }
+
+void ServiceHub::SetAdsProfile(ServiceProfile profile) {
+  adsProfile_ = std::move(profile);
+  adNetwork_ = std::make_unique<SimulatedAdNetwork>(*this, adsProfile_);
+  mediation_ = std::make_unique<SimulatedMediation>(*this, adsProfile_);
+}
+
+AdNetworkClient& ServiceHub::adNetwork() { return *adNetwork_; }
+MediationClient& ServiceHub::mediation() { return *mediation_; }
+
+void ServiceHub::Record(std::string_view service, std::string_view event, nlohmann::json args) {
+  events_->Append(service, event, std::move(args), engine_.time().time);
+}
+
+void ServiceHub::After(float seconds, DeliverOn where, std::function<void()> fn) {
+  deliveries_.push_back({engine_.time().realtime + std::max(0.0f, seconds), ++deliverySeq_, where, std::move(fn)});
+}
+
+void ServiceHub::RunWorkerBatch(std::vector<std::function<void()>>& batch) {
+  for (auto& error : worker_.RunAndWait(std::move(batch))) engine_.ReportException("service callback", error);
+  batch.clear();
+}
+
+void ServiceHub::Late() {
+  screen_.Tick();
+  if (deliveries_.empty()) return;
+  double now = engine_.time().realtime;
+  std::vector<Delivery> due;
+  for (auto it = deliveries_.begin(); it != deliveries_.end();) {
+    if (it->due <= now + 1e-9) {
+      due.push_back(std::move(*it));
+      it = deliveries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::sort(due.begin(), due.end(), [](const Delivery& a, const Delivery& b) {
+    return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+  });
+  // Answers keep their order across threads: a run of worker answers goes over as one batch.
+  std::vector<std::function<void()>> batch;
+  for (auto& d : due) {
+    if (d.where == DeliverOn::Worker) {
+      batch.push_back(std::move(d.fn));
+      continue;
+    }
+    RunWorkerBatch(batch);
+    try {
+      d.fn();
+    } catch (...) {
+      engine_.ReportException("service callback", std::current_exception());
+    }
+  }
+  RunWorkerBatch(batch);
+}
+
+}  // namespace svc

@@ -1,0 +1,86 @@
+#pragma once
+// The outside services of one game run: the stand-in clients, the profile they follow, the
+// event log they write, the worker thread some of their callbacks arrive on, and the timed
+// deliveries of their answers. It is an engine system, so every run (headless, windowed,
+// tests) pumps it once per frame, in the late phase; answers are timed in real seconds of
+// the engine clock, so a headless run is the same for the same seed.
+//
+//   auto& hub = svc::ServiceHub::Of(engine);
+//   hub.SetAdsProfile(*svc::ServiceProfile::Named("nofill"));   // before the first scene
+//   svc::CatchAll([&] { hub.adNetwork().LoadInterstitial(id, onLoaded); });
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/EngineSystem.h"
+#include "services/EventLog.h"
+#include "services/ServiceProfile.h"
+#include "services/ServiceWorker.h"
+#include "services/ads/AdScreen.h"
+
+namespace eng {
+class Engine;
+}
+
+namespace svc {
+
+class AdNetworkClient;
+class MediationClient;
+class SimulatedAdNetwork;
+class SimulatedMediation;
+
+enum class DeliverOn { Main, Worker };
+
+class ServiceHub : public eng::EngineSystem {
+ public:
+  explicit ServiceHub(eng::Engine& engine);
+  ~ServiceHub() override;
+  static ServiceHub& Of(eng::Engine& engine);
+
+  // The ad services' behaviour. Set it before the first scene; the clients are made anew.
+  void SetAdsProfile(ServiceProfile profile);
+  const ServiceProfile& adsProfile() const { return adsProfile_; }
+
+  AdNetworkClient& adNetwork();
+  MediationClient& mediation();
+  AdScreen& screen() { return screen_; }
+
+  EventLog& events() { return *events_; }
+  // Appends to the event log, stamped with the game time.
+  void Record(std::string_view service, std::string_view event, nlohmann::json args = nlohmann::json::object());
+
+  // Runs `fn` after `seconds` of real time, on the main thread or on the worker thread,
+  // in the late phase of a frame. Equal times keep the order they were asked in.
+  void After(float seconds, DeliverOn where, std::function<void()> fn);
+  size_t pendingDeliveries() const { return deliveries_.size(); }
+  std::thread::id workerThread() const { return worker_.id(); }
+
+  eng::Engine& engine() { return engine_; }
+  int order() const override { return 100; }
+  void Late() override;
+
+ private:
+  struct Delivery {
+    double due;
+    uint64_t seq;
+    DeliverOn where;
+    std::function<void()> fn;
+  };
+  void RunWorkerBatch(std::vector<std::function<void()>>& batch);
+
+  eng::Engine& engine_;
+  ServiceProfile adsProfile_;
+  std::unique_ptr<EventLog> events_;
+  ServiceWorker worker_;
+  AdScreen screen_;
+  std::unique_ptr<SimulatedAdNetwork> adNetwork_;
+  std::unique_ptr<SimulatedMediation> mediation_;
+  std::vector<Delivery> deliveries_;
+  uint64_t deliverySeq_ = 0;
+};
+
+}  // namespace svc

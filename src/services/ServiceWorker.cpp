@@ -1,0 +1,50 @@
+#include "services/ServiceWorker.h"
+
+namespace svc {
+
+ServiceWorker::ServiceWorker() : thread_([this] { Loop(); }) {}
+
+ServiceWorker::~ServiceWorker() {
+  {
+    std::lock_guard lock(mutex_);
+    quit_ = true;
+  }
+  wake_.notify_all();
+  thread_.join();
+}
+
+std::vector<std::exception_ptr> ServiceWorker::RunAndWait(std::vector<std::function<void()>> tasks) {
+  if (tasks.empty()) return {};
+  std::unique_lock lock(mutex_);
+  tasks_ = std::move(tasks);
+  errors_.clear();
+  busy_ = true;
+  wake_.notify_all();
+  done_.wait(lock, [this] { return !busy_; });
+  return std::move(errors_);
+}
+
+void ServiceWorker::Loop() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return quit_ || busy_; });
+    if (quit_) return;
+    auto tasks = std::move(tasks_);
+    tasks_.clear();
+    lock.unlock();
+    std::vector<std::exception_ptr> errors;
+    for (auto& t : tasks) {
+      try {
+        t();
+      } catch (...) {
+        errors.push_back(std::current_exception());
+      }
+    }
+    lock.lock();
+    errors_ = std::move(errors);
+    busy_ = false;
+    done_.notify_all();
+  }
+}
+
+}  // namespace svc
