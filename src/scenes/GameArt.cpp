@@ -4,6 +4,7 @@
 
 #include "engine/physics/CircleCollider2D.h"
 #include "game/framework/SoundManager.h"
+#include "scenes/sounds/GameSounds.h"
 
 namespace scenes::art {
 
@@ -43,13 +44,15 @@ eng::Object& FullNode(eng::Object& parent, const std::string& name, float inset)
   return o;
 }
 
-eng::Object& Panel(eng::Object& parent, const std::string& name, eng::Vec2 size, eng::Vec2 pos, eng::Color fill,
-                   float radius, Anchor anchor, eng::Color outline, float outlineWidth) {
-  auto& o = UiNode(parent, name, size, pos, anchor);
+eng::Object& Panel(eng::Object& parent, const std::string& name, const PanelStyle& style) {
+  auto& o = UiNode(parent, name, style.size, style.pos, style.anchor);
   auto& img = o.AddComponent<eng::Image>();
-  img.sprite = radius > 0 ? eng::Sprite::MakeRoundedRect(size, radius, eng::Color::White(), outline, outlineWidth, name)
-                          : eng::Sprite::MakeRect(size, eng::Color::White(), outline, outlineWidth, name);
-  img.color = fill;
+  img.sprite = style.radius > 0
+                   ? eng::Sprite::MakeRoundedRect(style.size, style.radius, eng::Color::White(), style.outline,
+                                                  style.outlineWidth, name)
+                   : eng::Sprite::MakeRect(style.size, eng::Color::White(), style.outline, style.outlineWidth, name);
+  img.color = style.fill;
+  img.raycastTarget = style.takesTouches;
   return o;
 }
 
@@ -61,15 +64,14 @@ eng::Object& Shade(eng::Object& parent, const std::string& name, eng::Color colo
   return o;
 }
 
-eng::Text& Label(eng::Object& parent, const std::string& name, const std::string& text, float fontSize,
-                 eng::Vec2 size, eng::Vec2 pos, eng::Color color, eng::TextAlign align, bool bold, Anchor anchor) {
-  auto& o = UiNode(parent, name, size, pos, anchor);
+eng::Text& Label(eng::Object& parent, const std::string& name, const LabelStyle& style) {
+  auto& o = UiNode(parent, name, style.size, style.pos, style.anchor);
   auto& t = o.AddComponent<eng::Text>();
-  t.text = text;
-  t.fontSize = fontSize;
-  t.color = color;
-  t.alignment = align;
-  t.bold = bold;
+  t.text = style.text;
+  t.fontSize = style.fontSize;
+  t.color = style.color;
+  t.alignment = style.align;
+  t.bold = style.bold;
   t.bestFit = true;
   return t;
 }
@@ -94,7 +96,8 @@ void AddClickSound(eng::Button& button) {
 
 eng::Button& MakeButton(eng::Object& parent, const std::string& name, eng::Vec2 size, eng::Vec2 pos, eng::Color fill,
                         const std::string& label, const std::string& icon, Anchor anchor, float fontSize) {
-  auto& o = Panel(parent, name, size, pos, fill, std::min(size.y * 0.5f, 48.0f), anchor);
+  auto& o = Panel(parent, name,
+                  {.size = size, .pos = pos, .fill = fill, .radius = std::min(size.y * 0.5f, 48.0f), .anchor = anchor});
   const float iconSize = std::min(size.y * 0.62f, 120.0f);
   if (!icon.empty()) {
     const float x = label.empty() ? 0 : -size.x * 0.5f + iconSize * 0.5f + 28;
@@ -102,8 +105,13 @@ eng::Button& MakeButton(eng::Object& parent, const std::string& name, eng::Vec2 
   }
   if (!label.empty()) {
     const float left = icon.empty() ? 16 : iconSize + 36;
-    Label(o, "Label", label, fontSize, {size.x - left - 16, size.y - 16}, {(left - 16) * 0.5f, 0},
-          eng::Color::White(), eng::TextAlign::MiddleCenter, true);
+    Label(o, "Label",
+          {.text = label,
+           .fontSize = fontSize,
+           .size = {size.x - left - 16, size.y - 16},
+           .pos = {(left - 16) * 0.5f, 0},
+           .color = eng::Color::White(),
+           .bold = true});
   }
   auto& b = o.AddComponent<eng::Button>();
   AddClickSound(b);
@@ -122,17 +130,18 @@ eng::Button& IconButton(eng::Object& parent, const std::string& name, const std:
   return b;
 }
 
-eng::SpriteRenderer& EmojiSprite(eng::Engine& engine, const std::string& name, const std::string& glyph,
-                                 eng::Vec3 pos, float size, int sortingOrder, eng::Object* parent) {
+eng::SpriteRenderer& EmojiSprite(eng::Engine& engine, const std::string& name, const std::string& glyph, eng::Vec3 pos,
+                                 float size, int sortingOrder, eng::Object* parent) {
   return ShapeSprite(engine, name, eng::Sprite::MakeEmoji(glyph, Pixels(size), name), pos, sortingOrder, parent);
 }
 
-BasicDrag& DraggableEmoji(eng::Engine& engine, const std::string& name, const std::string& glyph, eng::Vec3 pos,
-                          float size, float radius, int sortingOrder, eng::AudioClipRef pickSound) {
-  auto& r = EmojiSprite(engine, name, glyph, pos, size, sortingOrder);
-  r.object().AddComponent<eng::CircleCollider2D>(radius);
+BasicDrag& DraggableEmoji(eng::Engine& engine, const std::string& name, const DraggableStyle& style) {
+  auto& r = EmojiSprite(engine, name, style.glyph, style.pos, style.size, style.order);
+  r.object().AddComponent<eng::CircleCollider2D>(style.radius > 0 ? style.radius : style.size * 0.5f);
   auto& drag = r.object().AddComponent<BasicDrag>();
-  drag.SetItemPickSound(std::move(pickSound));
+  if (!style.pickSound.empty()) drag.SetItemPickSound(sounds::Clip(engine, style.pickSound));
+  drag.is_allowed_to_return = style.returns;
+  drag.isChangeSortingOrder = style.raiseOnPick;
   return drag;
 }
 

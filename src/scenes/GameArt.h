@@ -4,11 +4,13 @@
 // picture of the game is an emoji or a drawn shape.
 //
 //   auto& canvas = art::MakeCanvas(engine, "LevelCanvas");
-//   auto& card = art::Panel(canvas.object(), "Card", {800, 400}, {0, 0}, art::kCard);
-//   art::Label(card, "Title", "Which is heavier?", 64, {760, 120}, {0, 100});
+//   auto& card = art::Panel(canvas.object(), "Card", {.size = {800, 400}});
+//   art::Label(card, "Title", {.text = "Which is heavier?", .fontSize = 64, .size = {760, 120}, .pos = {0, 100}});
 //   auto& ok = art::MakeButton(card, "OkBtn", {360, 150}, {0, -100}, art::kGreen, "OK");
 //   ok.onClick.AddListener([] { ... });
 //   art::EmojiSprite(engine, "Apple", "🍎", {1.5f, 0, 0}, 1.2f);
+//   auto& drag = art::DraggableEmoji(engine, "Key", {.glyph = "🔑", .pos = {1.5f, -2, 0}});
+//   eng::Sprite::MakeRect({art::Pixels(2.0f), art::Pixels(1.0f)}, art::kBlue);   // world units to pixels
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -71,15 +73,32 @@ eng::Object& UiNode(eng::Object& parent, const std::string& name, eng::Vec2 size
                     Anchor anchor = kCenter);
 // A UI element stretched over its parent, with insets.
 eng::Object& FullNode(eng::Object& parent, const std::string& name, float inset = 0);
-// A rounded, filled panel (radius 0: square corners). Takes touches unless told otherwise.
-eng::Object& Panel(eng::Object& parent, const std::string& name, eng::Vec2 size, eng::Vec2 pos, eng::Color fill,
-                   float radius = 36, Anchor anchor = kCenter, eng::Color outline = eng::Color::Clear(),
-                   float outlineWidth = 0);
+// A rounded, filled panel (radius 0: square corners), in reference pixels.
+struct PanelStyle {
+  eng::Vec2 size{};
+  eng::Vec2 pos{};
+  eng::Color fill = kCard;
+  float radius = 36;
+  Anchor anchor = kCenter;
+  eng::Color outline = eng::Color::Clear();
+  float outlineWidth = 0;
+  bool takesTouches = true;  // false: presses go through it (to a collider or what is behind)
+};
+eng::Object& Panel(eng::Object& parent, const std::string& name, const PanelStyle& style);
 // A full-parent shade that dims and blocks what is behind it.
 eng::Object& Shade(eng::Object& parent, const std::string& name, eng::Color color = kShade);
-eng::Text& Label(eng::Object& parent, const std::string& name, const std::string& text, float fontSize,
-                 eng::Vec2 size, eng::Vec2 pos, eng::Color color = kInk,
-                 eng::TextAlign align = eng::TextAlign::MiddleCenter, bool bold = false, Anchor anchor = kCenter);
+// A line of text that shrinks to fit its box, in reference pixels.
+struct LabelStyle {
+  std::string text{};
+  float fontSize = 56;
+  eng::Vec2 size{};
+  eng::Vec2 pos{};
+  eng::Color color = kInk;
+  eng::TextAlign align = eng::TextAlign::MiddleCenter;
+  bool bold = false;
+  Anchor anchor = kCenter;
+};
+eng::Text& Label(eng::Object& parent, const std::string& name, const LabelStyle& style);
 // An emoji picture as a UI image, `size` reference pixels square; it does not take touches.
 eng::Image& EmojiImage(eng::Object& parent, const std::string& name, const std::string& glyph, float size,
                        eng::Vec2 pos, Anchor anchor = kCenter);
@@ -96,14 +115,25 @@ eng::Button& IconButton(eng::Object& parent, const std::string& name, const std:
 // An emoji sprite `size` world units square.
 eng::SpriteRenderer& EmojiSprite(eng::Engine& engine, const std::string& name, const std::string& glyph,
                                  eng::Vec3 pos, float size, int sortingOrder = 0, eng::Object* parent = nullptr);
-// An emoji the player picks up and drags: the sprite, a circle collider of `radius` world
-// units and a BasicDrag that plays `pickSound` when it is picked up.
-BasicDrag& DraggableEmoji(eng::Engine& engine, const std::string& name, const std::string& glyph, eng::Vec3 pos,
-                          float size, float radius, int sortingOrder, eng::AudioClipRef pickSound);
+// An emoji the player picks up and drags: the sprite, a circle collider and a BasicDrag.
+struct DraggableStyle {
+  std::string glyph{};
+  eng::Vec3 pos{};
+  float size = 1.2f;                  // world units square
+  float radius = 0;                   // of the collider; 0: half the size
+  int order = 20;                     // sorting order
+  std::string pickSound = "pickup";   // played when picked up; empty: none
+  bool returns = true;                // glides back when dropped where nothing takes it
+  bool raiseOnPick = false;           // drawn above its siblings once picked up
+};
+BasicDrag& DraggableEmoji(eng::Engine& engine, const std::string& name, const DraggableStyle& style);
 // A drawn shape sprite (from eng::Sprite::Make...), placed at `pos`.
 eng::SpriteRenderer& ShapeSprite(eng::Engine& engine, const std::string& name, eng::SpriteRef sprite,
                                  eng::Vec3 pos, int sortingOrder = 0, eng::Object* parent = nullptr);
-// Reference pixels for a world size (sprites are drawn at native size / 192 units).
+// Reference pixels for a world size (sprites are drawn at native size / 192 units): the one
+// conversion from world units to pixels.
 inline constexpr float Pixels(float worldUnits) { return worldUnits * eng::kPixelsPerUnit; }
+// World units for a length in reference pixels.
+inline constexpr float WorldUnits(float pixels) { return pixels / eng::kPixelsPerUnit; }
 
 }  // namespace scenes::art

@@ -2,7 +2,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SoundLibrary.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/framework/Preferences.h"
 #include "scenes/GameArt.h"
@@ -22,14 +21,15 @@ constexpr Vec2 kCoinIconCentre{-440, -(kTopMargin + kTopBarHeight * 0.5f)};  // 
 constexpr art::Anchor kCentredOnTopRight{{1, 1}, {0.5f, 0.5f}};
 constexpr int kFlightCoins = 10;
 
-eng::AudioClipRef Clip(eng::Engine& engine, const char* name) { return engine.system<eng::SoundLibrary>().Get(name); }
+using sounds::Clip;
 
 SoundManager& MakeSounds(eng::Engine& engine, const HudOptions& options) {
   SoundManager* sounds = options.soundManager.get();
   if (!sounds) sounds = &engine.CreateObject("SoundManager").AddComponent<SoundManager>();
   auto& o = sounds->object();
   if (sounds->soundEffectSources.empty())
-    for (int i = 0; i < options.effectChannels; ++i) sounds->soundEffectSources.emplace_back(&o.AddComponent<eng::AudioSource>());
+    for (int i = 0; i < options.effectChannels; ++i)
+      sounds->soundEffectSources.emplace_back(&o.AddComponent<eng::AudioSource>());
   if (!sounds->dragEffectSource) {
     auto& drag = o.AddComponent<eng::AudioSource>();
     drag.SetVolume(options.dragVolume);
@@ -42,10 +42,12 @@ SoundManager& MakeSounds(eng::Engine& engine, const HudOptions& options) {
 
 eng::Text& CounterPill(eng::Object& bar, const std::string& name, Vec2 size, Vec2 pos, art::Anchor anchor,
                        const std::string& text) {
-  auto& pill = art::Panel(bar, name, size, pos, art::kPill, size.y * 0.5f, anchor);
+  auto& pill =
+      art::Panel(bar, name, {.size = size, .pos = pos, .fill = art::kPill, .radius = size.y * 0.5f, .anchor = anchor});
   pill.GetComponent<eng::Image>()->raycastTarget = false;
-  return art::Label(pill, "Text", text, 60, {size.x - 40, size.y - 20}, {0, 0}, eng::Color::White(),
-                    eng::TextAlign::MiddleCenter, true);
+  return art::Label(
+      pill, "Text",
+      {.text = text, .fontSize = 60, .size = {size.x - 40, size.y - 20}, .color = eng::Color::White(), .bold = true});
 }
 
 void BuildTopBar(eng::Object& canvas, HudRefs& refs) {
@@ -71,11 +73,16 @@ void BuildTopBar(eng::Object& canvas, HudRefs& refs) {
 }
 
 void BuildQuestion(eng::Object& canvas, HudRefs& refs, const std::string& question) {
-  auto& card = art::Panel(canvas, "QuestionCard", {1000, 190}, {0, -(kTopMargin + kTopBarHeight + 24)}, art::kCard,
-                          40, art::kTop, art::kCardEdge, 5);
+  auto& card = art::Panel(canvas, "QuestionCard",
+                          {.size = {1000, 190},
+                           .pos = {0, -(kTopMargin + kTopBarHeight + 24)},
+                           .fill = art::kCard,
+                           .radius = 40,
+                           .anchor = art::kTop,
+                           .outline = art::kCardEdge,
+                           .outlineWidth = 5});
   card.GetComponent<eng::Image>()->raycastTarget = false;
-  refs.question = &art::Label(card, "Question", question, 62, {940, 160}, {0, 0}, art::kInk,
-                              eng::TextAlign::MiddleCenter, true);
+  refs.question = &art::Label(card, "Question", {.text = question, .fontSize = 62, .size = {940, 160}, .bold = true});
   card.SetActive(!question.empty());
 }
 
@@ -99,9 +106,13 @@ void BuildBottomBar(eng::Object& canvas, HudRefs& refs) {
 
   auto& hint = art::MakeButton(bar, "HintBtn", {400, 150}, {-230, 0}, art::kOrange, "Hint", "💡");
   refs.hintButton = &hint;
-  auto& price = art::Panel(hint.object(), "HintCoins", {170, 70}, {30, 40}, art::kPill, 35, art::kTopRight);
+  auto& price =
+      art::Panel(hint.object(), "HintCoins",
+                 {.size = {170, 70}, .pos = {30, 40}, .fill = art::kPill, .radius = 35, .anchor = art::kTopRight});
   price.GetComponent<eng::Image>()->raycastTarget = false;
-  art::Label(price, "Price", "50", 40, {90, 60}, {-22, 0}, eng::Color::White(), eng::TextAlign::MiddleCenter, true);
+  art::Label(
+      price, "Price",
+      {.text = "50", .fontSize = 40, .size = {90, 60}, .pos = {-22, 0}, .color = eng::Color::White(), .bold = true});
   art::EmojiImage(price, "Coin", "🪙", 52, {46, 0});
   auto& adIcon = art::EmojiImage(hint.object(), "HintAdIcon", "🎬", 80, {30, 40}, art::kTopRight);
   adIcon.object().SetActive(false);
@@ -137,18 +148,29 @@ void BuildEndScreen(eng::Engine& engine, eng::Object& canvas, HudRefs& refs, con
   end.levelDatabase = options.levelDatabase ? options.levelDatabase : GameLevelDatabase();
   art::Shade(panel, "Shade", {0.20f, 0.16f, 0.36f, 0.92f});
 
-  auto& card = art::Panel(panel, "Card", {900, 1100}, {0, 40}, art::kCard, 60, art::kCenter, art::kCardEdge, 6);
+  auto& card = art::Panel(panel, "Card",
+                          {.size = {900, 1100},
+                           .pos = {0, 40},
+                           .fill = art::kCard,
+                           .radius = 60,
+                           .outline = art::kCardEdge,
+                           .outlineWidth = 6});
   auto& mascot = art::EmojiImage(card, "Mascot", "🤔", 300, {0, 330});
   auto& brain = mascot.object().AddComponent<eng::Animator>(MascotController());
   refs.ui->brainCharacter = &brain;
-  art::Label(card, "Title", "Brilliant!", 100, {820, 130}, {0, 110}, art::kInk, eng::TextAlign::MiddleCenter, true);
-  auto& line = art::Label(card, "CompletedText", "You have completed level", 54, {820, 100}, {0, -20},
-                          art::kInkSoft);
+  art::Label(card, "Title", {.text = "Brilliant!", .fontSize = 100, .size = {820, 130}, .pos = {0, 110}, .bold = true});
+  auto& line = art::Label(card, "CompletedText",
+                          {.text = "You have completed level",
+                           .fontSize = 54,
+                           .size = {820, 100},
+                           .pos = {0, -20},
+                           .color = art::kInkSoft});
   end.levelCompletedText = &line;
-  auto& reward = art::Panel(card, "Reward", {300, 110}, {0, -160}, art::kPill, 55);
+  auto& reward = art::Panel(card, "Reward", {.size = {300, 110}, .pos = {0, -160}, .fill = art::kPill, .radius = 55});
   reward.GetComponent<eng::Image>()->raycastTarget = false;
   art::EmojiImage(reward, "Coin", "🪙", 80, {-70, 0});
-  art::Label(reward, "Amount", "+5", 60, {140, 90}, {40, 0}, art::kGold, eng::TextAlign::MiddleCenter, true);
+  art::Label(reward, "Amount",
+             {.text = "+5", .fontSize = 60, .size = {140, 90}, .pos = {40, 0}, .color = art::kGold, .bold = true});
 
   auto& next = art::MakeButton(card, "NextBtn", {560, 170}, {0, -370}, art::kGreen, "Next", "▶️", art::kCenter, 72);
   end.NextBtn = &next.object();
@@ -174,11 +196,12 @@ std::shared_ptr<eng::AnimatorController> PageTurnController() {
 
 void BuildPageTurn(eng::Object& canvas, HudRefs& refs, eng::Color paper) {
   auto& folding = art::FullNode(canvas, "PaperFolding");
-  auto& page = art::Panel(folding, "Page", {0, 0}, {0, 0}, paper, 0);
+  auto& page = art::Panel(folding, "Page", {.size = {0, 0}, .fill = paper, .radius = 0});
   page.GetComponent<eng::RectTransform>()->Stretch();
   page.GetComponent<eng::Image>()->raycastTarget = false;
   // A folded corner and a shadow along the edge make it read as a sheet of paper.
-  auto& edge = art::Panel(page, "Edge", {24, 0}, {0, 0}, {0, 0, 0, 0.12f}, 0, art::kRight);
+  auto& edge =
+      art::Panel(page, "Edge", {.size = {24, 0}, .fill = {0, 0, 0, 0.12f}, .radius = 0, .anchor = art::kRight});
   auto& edgeRt = *edge.GetComponent<eng::RectTransform>();
   edgeRt.anchorMin = {1, 0};
   edgeRt.anchorMax = {1, 1};
@@ -249,10 +272,13 @@ eng::Object& PlaceholderPanel(eng::Object& canvas, const std::string& name, cons
                               std::function<void()> onClose) {
   auto& panel = art::FullNode(canvas, name);
   art::Shade(panel, "Shade");
-  auto& card = art::Panel(panel, "Dialogue", {880, 760}, {0, 0}, art::kCard, 60, art::kCenter, art::kCardEdge, 6);
+  auto& card =
+      art::Panel(panel, "Dialogue",
+                 {.size = {880, 760}, .fill = art::kCard, .radius = 60, .outline = art::kCardEdge, .outlineWidth = 6});
   art::EmojiImage(card, "Icon", icon, 200, {0, 200});
-  art::Label(card, "Title", title, 90, {800, 120}, {0, 30}, art::kInk, eng::TextAlign::MiddleCenter, true);
-  art::Label(card, "Line", line, 48, {780, 140}, {0, -120}, art::kInkSoft);
+  art::Label(card, "Title", {.text = title, .fontSize = 90, .size = {800, 120}, .pos = {0, 30}, .bold = true});
+  art::Label(card, "Line",
+             {.text = line, .fontSize = 48, .size = {780, 140}, .pos = {0, -120}, .color = art::kInkSoft});
   auto& close = art::IconButton(card, closeName, "✖️", 120, {30, 30}, art::kCard, art::kTopRight);
   close.onClick.AddListener(std::move(onClose));
   panel.SetActive(false);
@@ -269,6 +295,7 @@ LevelDatabaseRef GameLevelDatabase() {
 
 HudRefs BuildHud(eng::Engine& engine, const HudOptions& options) {
   HudRefs refs;
+  refs.engine = &engine;
   refs.camera = &art::MakeCamera(engine, options.background);
   refs.sounds = &MakeSounds(engine, options);
 
@@ -291,10 +318,10 @@ HudRefs BuildHud(eng::Engine& engine, const HudOptions& options) {
   BuildCoinFlight(engine, canvas, refs);
 
   eng::Handle<UIManager> hud(&ui);
-  refs.shopPanel = &PlaceholderPanel(canvas, "ShopPanel", "Shop", "🛍️", "Coin offers are on their way.",
-                                     "ShopCloseBtn", [hud] {
-                                       if (auto* h = hud.get()) h->CloseShop();
-                                     });
+  refs.shopPanel =
+      &PlaceholderPanel(canvas, "ShopPanel", "Shop", "🛍️", "Coin offers are on their way.", "ShopCloseBtn", [hud] {
+        if (auto* h = hud.get()) h->CloseShop();
+      });
   ui.Shop = refs.shopPanel;
   refs.settingPanel = &PlaceholderPanel(canvas, "SettingPanel", "Settings", "⚙️", "Music and sound switches soon.",
                                         "SettingCloseBtn", [] {

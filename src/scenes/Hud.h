@@ -1,10 +1,11 @@
 #pragma once
 // The HUD every level scene shares, built by one call:
 //
-//   auto hud = scenes::BuildHud<Level7_NumberPlusSounds>(engine, {.question = "Make 7 bigger"});
-//   hud.sounds->...;                  // the level's sound set, with its channels wired
-//   level.correct = hud.correct;      // a CommonLevel's verdict image
-//   art::Label(*hud.levelUi, ...);    // level UI goes under hud.levelUi
+//   auto hud = scenes::BuildHud<Level7_NumberSounds>(engine, {.question = kQuestion, .hint = kHint});
+//   auto& sounds = hud.Sounds();               // the level's sound set, with its channels wired
+//   sounds.answerPop = hud.Once("pop");        // clips by name (scenes/sounds/GameSounds.h)
+//   level.correct = hud.correct;               // a CommonLevel's verdict image
+//   art::Label(*hud.levelUi, "Note", {...});   // level UI goes under hud.levelUi
 //   hud.ui->btnsToDisableOnCompletion.push_back(myButton);
 //
 // It makes the camera (orthographic, 10 units high), the scene's sound manager (a plain
@@ -24,24 +25,26 @@
 #include "game/framework/LevelDatabase.h"
 #include "game/framework/SoundManager.h"
 #include "game/framework/UIManager.h"
+#include "scenes/sounds/GameSounds.h"
 
 namespace scenes {
 
 struct HudOptions {
-  std::string question;  // the line at the top of the level
-  std::string hint;      // the level's hint text
+  std::string question{};  // the line at the top of the level
+  std::string hint{};      // the level's hint text
   // The scene's sound manager, already created by the level (its sound set); empty: the
   // builder makes a plain SoundManager. Channels are added when it has none.
-  eng::Handle<SoundManager> soundManager;
+  eng::Handle<SoundManager> soundManager{};
   int effectChannels = 6;
   float dragVolume = 0.6f;
   bool dragLoops = true;
   // The level list of the end screen's Next; empty: the game's list (LevelScenes()).
-  LevelDatabaseRef levelDatabase;
+  LevelDatabaseRef levelDatabase{};
   eng::Color background = eng::Color::Hex(0xf4efe6);
 };
 
 struct HudRefs {
+  eng::Engine* engine = nullptr;
   eng::Camera* camera = nullptr;
   SoundManager* sounds = nullptr;
   UIManager* ui = nullptr;
@@ -60,6 +63,17 @@ struct HudRefs {
   eng::Button* skipButton = nullptr;
   eng::Object* shopPanel = nullptr;
   eng::Object* settingPanel = nullptr;
+
+  // The scene's clips by name, one object per name for the whole run.
+  eng::AudioClipRef Clip(const std::string& name) const { return sounds::Clip(*engine, name); }
+  SoundData Once(const std::string& name, float volume = 1.0f) const { return sounds::Once(*engine, name, volume); }
+  SoundData Loop(const std::string& name, float volume = 1.0f) const { return sounds::Loop(*engine, name, volume); }
+};
+
+// The HUD of a level with its own sound set.
+template <class T>
+struct LevelHud : HudRefs {
+  T& Sounds() const { return static_cast<T&>(*sounds); }
 };
 
 // The game's level list, from LevelScenes() names.
@@ -69,9 +83,9 @@ HudRefs BuildHud(eng::Engine& engine, const HudOptions& options = {});
 
 // Creates the level's sound set of type T on an object "SoundManager", then the HUD.
 template <class T>
-HudRefs BuildHud(eng::Engine& engine, HudOptions options = {}) {
+LevelHud<T> BuildHud(eng::Engine& engine, HudOptions options = {}) {
   options.soundManager = &engine.CreateObject("SoundManager").AddComponent<T>();
-  return BuildHud(engine, options);
+  return {BuildHud(engine, options)};
 }
 
 }  // namespace scenes

@@ -1,39 +1,39 @@
 #include "scenes/SceneCatalog.h"
 
+#include <stdexcept>
+
 #include "scenes/FirstScene.h"
-#include "scenes/levels/Level1_DonutLevel.h"
-#include "scenes/levels/Level7_NumberPlus.h"
-#include "scenes/levels/Level8_FindPassword.h"
-#include "scenes/levels/Level22_WatermelonRed.h"
-#include "scenes/levels/Level26_GreenBall.h"
-#include "scenes/levels/Level31_TurnOffKettle.h"
-#include "scenes/levels/Level43_GangAttack.h"
-#include "scenes/levels/Level44_FakeTrophy.h"
-#include "scenes/levels/Level51_BlackGoat.h"
-#include "scenes/levels/Level51_VampireFind.h"
-#include "scenes/levels/Level67_TurnOnTv.h"
-#include "scenes/levels/Level72_StopLeak.h"
-#include "scenes/levels/Level77_Hexagon.h"
+#include "scenes/levels/LevelList.h"
+#include "scenes/sounds/GameSounds.h"
 
 namespace scenes {
 
-std::vector<SceneEntry> LevelScenes() {
-  // In the order of the level number in each script's name.
-  return {
-      Level1_DonutLevelEntry(),
-      Level7_NumberPlusEntry(),
-      Level8_FindPasswordEntry(),
-      Level22_WatermelonRedEntry(),
-      Level26_GreenBallEntry(),
-      Level31_TurnOffKettleEntry(),
-      Level43_GangAttackEntry(),
-      Level44_FakeTrophyEntry(),
-      Level51_BlackGoatEntry(),
-      Level51_VampireFindEntry(),
-      Level67_TurnOnTvEntry(),
-      Level72_StopLeakEntry(),
-      Level77_HexagonEntry(),
+namespace {
+
+// The builder first makes sure the sounds it asks for by name are registered, so a level
+// scene built on its own (a test, a --level start) has them too.
+SceneEntry WithSounds(SceneEntry entry) {
+  entry.build = [build = std::move(entry.build), own = entry.sounds](eng::Engine& engine) {
+    sounds::Register(engine.system<eng::SoundLibrary>(), own);
+    build(engine);
   };
+  return entry;
+}
+
+}  // namespace
+
+std::vector<SceneEntry> LevelScenes() {
+  std::vector<SceneEntry> levels;
+#define OUTWIT_LIST_LEVEL(Name) levels.push_back(WithSounds(Name##Entry()));
+  OUTWIT_LEVELS(OUTWIT_LIST_LEVEL)
+#undef OUTWIT_LIST_LEVEL
+  return levels;
+}
+
+SceneEntry LevelScene(const std::string& name) {
+  for (auto& e : LevelScenes())
+    if (e.name == name) return e;
+  throw std::out_of_range("no level scene named " + name);
 }
 
 std::vector<SceneEntry> AllScenes() {
@@ -44,7 +44,11 @@ std::vector<SceneEntry> AllScenes() {
 }
 
 void RegisterAllScenes(eng::Engine& engine) {
-  for (auto& e : AllScenes()) engine.RegisterScene(e.name, e.build);
+  auto& library = engine.system<eng::SoundLibrary>();
+  for (auto& e : AllScenes()) {
+    sounds::Register(library, e.sounds);
+    engine.RegisterScene(e.name, e.build);
+  }
 }
 
 }  // namespace scenes

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/SoundLibrary.h"
 #include "engine/core/Engine.h"
 #include "scenes/SolveScript.h"
 
@@ -13,13 +14,18 @@ struct SceneEntry {
   eng::SceneBuilder build;
   SolveScript solve;  // empty for scenes that are not levels
   std::string hint;   // the hint text a stuck player is shown (levels)
+  // Recipes of the level's own sounds, by name (the shared ones are in scenes/sounds).
+  eng::SoundRecipeTable sounds = {};
 };
 
-// The level scenes in play order (the level database's list).
+// The level scenes in play order (the level database's list, scenes/levels/LevelList.h).
+// Each builder registers the game's sounds and the level's own before it builds.
 std::vector<SceneEntry> LevelScenes();
+// The level scene of that name; throws std::out_of_range for an unknown name.
+SceneEntry LevelScene(const std::string& name);
 // Every scene: the first scene, then the levels.
 std::vector<SceneEntry> AllScenes();
-// Registers every scene of AllScenes() with the engine.
+// Registers every scene of AllScenes() and every sound recipe with the engine.
 void RegisterAllScenes(eng::Engine& engine);
 // Name of the first scene of the application.
 inline constexpr const char* kFirstScene = "Splash";

@@ -1,8 +1,9 @@
 #pragma once
-// Ready-made sounds of the game by name ("click", "coin", "correct", "music", ...). Recipes
-// live in a table (SoundRecipes*.cpp): adding a sound is one line there. The library is an
-// engine system, so each clip is built once per run and keeps its identity:
+// Sounds by name. The game registers a recipe per name at boot; the clip is built on first
+// use and kept, so each name is one clip object for the whole run (loops are told apart by
+// clip identity):
 //   engine.system<SoundLibrary>().Get("coin")
+// The library holds no sounds of its own: the recipes belong to the game.
 #include <functional>
 #include <map>
 #include <string>
@@ -22,31 +23,21 @@ class SoundLibrary : public EngineSystem {
  public:
   explicit SoundLibrary(Engine& engine);
 
-  // The clip of a built-in or added recipe, built on first use; nullptr (and a warning)
-  // for an unknown name.
+  // The clip of a registered recipe, built on first use; nullptr (and a warning) for an
+  // unknown name.
   AudioClipRef Get(const std::string& name);
   bool Has(const std::string& name) const;
-  // Adds or replaces a recipe for this run (a clip already built under the name is dropped).
+  // Adds or replaces a recipe (a clip already built under the name is dropped).
   void Add(const std::string& name, SoundRecipe recipe);
-
-  // The built-in recipes.
-  static const SoundRecipeTable& Builtins();
-  static std::vector<std::string> BuiltinNames();
-  // Builds a built-in sound anew (no cache); nullptr for an unknown name.
-  static AudioClipRef Make(const std::string& name);
+  // Adds a recipe unless the name is already registered; true when it was added.
+  bool Provide(const std::string& name, SoundRecipe recipe);
+  // The registered names, in order.
+  std::vector<std::string> Names() const;
 
  private:
   Engine& engine_;
-  SoundRecipeTable added_;
+  SoundRecipeTable recipes_;
   std::map<std::string, AudioClipRef> built_;
 };
-
-// The parts of the built-in table, one per recipe file.
-namespace sound_recipes {
-void AddUiSounds(SoundRecipeTable& table);
-void AddWorldSounds(SoundRecipeTable& table);
-void AddMusic(SoundRecipeTable& table);
-void AddLevelSounds(SoundRecipeTable& table);
-}  // namespace sound_recipes
 
 }  // namespace eng

@@ -3,13 +3,29 @@
 // order; an empty one does nothing). Signal is for code that subscribes and unsubscribes.
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
+
+#include "engine/core/Handle.h"
 
 namespace eng {
 
 class SceneEvent {
  public:
   void AddListener(std::function<void()> fn) { listeners_.push_back(std::move(fn)); }
+  // Calls target->operation while the target lives; once it is gone the listener does nothing.
+  template <class T, class U>
+    requires std::is_base_of_v<U, T>
+  void AddListener(Handle<T> target, void (U::*operation)()) {
+    AddListener([target, operation] {
+      if (T* t = target.get()) (t->*operation)();
+    });
+  }
+  template <class T, class U>
+    requires std::is_base_of_v<U, T>
+  void AddListener(T& target, void (U::*operation)()) {
+    AddListener(Handle<T>(target), operation);
+  }
   void RemoveAllListeners() { listeners_.clear(); }
   size_t Count() const { return listeners_.size(); }
   void Raise() const {

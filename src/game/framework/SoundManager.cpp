@@ -15,6 +15,13 @@ void SoundManager::OnCreate() {
 
 void SoundManager::OnStart() { PlayBGMusic(); }
 
+void SoundManager::DeclareSound(std::string field, SoundData& data, std::string play, std::string stop) {
+  SoundData* record = &data;
+  Expose(play, [this, record] { PlaySoundData(*record); });
+  if (!stop.empty()) Expose(stop, [this, record] { StopSoundData(*record); });
+  records_.push_back({std::move(field), record, std::move(play), std::move(stop)});
+}
+
 void SoundManager::PlayBGMusic() {
   if (Preferences::MusicState() != 0 && BG_Music) BG_Music->Play();
 }

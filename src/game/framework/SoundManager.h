@@ -3,6 +3,7 @@
 // optional music channel, gated by the "Sound" and "Music" switches. Level sound sets
 // derive from it and add SoundData records with Play/Stop operations.
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -31,10 +32,26 @@ class SoundManager : public eng::Component {
   virtual void StopSoundData(const SoundData& sound);
   void PlayBGMusic();
 
+  // A record of a sound set with the names of its play and (for loops) stop operations.
+  struct SoundRecord {
+    std::string field;
+    SoundData* data = nullptr;
+    std::string play;
+    std::string stop;  // empty: the record has no stop operation
+  };
+  // The records the set declared, in declaration order (empty for the plain manager).
+  const std::vector<SoundRecord>& Records() const { return records_; }
+
  protected:
+  // Declares one record of a sound set: exposes `play` (and `stop` when given) as named
+  // operations that play (stop) `data`, and lists the record in Records().
+  void DeclareSound(std::string field, SoundData& data, std::string play, std::string stop = {});
+
   void OnCreate() override;
   void OnStart() override;
 
  private:
   eng::AudioSource* GetAvailableAudioSource();
+
+  std::vector<SoundRecord> records_;
 };

@@ -1,8 +1,8 @@
 #include "game/levels/Level12_FindCats.h"
 
 Level12_FindCatsSounds::Level12_FindCatsSounds() {
-  Expose("PlayMeow", [this] { PlayMeow(); });
-  Expose("PlayDrag", [this] { PlayDrag(); });
+  DeclareSound("meow", meow, "PlayMeow");
+  DeclareSound("drag", drag, "PlayDrag");
 }
 
 void Level12_FindCatsSounds::OnStart() { SoundManager::OnStart(); }

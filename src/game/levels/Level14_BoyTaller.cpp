@@ -1,7 +1,7 @@
 #include "game/levels/Level14_BoyTaller.h"
 
 Level14_BoyTallerSounds::Level14_BoyTallerSounds() {
-  Expose("PlayBoyLaugh", [this] { PlayBoyLaugh(); });
+  DeclareSound("boyLaugh", boyLaugh, "PlayBoyLaugh");
 }
 
 void Level14_BoyTallerSounds::OnStart() { SoundManager::OnStart(); }

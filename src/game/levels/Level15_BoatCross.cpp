@@ -1,10 +1,9 @@
 #include "game/levels/Level15_BoatCross.h"
 
 Level15_BoatCrossSounds::Level15_BoatCrossSounds() {
-  Expose("PlayRain", [this] { PlayRain(); });
-  Expose("PlayDrag", [this] { PlayDrag(); });
-  Expose("PlayThunder", [this] { PlayThunder(); });
-  Expose("StopRain", [this] { StopRain(); });
+  DeclareSound("rain", rain, "PlayRain", "StopRain");
+  DeclareSound("drag", drag, "PlayDrag");
+  DeclareSound("thunder", thunder, "PlayThunder");
 }
 
 void Level15_BoatCrossSounds::OnStart() { SoundManager::OnStart(); }

@@ -1,8 +1,8 @@
 #include "game/levels/Level17_DinosaurBall.h"
 
 Level17_DinosaurBallSounds::Level17_DinosaurBallSounds() {
-  Expose("PlayTapR", [this] { PlayTapR(); });
-  Expose("PlayDrag", [this] { PlayDrag(); });
+  DeclareSound("tapR", tapR, "PlayTapR");
+  DeclareSound("drag", drag, "PlayDrag");
 }
 
 void Level17_DinosaurBallSounds::OnStart() { SoundManager::OnStart(); }

@@ -1,8 +1,8 @@
 #include "game/levels/Level18_Blossom.h"
 
 Level18_BlossomSounds::Level18_BlossomSounds() {
-  Expose("PlayShine", [this] { PlayShine(); });
-  Expose("PlayDrag", [this] { PlayDrag(); });
+  DeclareSound("shine", shine, "PlayShine");
+  DeclareSound("drag", drag, "PlayDrag");
 }
 
 void Level18_BlossomSounds::OnStart() { SoundManager::OnStart(); }

@@ -1,10 +1,9 @@
 #include "game/levels/Level19_FireBurn.h"
 
 Level19_FireBurnSounds::Level19_FireBurnSounds() {
-  Expose("PlayFireBurn", [this] { PlayFireBurn(); });
-  Expose("PlayFireExtinguish", [this] { PlayFireExtinguish(); });
-  Expose("PlayTapSpin", [this] { PlayTapSpin(); });
-  Expose("StopFireBurn", [this] { StopFireBurn(); });
+  DeclareSound("fireBurn", fireBurn, "PlayFireBurn", "StopFireBurn");
+  DeclareSound("fireExtinguish", fireExtinguish, "PlayFireExtinguish");
+  DeclareSound("tapSpin", tapSpin, "PlayTapSpin");
 }
 
 void Level19_FireBurnSounds::OnStart() { SoundManager::OnStart(); }

@@ -1,11 +1,9 @@
 #include "game/levels/Level1_DonutLevel.h"
 
 Level1_DonutSounds::Level1_DonutSounds() {
-  Expose("PlayCarMoving", [this] { PlayCarMoving(); });
-  Expose("PlayCarPuncture", [this] { PlayCarPuncture(); });
-  Expose("PlayAttach", [this] { PlayAttach(); });
-  Expose("StopCarPuncture", [this] { StopCarPuncture(); });
-  Expose("StopCarMoving", [this] { StopCarMoving(); });
+  DeclareSound("carMoving", carMoving, "PlayCarMoving", "StopCarMoving");
+  DeclareSound("carPuncture", carPuncture, "PlayCarPuncture", "StopCarPuncture");
+  DeclareSound("attach", attach, "PlayAttach");
 }
 
 void Level1_DonutSounds::OnStart() { SoundManager::OnStart(); }

@@ -1,8 +1,8 @@
 #include "game/levels/Level22_WatermelonRed.h"
 
 Level22_WatermelonSounds::Level22_WatermelonSounds() {
-  Expose("PlayCollide", [this] { PlayCollide(); });
-  Expose("PlayDrag", [this] { PlayDrag(); });
+  DeclareSound("collide", collide, "PlayCollide");
+  DeclareSound("drag", drag, "PlayDrag");
 }
 
 void Level22_WatermelonSounds::OnStart() { SoundManager::OnStart(); }

@@ -1,8 +1,8 @@
 #include "game/levels/Level23_BalloonSize.h"
 
 Level23_BalloonSizeSounds::Level23_BalloonSizeSounds() {
-  Expose("PlayBalloonPop", [this] { PlayBalloonPop(); });
-  Expose("PlayInflating", [this] { PlayInflating(); });
+  DeclareSound("balloonPop", balloonPop, "PlayBalloonPop");
+  DeclareSound("inflating", inflating, "PlayInflating");
 }
 
 void Level23_BalloonSizeSounds::OnStart() { SoundManager::OnStart(); }

@@ -1,7 +1,7 @@
 #include "game/levels/Level25_SlideLeft.h"
 
 Level25_SlideLeftSounds::Level25_SlideLeftSounds() {
-  Expose("PlayDrag", [this] { PlayDrag(); });
+  DeclareSound("drag", drag, "PlayDrag");
 }
 
 void Level25_SlideLeftSounds::OnStart() { SoundManager::OnStart(); }

@@ -1,8 +1,8 @@
 #include "game/levels/Level26_GreenBall.h"
 
 Level26_GreenBallSounds::Level26_GreenBallSounds() {
-  Expose("PlayDrag", [this] { PlayDrag(); });
-  Expose("PlayAnswerPop", [this] { PlayAnswerPop(); });
+  DeclareSound("drag", drag, "PlayDrag");
+  DeclareSound("answerPop", answerPop, "PlayAnswerPop");
 }
 
 void Level26_GreenBallSounds::OnStart() { SoundManager::OnStart(); }

@@ -1,10 +1,9 @@
 #include "game/levels/Level2_DogWakeLevel.h"
 
 Level2_DogWakeupSounds::Level2_DogWakeupSounds() {
-  Expose("PlayDogBark", [this] { PlayDogBark(); });
-  Expose("PlayDogSleeping", [this] { PlayDogSleeping(); });
-  Expose("PlayAirHorn", [this] { PlayAirHorn(); });
-  Expose("StopDogSleeping", [this] { StopDogSleeping(); });
+  DeclareSound("dogBark", dogBark, "PlayDogBark");
+  DeclareSound("dogSleeping", dogSleeping, "PlayDogSleeping", "StopDogSleeping");
+  DeclareSound("airHorn", airHorn, "PlayAirHorn");
 }
 
 void Level2_DogWakeupSounds::OnStart() { SoundManager::OnStart(); }

@@ -1,7 +1,7 @@
 #include "game/levels/Level30_OrangeFalling.h"
 
 Level30_OrangeFallSounds::Level30_OrangeFallSounds() {
-  Expose("PlayAnswerPop", [this] { PlayAnswerPop(); });
+  DeclareSound("answerPop", answerPop, "PlayAnswerPop");
 }
 
 void Level30_OrangeFallSounds::OnStart() { SoundManager::OnStart(); }

@@ -1,10 +1,10 @@
 #include "game/levels/Level31_TurnOffKettle.h"
 
 Level31_TurnOffKettleSounds::Level31_TurnOffKettleSounds() {
-  Expose("PlayButton", [this] { PlayButton(); });
-  Expose("PlayElectricBuzz", [this] { PlayElectricBuzz(); });
-  Expose("PlayBoil", [this] { PlayBoil(); });
-  Expose("PlayWhistle", [this] { PlayWhistle(); });
+  DeclareSound("button", button, "PlayButton");
+  DeclareSound("electricBuzz", electricBuzz, "PlayElectricBuzz");
+  DeclareSound("boil", boil, "PlayBoil");
+  DeclareSound("whistle", whistle, "PlayWhistle");
   Expose("StopAllLoops", [this] { StopAllLoops(); });
 }
 

@@ -1,11 +1,10 @@
 #include "game/levels/Level3_FaceMosquitoLevel.h"
 
 Level3_FaceMosquitoSounds::Level3_FaceMosquitoSounds() {
-  Expose("PlayBuzz", [this] { PlayBuzz(); });
-  Expose("PlaySlideUp", [this] { PlaySlideUp(); });
-  Expose("StopBuzz", [this] { StopBuzz(); });
-  Expose("PlaySpray", [this] { PlaySpray(); });
-  Expose("PlaySwat", [this] { PlaySwat(); });
+  DeclareSound("buzz", buzz, "PlayBuzz", "StopBuzz");
+  DeclareSound("slideUp", slideUp, "PlaySlideUp");
+  DeclareSound("spray", spray, "PlaySpray");
+  DeclareSound("swattHit", swattHit, "PlaySwat");
 }
 
 void Level3_FaceMosquitoSounds::OnStart() { SoundManager::OnStart(); }

@@ -11,7 +11,18 @@ Level44_FakeTrophy::Level44_FakeTrophy() {
   Expose("ShowCorrectImage", [this] { ShowCorrectImage(); });
 }
 
-void Level44_FakeTrophy::InFireRange() { Invoke("meltWithDelay", 1.0f); }
+void Level44_FakeTrophy::InFireRange() {
+  if (inFire_) return;
+  inFire_ = true;
+  // The fake trophy is the one that carries the melted picture; the fire keeps it.
+  eng::Object* fake = meltTrophy ? meltTrophy->parent() : nullptr;
+  if (auto* drag = fake ? fake->GetComponent<BasicDrag>() : nullptr) {
+    drag->is_dragable = false;
+    drag->is_allowed_to_return = false;
+  }
+  if (fake && fire) fake->transform().SetPosition(fire->transform().position() + eng::Vec3{0, 0.15f, 0});
+  Invoke("meltWithDelay", 1.0f);
+}
 
 void Level44_FakeTrophy::meltWithDelay() {
   for (auto& trophy : trophies)

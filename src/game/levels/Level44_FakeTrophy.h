@@ -17,9 +17,14 @@ class Level44_FakeTrophy : public BaseLevel {
   eng::AudioClipRef meltClip;
   eng::Handle<eng::Object> meltTrophy;  // the melted picture, faded in from transparent
   eng::Handle<CorrectImage> correctImage;
+  // Where the fake trophy rests while it melts; empty: it stays where it entered the fire.
+  eng::Handle<eng::Object> fire;
 
   // The fake trophy is in the fire.
   void InFireRange();
   void meltWithDelay();
   void ShowCorrectImage();
+
+ private:
+  bool inFire_ = false;  // the fire keeps the fake trophy from its first touch on
 };

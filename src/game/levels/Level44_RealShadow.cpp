@@ -1,8 +1,8 @@
 #include "game/levels/Level44_RealShadow.h"
 
 Level44_RealShadowSounds::Level44_RealShadowSounds() {
-  Expose("PlayDrag", [this] { PlayDrag(); });
-  Expose("PlayLaugh", [this] { PlayLaugh(); });
+  DeclareSound("drag", drag, "PlayDrag");
+  DeclareSound("laugh", laugh, "PlayLaugh");
 }
 
 void Level44_RealShadowSounds::OnStart() { SoundManager::OnStart(); }

@@ -1,10 +1,10 @@
 #include "game/levels/Level4_DestroyRockPaper.h"
 
 Level4_RockPaperSounds::Level4_RockPaperSounds() {
-  Expose("PlayMetal", [this] { PlayMetal(); });
-  Expose("PlayRock", [this] { PlayRock(); });
-  Expose("PlayPaper", [this] { PlayPaper(); });
-  Expose("PlayScissor", [this] { PlayScissor(); });
+  DeclareSound("metal", metal, "PlayMetal");
+  DeclareSound("rock", rock, "PlayRock");
+  DeclareSound("paper", paper, "PlayPaper");
+  DeclareSound("scissors", scissors, "PlayScissor");
 }
 
 void Level4_RockPaperSounds::OnStart() { SoundManager::OnStart(); }

@@ -1,7 +1,7 @@
 #include "game/levels/Level60_Categories2.h"
 
 Level60_Categories2Sounds::Level60_Categories2Sounds() {
-  Expose("PlayDrag", [this] { PlayDrag(); });
+  DeclareSound("drag", drag, "PlayDrag");
 }
 
 void Level60_Categories2Sounds::OnStart() { SoundManager::OnStart(); }

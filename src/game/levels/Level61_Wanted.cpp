@@ -1,12 +1,12 @@
 #include "game/levels/Level61_Wanted.h"
 
 Level61_WantedSounds::Level61_WantedSounds() {
-  Expose("PlayBoySmile", [this] { PlayBoySmile(); });
-  Expose("PlayDraw", [this] { PlayDraw(); });
-  Expose("PlayGirlSmile", [this] { PlayGirlSmile(); });
-  Expose("PlayHuh", [this] { PlayHuh(); });
-  Expose("PlayMaleSigh", [this] { PlayMaleSigh(); });
-  Expose("PlayTapR", [this] { PlayTapR(); });
+  DeclareSound("boySmile", boySmile, "PlayBoySmile");
+  DeclareSound("draw", draw, "PlayDraw");
+  DeclareSound("girlSmile", girlSmile, "PlayGirlSmile");
+  DeclareSound("huh", huh, "PlayHuh");
+  DeclareSound("maleSigh", maleSigh, "PlayMaleSigh");
+  DeclareSound("tapR", tapR, "PlayTapR");
 }
 
 void Level61_WantedSounds::OnStart() { SoundManager::OnStart(); }

@@ -1,7 +1,7 @@
 #include "game/levels/Level62_Categories.h"
 
 Level62_CategoriesSound::Level62_CategoriesSound() {
-  Expose("PlayDrag", [this] { PlayDrag(); });
+  DeclareSound("drag", drag, "PlayDrag");
 }
 
 void Level62_CategoriesSound::OnStart() { SoundManager::OnStart(); }

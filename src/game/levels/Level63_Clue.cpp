@@ -1,11 +1,11 @@
 #include "game/levels/Level63_Clue.h"
 
 Level63_ClueSounds::Level63_ClueSounds() {
-  Expose("PlayGirlHuh", [this] { PlayGirlHuh(); });
-  Expose("PlayGirlLaugh", [this] { PlayGirlLaugh(); });
-  Expose("PlayHuh", [this] { PlayHuh(); });
-  Expose("PlayTapR", [this] { PlayTapR(); });
-  Expose("PlayPop", [this] { PlayPop(); });
+  DeclareSound("girlHuh", girlHuh, "PlayGirlHuh");
+  DeclareSound("girlLaugh", girlLaugh, "PlayGirlLaugh");
+  DeclareSound("huh", huh, "PlayHuh");
+  DeclareSound("tapR", tapR, "PlayTapR");
+  DeclareSound("pop", pop, "PlayPop");
 }
 
 void Level63_ClueSounds::OnStart() { SoundManager::OnStart(); }

@@ -1,7 +1,7 @@
 #include "game/levels/Level64_Radish.h"
 
 Level64_RadishSounds::Level64_RadishSounds() {
-  Expose("PlayRadishPull", [this] { PlayRadishPull(); });
+  DeclareSound("radishPull", radishPull, "PlayRadishPull");
 }
 
 void Level64_RadishSounds::OnStart() { SoundManager::OnStart(); }

@@ -1,5 +1,6 @@
 #include "game/levels/Level67_TurnOnTv.h"
 
+#include "engine/physics/Collider2D.h"
 #include "engine/tween/Tween.h"
 #include "game/framework/SoundManager.h"
 
@@ -18,7 +19,15 @@ Level67_TurnOnTv::Level67_TurnOnTv() {
   Expose("ShowCorrectImage", [this] { ShowCorrectImage(); });
 }
 
+bool Level67_TurnOnTv::VaseCoversSocket() const {
+  if (!vase || !socket) return false;
+  auto* body = vase->object().GetComponent<eng::Collider2D>();
+  eng::Vec3 at = socket->transform().position();
+  return body && body->OverlapPoint({at.x, at.y});
+}
+
 void Level67_TurnOnTv::PlugInSwitch() {
+  if (VaseCoversSocket()) return;
   Lock(plugSwitch.get());
   Lock(vase.get());
   if (auto* plug = plugSwitch.get()) {

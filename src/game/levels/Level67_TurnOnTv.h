@@ -16,9 +16,14 @@ class Level67_TurnOnTv : public BaseLevel {
   eng::AudioClipRef plugClip;
   eng::AudioClipRef tvOnClip;
   eng::Handle<CorrectImage> correctImage;
+  // The wall socket; while the vase's collider still covers it, the plug cannot go in.
+  eng::Handle<eng::Object> socket;
 
-  // The plug reached the socket.
+  // The plug reached the socket (nothing while the vase stands in front of it).
   void PlugInSwitch();
   void playTvSound();
   void ShowCorrectImage();
+
+ private:
+  bool VaseCoversSocket() const;
 };

@@ -1,9 +1,8 @@
 #include "game/levels/Level69_CutEvenly.h"
 
 Level69_CutEvenSounds::Level69_CutEvenSounds() {
-  Expose("PlayScissor", [this] { PlayScissor(); });
-  Expose("PlayGirlWoho", [this] { PlayGirlWoho(); });
-  Expose("StopScissor", [this] { StopScissor(); });
+  DeclareSound("scissors", scissors, "PlayScissor", "StopScissor");
+  DeclareSound("girlWoho", girlWoho, "PlayGirlWoho");
 }
 
 void Level69_CutEvenSounds::OnStart() { SoundManager::OnStart(); }

@@ -1,9 +1,9 @@
 #include "game/levels/Level6_ThiefCatch.h"
 
 Level6_ThiefCatchSounds::Level6_ThiefCatchSounds() {
-  Expose("PlayPolice", [this] { PlayPolice(); });
-  Expose("PlayPoliceShout", [this] { PlayPoliceShout(); });
-  Expose("PlayThiefCatch", [this] { PlayThiefCatch(); });
+  DeclareSound("police", police, "PlayPolice");
+  DeclareSound("policeShout", policeShout, "PlayPoliceShout");
+  DeclareSound("thiefCatch", thiefCatch, "PlayThiefCatch");
 }
 
 void Level6_ThiefCatchSounds::OnStart() { SoundManager::OnStart(); }

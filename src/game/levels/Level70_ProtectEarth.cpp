@@ -1,11 +1,10 @@
 #include "game/levels/Level70_ProtectEarth.h"
 
 Level70_ProtectEarthSounds::Level70_ProtectEarthSounds() {
-  Expose("PlayAsteroidFalling", [this] { PlayAsteroidFalling(); });
-  Expose("StopAsteroidFalling", [this] { StopAsteroidFalling(); });
-  Expose("PlayMoonImpact", [this] { PlayMoonImpact(); });
-  Expose("PlayEarthImpact", [this] { PlayEarthImpact(); });
-  Expose("PlayTap", [this] { PlayTap(); });
+  DeclareSound("asteroidFalling", asteroidFalling, "PlayAsteroidFalling", "StopAsteroidFalling");
+  DeclareSound("moonImpact", moonImpact, "PlayMoonImpact");
+  DeclareSound("earthImpact", earthImpact, "PlayEarthImpact");
+  DeclareSound("tapR", tapR, "PlayTap");
 }
 
 void Level70_ProtectEarthSounds::OnStart() { SoundManager::OnStart(); }

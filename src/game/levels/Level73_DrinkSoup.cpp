@@ -1,11 +1,10 @@
 #include "game/levels/Level73_DrinkSoup.h"
 
 Level73_DrinkSoupSounds::Level73_DrinkSoupSounds() {
-  Expose("PlayDrag", [this] { PlayDrag(); });
-  Expose("PlayScrewOpen", [this] { PlayScrewOpen(); });
-  Expose("PlayVaseHit", [this] { PlayVaseHit(); });
-  Expose("PlayDrinking", [this] { PlayDrinking(); });
-  Expose("StopDrink", [this] { StopDrink(); });
+  DeclareSound("drag", drag, "PlayDrag");
+  DeclareSound("screwOpen", screwOpen, "PlayScrewOpen");
+  DeclareSound("vaseHit", vaseHit, "PlayVaseHit");
+  DeclareSound("drink", drink, "PlayDrinking", "StopDrink");
 }
 
 void Level73_DrinkSoupSounds::OnStart() { SoundManager::OnStart(); }

@@ -1,10 +1,9 @@
 #include "game/levels/Level74_WarmUp.h"
 
 Level74_WarmUpSounds::Level74_WarmUpSounds() {
-  Expose("PlayBoil", [this] { PlayBoil(); });
-  Expose("PlayGirlWoho", [this] { PlayGirlWoho(); });
-  Expose("PlaySwitch", [this] { PlaySwitch(); });
-  Expose("StopBoil", [this] { StopBoil(); });
+  DeclareSound("boiling", boiling, "PlayBoil", "StopBoil");
+  DeclareSound("girlWoho", girlWoho, "PlayGirlWoho");
+  DeclareSound("switchEffect", switchEffect, "PlaySwitch");
 }
 
 void Level74_WarmUpSounds::OnStart() { SoundManager::OnStart(); }

@@ -1,10 +1,10 @@
 #include "game/levels/Level75_HiddenGirl.h"
 
 Level75_HiddenGirlSounds::Level75_HiddenGirlSounds() {
-  Expose("PlayDrag", [this] { PlayDrag(); });
-  Expose("PlayCow", [this] { PlayCow(); });
-  Expose("PlaySheep", [this] { PlaySheep(); });
-  Expose("PlayGirlGiggle", [this] { PlayGirlGiggle(); });
+  DeclareSound("drag", drag, "PlayDrag");
+  DeclareSound("cow", cow, "PlayCow");
+  DeclareSound("sheep", sheep, "PlaySheep");
+  DeclareSound("girlGiggle", girlGiggle, "PlayGirlGiggle");
 }
 
 void Level75_HiddenGirlSounds::OnStart() { SoundManager::OnStart(); }

@@ -1,11 +1,10 @@
 #include "game/levels/Level76_Exit.h"
 
 Level76_ExitSounds::Level76_ExitSounds() {
-  Expose("PlayBoyYes", [this] { PlayBoyYes(); });
-  Expose("PlayFire", [this] { PlayFire(); });
-  Expose("PlaySnake", [this] { PlaySnake(); });
-  Expose("PlayWaterOnFire", [this] { PlayWaterOnFire(); });
-  Expose("StopFire", [this] { StopFire(); });
+  DeclareSound("boyYes", boyYes, "PlayBoyYes");
+  DeclareSound("fire", fire, "PlayFire", "StopFire");
+  DeclareSound("snake", snake, "PlaySnake");
+  DeclareSound("waterOnFire", waterOnFire, "PlayWaterOnFire");
 }
 
 void Level76_ExitSounds::OnStart() { SoundManager::OnStart(); }

@@ -1,6 +1,6 @@
 #include "game/levels/Level7_NumberPlus.h"
 
-Level7_NumberSounds::Level7_NumberSounds() { Expose("PlayAnswerPop", [this] { PlayAnswerPop(); }); }
+Level7_NumberSounds::Level7_NumberSounds() { DeclareSound("answerPop", answerPop, "PlayAnswerPop"); }
 
 void Level7_NumberSounds::OnStart() { SoundManager::OnStart(); }
 void Level7_NumberSounds::PlayAnswerPop() { PlaySoundData(answerPop); }

@@ -1,6 +1,6 @@
 #include "game/levels/Level8_FindPassword.h"
 
-Level8_FindPasswordSounds::Level8_FindPasswordSounds() { Expose("PlayYes", [this] { PlayYes(); }); }
+Level8_FindPasswordSounds::Level8_FindPasswordSounds() { DeclareSound("yes", yes, "PlayYes"); }
 
 void Level8_FindPasswordSounds::OnStart() { SoundManager::OnStart(); }
 void Level8_FindPasswordSounds::PlayYes() { PlaySoundData(yes); }

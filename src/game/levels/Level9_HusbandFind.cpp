@@ -1,9 +1,9 @@
 #include "game/levels/Level9_HusbandFind.h"
 
 Level9_HusbandFindSounds::Level9_HusbandFindSounds() {
-  Expose("PlayBoySmile", [this] { PlayBoySmile(); });
-  Expose("PlayGirlSmile", [this] { PlayGirlSmile(); });
-  Expose("PlayDrag", [this] { PlayDrag(); });
+  DeclareSound("boySmile", boySmile, "PlayBoySmile");
+  DeclareSound("girlSmile", girlSmile, "PlayGirlSmile");
+  DeclareSound("drag", drag, "PlayDrag");
 }
 
 void Level9_HusbandFindSounds::OnStart() { SoundManager::OnStart(); }

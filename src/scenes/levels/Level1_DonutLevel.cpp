@@ -1,4 +1,4 @@
-#include "scenes/levels/Level1_DonutLevel.h"
+#include "game/levels/Level1_DonutLevel.h"
 
 #include <memory>
 #include <string>
@@ -6,12 +6,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "game/kit/drag/BasicDrag.h"
-#include "game/levels/Level1_DonutLevel.h"
-#include "scenes/GameArt.h"
-#include "scenes/Hud.h"
-#include "scenes/levels/LevelSoundsA.h"
+#include "scenes/LevelScene.h"
 
 namespace scenes {
 
@@ -101,15 +96,12 @@ eng::SpriteRef Hubcap() {
 }
 
 void Build(eng::Engine& engine) {
-  HudOptions options;
-  options.question = kQuestion;
-  options.hint = kHint;
-  options.background = eng::Color::Hex(0xcfeaf7);
-  auto hud = BuildHud<Level1_DonutSounds>(engine, options);
-  auto& sounds = static_cast<Level1_DonutSounds&>(*hud.sounds);
-  sounds.carMoving = {levelsounds::Get(engine, "motor"), 0.7f, true};
-  sounds.carPuncture = {levelsounds::Get(engine, "tyreHiss"), 0.6f, true};
-  sounds.attach = {levelsounds::Get(engine, "clunk"), 1.0f, false};
+  auto hud = BuildHud<Level1_DonutSounds>(
+      engine, {.question = kQuestion, .hint = kHint, .background = eng::Color::Hex(0xcfeaf7)});
+  auto& sounds = hud.Sounds();
+  sounds.carMoving = hud.Loop("motor", 0.7f);
+  sounds.carPuncture = hud.Loop("tyreHiss", 0.6f);
+  sounds.attach = hud.Once("clunk");
 
   auto& cloud = ScrollingRow(engine, "Clouds", {"☁️", "☁️", "☁️"}, kCloudGap, 2.2f, 1.3f, 14.0f, 1);
   auto& house = ScrollingRow(engine, "Houses", {"🏠", "🌳", "🏡", "🏢"}, kHouseGap, 0.35f, 1.5f, 4.0f, 2);
@@ -126,7 +118,9 @@ void Build(eng::Engine& engine) {
   truckObject.transform().SetPosition(kTruck);
   auto& body = art::EmojiSprite(engine, "Body", "🚚", {0, 0, 0}, 2.6f, 10, &truckObject);
   body.flipX = true;  // facing the way the scenery runs
-  truckObject.AddComponent<eng::BoxCollider2D>(eng::Vec2{2.6f, 1.8f});
+  // The drop zone: the whole truck down to the road, flat tyre included.
+  auto& truckZone = truckObject.AddComponent<eng::BoxCollider2D>(eng::Vec2{2.8f, 2.3f});
+  truckZone.offset = {0, -0.2f};
   auto& flat = engine.CreateObject("FlatTyre", &truckObject);
   flat.transform().SetLocalPosition(kRearWheel + eng::Vec3{0, -0.12f, 0});
   art::ShapeSprite(engine, "Squashed",
@@ -141,10 +135,8 @@ void Build(eng::Engine& engine) {
   auto& truck = truckObject.AddComponent<eng::Animator>(TruckController());
   auto& tyre = tyres.AddComponent<eng::Animator>(TyreController());
 
-  auto& donut = art::EmojiSprite(engine, "Donut", "🍩", {1.75f, -3.0f, 0}, 1.1f, 20);
-  donut.object().AddComponent<eng::CircleCollider2D>(0.6f);
-  auto& donutDrag = donut.object().AddComponent<BasicDrag>();
-  donutDrag.SetItemPickSound(levelsounds::Get(engine, "pickup"));
+  auto& donut =
+      art::DraggableEmoji(engine, "Donut", {.glyph = "🍩", .pos = {1.75f, -3.0f, 0}, .size = 1.1f, .radius = 0.6f});
 
   auto& script = engine.CreateObject(kName).AddComponent<Level1_DonutLevel>();
   script.correct = hud.correct;
@@ -156,17 +148,8 @@ void Build(eng::Engine& engine) {
   script.tyre = &tyre;
   script.cloud = &cloud;
 
-  eng::Handle<Level1_DonutLevel> level = &script;
-  eng::Handle<Level1_DonutSounds> sound = &sounds;
-  eng::Handle<eng::Object> donutObject = &donut.object();
-  eng::Handle<eng::BoxCollider2D> truckZone = truckObject.GetComponent<eng::BoxCollider2D>();
-  donutDrag.mouseUpEvent.AddListener([level, sound, donutObject, truckZone] {
-    if (!level || !donutObject || !truckZone || !donutObject->activeSelf()) return;
-    eng::Vec3 p = donutObject->transform().position();
-    if (!truckZone->OverlapPoint({p.x, p.y})) return;
-    if (sound) sound->PlayAttach();
-    level->TruckDonutPlaced();
-  });
+  OnDropOnto(donut, truckZone, sounds, &Level1_DonutSounds::PlayAttach);
+  OnDropOnto(donut, truckZone, script, &Level1_DonutLevel::TruckDonutPlaced);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "scenes/levels/Level22_WatermelonRed.h"
+#include "game/levels/Level22_WatermelonRed.h"
 
 #include <cmath>
 #include <string>
@@ -6,10 +6,7 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "game/levels/Level22_WatermelonRed.h"
-#include "scenes/GameArt.h"
-#include "scenes/Hud.h"
-#include "scenes/levels/LevelSoundsA.h"
+#include "scenes/LevelScene.h"
 
 namespace scenes {
 
@@ -44,18 +41,15 @@ void WholeMelon(eng::Engine& engine, eng::Object& parent) {
   }
 }
 
-BasicDrag& Thing(eng::Engine& engine, const char* name, const char* glyph, eng::Vec3 pos, const SoundData& pick) {
-  return art::DraggableEmoji(engine, name, glyph, pos, 1.3f, 0.65f, 20, pick.clip);
+BasicDrag& Thing(eng::Engine& engine, const char* name, const char* glyph, eng::Vec3 pos) {
+  return art::DraggableEmoji(engine, name, {.glyph = glyph, .pos = pos, .size = 1.3f, .radius = 0.65f});
 }
 
 void Build(eng::Engine& engine) {
-  HudOptions options;
-  options.question = kQuestion;
-  options.hint = kHint;
-  auto hud = BuildHud<Level22_WatermelonSounds>(engine, options);
-  auto& sounds = static_cast<Level22_WatermelonSounds&>(*hud.sounds);
-  sounds.collide = {levelsounds::Get(engine, "melonCrack"), 1.0f, false};
-  sounds.drag = {levelsounds::Get(engine, "pickup"), 1.0f, false};
+  auto hud = BuildHud<Level22_WatermelonSounds>(engine, {.question = kQuestion, .hint = kHint});
+  auto& sounds = hud.Sounds();
+  sounds.collide = hud.Once("melonCrack");
+  sounds.drag = hud.Once("pickup");
 
   auto& melon = engine.CreateObject("Watermelon");
   melon.transform().SetPosition(kMelon);
@@ -68,8 +62,10 @@ void Build(eng::Engine& engine) {
   // Broken open: two red halves, one tap target over both.
   auto& after = engine.CreateObject("WatermelonAfter");
   after.transform().SetPosition(kMelon);
-  art::EmojiSprite(engine, "LeftHalf", "🍉", {-0.75f, 0, 0}, 1.9f, 6, &after).object().transform().SetLocalEulerAngles(
-      {0, 0, 12});
+  art::EmojiSprite(engine, "LeftHalf", "🍉", {-0.75f, 0, 0}, 1.9f, 6, &after)
+      .object()
+      .transform()
+      .SetLocalEulerAngles({0, 0, 12});
   art::EmojiSprite(engine, "RightHalf", "🍉", {0.8f, -0.1f, 0}, 1.9f, 6, &after).flipX = true;
   auto& red = engine.CreateObject("Red", &after);
   red.AddComponent<eng::BoxCollider2D>(eng::Vec2{3.2f, 1.9f});
@@ -79,8 +75,8 @@ void Build(eng::Engine& engine) {
   redTap.is_allowed_to_return = false;
   after.SetActive(false);
 
-  auto& coconut = Thing(engine, "Coconut", "🥥", {-1.5f, -2.4f, 0}, sounds.drag);
-  auto& feather = Thing(engine, "Feather", "🪶", {1.5f, -2.4f, 0}, sounds.drag);
+  auto& coconut = Thing(engine, "Coconut", "🥥", {-1.5f, -2.4f, 0});
+  auto& feather = Thing(engine, "Feather", "🪶", {1.5f, -2.4f, 0});
 
   auto& script = engine.CreateObject(kName).AddComponent<Level22_WatermelonRed>();
   script.correct = hud.correct;
@@ -90,17 +86,8 @@ void Build(eng::Engine& engine) {
   script.trigger = &trigger;
   script.watermelonAfter = &after;
 
-  eng::Handle<Level22_WatermelonRed> level = &script;
-  eng::Handle<eng::Object> coco = &coconut.object();
-  eng::Handle<eng::BoxCollider2D> hitZone = &zone;
-  coconut.mouseUpEvent.AddListener([level, coco, hitZone] {
-    if (!level || !coco || !hitZone || !hitZone->simulated()) return;
-    eng::Vec3 p = coco->transform().position();
-    if (hitZone->OverlapPoint({p.x, p.y})) level->CoconutHit();
-  });
-  redTap.mouseUpEvent.AddListener([level] {
-    if (level) level->TapRed();
-  });
+  OnDropOnto(coconut, zone, script, &Level22_WatermelonRed::CoconutHit);
+  redTap.mouseUpEvent.AddListener(script, &Level22_WatermelonRed::TapRed);
 }
 
 }  // namespace

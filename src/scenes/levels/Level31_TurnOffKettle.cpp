@@ -1,11 +1,8 @@
-#include "scenes/levels/Level31_TurnOffKettle.h"
+#include "game/levels/Level31_TurnOffKettle.h"
 
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/ui/RectTransform.h"
-#include "game/levels/Level31_TurnOffKettle.h"
-#include "scenes/GameArt.h"
-#include "scenes/Hud.h"
-#include "scenes/levels/LevelSoundsA.h"
+#include "scenes/LevelScene.h"
 
 namespace scenes {
 
@@ -13,7 +10,8 @@ namespace {
 
 constexpr const char* kName = "Level31_TurnOffKettle";
 constexpr const char* kQuestion = "Make the kettle stop!";
-constexpr const char* kHint = "No need to cool it down: just switch it off. Tap the red ON switch on the kettle's base.";
+constexpr const char* kHint =
+    "No need to cool it down: just switch it off. Tap the red ON switch on the kettle's base.";
 constexpr eng::Vec3 kKettle{0, 0.4f, 0};
 constexpr float kBaseY = -1.2f;
 // The switch is the whole answer: a finger-sized target, almost a world unit tall.
@@ -23,25 +21,21 @@ eng::Object& Kettle(eng::Engine& engine, const char* name, bool heating) {
   auto& root = engine.CreateObject(name);
   root.transform().SetPosition(kKettle);
   if (heating)
-    art::ShapeSprite(engine, "Glow", eng::Sprite::MakeEllipse({art::Pixels(2.9f), art::Pixels(2.3f)},
-                                                              {1.0f, 0.45f, 0.2f, 0.3f}, "glow"),
-                     {0, 0, 0}, 4, &root);
+    art::ShapeSprite(
+        engine, "Glow",
+        eng::Sprite::MakeEllipse({art::Pixels(2.9f), art::Pixels(2.3f)}, {1.0f, 0.45f, 0.2f, 0.3f}, "glow"), {0, 0, 0},
+        4, &root);
   art::EmojiSprite(engine, "Teapot", "🫖", {0, 0, 0}, 2.6f, 6, &root);
   return root;
 }
 
-SoundData Loop(eng::AudioClipRef clip, float volume) { return {std::move(clip), volume, true}; }
-
 void Build(eng::Engine& engine) {
-  HudOptions options;
-  options.question = kQuestion;
-  options.hint = kHint;
-  auto hud = BuildHud<Level31_TurnOffKettleSounds>(engine, options);
-  auto& sounds = static_cast<Level31_TurnOffKettleSounds&>(*hud.sounds);
-  sounds.button = {levelsounds::Get(engine, "switchClick"), 1.0f, false};
-  sounds.electricBuzz = Loop(levelsounds::Get(engine, "electricHum"), 0.5f);
-  sounds.boil = Loop(levelsounds::Get(engine, "boilBubbles"), 0.7f);
-  sounds.whistle = Loop(levelsounds::Get(engine, "kettleWhistle"), 0.45f);
+  auto hud = BuildHud<Level31_TurnOffKettleSounds>(engine, {.question = kQuestion, .hint = kHint});
+  auto& sounds = hud.Sounds();
+  sounds.button = hud.Once("switchClick");
+  sounds.electricBuzz = hud.Loop("electricHum", 0.5f);
+  sounds.boil = hud.Loop("boilBubbles", 0.7f);
+  sounds.whistle = hud.Loop("kettleWhistle", 0.45f);
 
   auto& before = Kettle(engine, "KettleBefore", true);
   auto& after = Kettle(engine, "KettleAfter", false);
@@ -67,29 +61,22 @@ void Build(eng::Engine& engine) {
   smoke.sortingOrder = 8;
 
   // The switch sits on the base, over the picture.
-  auto& button = art::MakeButton(*hud.levelUi, "KettleSwitch", kSwitchSize, {0, art::Pixels(kBaseY)}, art::kRed, "ON", {},
-                                 art::kCenter, 64);
+  auto& button = art::MakeButton(*hud.levelUi, "KettleSwitch", kSwitchSize, {0, art::Pixels(kBaseY)}, art::kRed, "ON",
+                                 {}, art::kCenter, 64);
   hud.ui->btnsToDisableOnCompletion.emplace_back(&button);
 
   // An ice cube to try: it cools nothing and slides back.
-  auto& ice = art::EmojiSprite(engine, "Ice", "🧊", {-1.6f, -2.5f, 0}, 1.2f, 10);
-  ice.object().AddComponent<eng::CircleCollider2D>(0.6f);
-  auto& iceDrag = ice.object().AddComponent<BasicDrag>();
-  iceDrag.SetItemPickSound(levelsounds::Get(engine, "pickup"));
+  auto& ice = art::DraggableEmoji(engine, "Ice", {.glyph = "🧊", .pos = {-1.6f, -2.5f, 0}, .order = 10});
 
   auto& script = engine.CreateObject(kName).AddComponent<Level31_TurnOffKettle>();
   script.correct = hud.correct;
   script.sound = &sounds;
-  script.drags = {&iceDrag};
+  script.drags = {&ice};
   script.kettleBefore = &before;
   script.kettleAfter = &after;
   script.button = &button.object();
   script.smoke = &smoke;
-
-  eng::Handle<Level31_TurnOffKettle> level = &script;
-  button.onClick.AddListener([level] {
-    if (level) level->PressButton();
-  });
+  button.onClick.AddListener(script, &Level31_TurnOffKettle::PressButton);
 }
 
 }  // namespace

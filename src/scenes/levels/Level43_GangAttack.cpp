@@ -1,14 +1,7 @@
-#include "scenes/levels/Level43_GangAttack.h"
-
-#include "engine/audio/SoundLibrary.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "game/kit/drag/BasicDrag.h"
-#include "game/kit/triggers/CollisionDetection.h"
 #include "game/levels/Level43_GangAttack.h"
-#include "scenes/GameArt.h"
-#include "scenes/Hud.h"
-#include "scenes/levels/LevelSoundsB.h"
+
+#include "engine/physics/BoxCollider2D.h"
+#include "scenes/LevelScene.h"
 
 namespace scenes {
 
@@ -19,20 +12,15 @@ constexpr const char* kQuestion = "The gang is after the boy. Save him!";
 constexpr const char* kHint = "They only know his face. Drag the mask onto the boy so they can't recognise him.";
 
 BasicDrag& Item(eng::Engine& engine, const char* name, const char* glyph, eng::Vec3 pos) {
-  auto& drag = art::DraggableEmoji(engine, name, glyph, pos, 1.2f, 0.55f, 20,
-                                   engine.system<eng::SoundLibrary>().Get("pickup"));
-  drag.isChangeSortingOrder = true;
-  return drag;
+  return art::DraggableEmoji(engine, name, {.glyph = glyph, .pos = pos, .radius = 0.6f, .raiseOnPick = true});
 }
 
 void Build(eng::Engine& engine) {
-  HudOptions options;
-  options.question = kQuestion;
-  options.hint = kHint;
-  auto hud = BuildHud(engine, options);
+  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint});
 
   // The gang waits at the top of the street.
-  art::ShapeSprite(engine, "Street", eng::Sprite::MakeRoundedRect({5.2f * 192, 2.0f * 192}, 60, {0.86f, 0.84f, 0.8f, 1}),
+  art::ShapeSprite(engine, "Street",
+                   eng::Sprite::MakeRoundedRect({art::Pixels(5.2f), art::Pixels(2.0f)}, 60, {0.86f, 0.84f, 0.8f, 1}),
                    {0, 1.85f, 0}, 0);
   const char* gang[] = {"🦹‍♂️", "🦹", "🦹‍♀️"};
   for (int i = 0; i < 3; ++i)
@@ -51,18 +39,13 @@ void Build(eng::Engine& engine) {
   script.mask = &mask.object();
   script.boy = &boy.object();
   script.boy_masked = &boyMasked.object();
-  script.gangLaughClip = sounds::GangLaugh();
+  script.gangLaughClip = hud.Clip("gangLaugh");
   script.correctImage = hud.correct;
 
   // The boy's face is the drop target of the mask alone.
-  auto& zone = boy.object().AddComponent<eng::BoxCollider2D>(eng::Vec2{1.5f, 1.5f});
+  auto& zone = boy.object().AddComponent<eng::BoxCollider2D>(eng::Vec2{1.7f, 1.7f});
   zone.isTrigger = true;
-  auto& onBoy = boy.object().AddComponent<CollisionDetection>();
-  onBoy.SetColliderPos(mask.object());
-  eng::Handle<Level43_GangAttack> level = &script;
-  onBoy.onCompleteEvent.AddListener([level] {
-    if (level) level->PlaceMask();
-  });
+  OnDropOnto(mask, zone, script, &Level43_GangAttack::PlaceMask);
 }
 
 }  // namespace

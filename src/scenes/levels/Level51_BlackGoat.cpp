@@ -1,14 +1,8 @@
-#include "scenes/levels/Level51_BlackGoat.h"
+#include "game/levels/Level51_BlackGoat.h"
 
-#include "engine/audio/SoundLibrary.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/RectTransform.h"
-#include "game/kit/drag/BasicDrag.h"
-#include "game/kit/triggers/CollisionDetection.h"
-#include "game/levels/Level51_BlackGoat.h"
-#include "scenes/GameArt.h"
-#include "scenes/Hud.h"
-#include "scenes/levels/LevelSoundsB.h"
+#include "scenes/LevelScene.h"
 
 namespace scenes {
 
@@ -16,7 +10,8 @@ namespace {
 
 constexpr const char* kName = "Level51_BlackGoat";
 constexpr const char* kQuestion = "Find the black goat";
-constexpr const char* kHint = "None of the goats is black yet. Drag the word \"black\" out of the question onto a goat.";
+constexpr const char* kHint =
+    "None of the goats is black yet. Drag the word \"black\" out of the question onto a goat.";
 constexpr eng::Color kBlackGoat{0.2f, 0.2f, 0.22f, 1};
 // The question reads "Find the [black] goat": the word sits between the two halves.
 constexpr float kWordX = 40;
@@ -26,17 +21,31 @@ constexpr eng::Vec2 kWordPressSize{280, 190};
 // "Find the" ... "goat" around the word's place; `blank` draws the line it leaves behind.
 eng::Object& Prompt(eng::Object& card, const char* name, bool blank) {
   auto& node = art::FullNode(card, name);
-  art::Label(node, "Before", "Find the", 62, {420, 160}, {kWordX - kWordSize.x * 0.5f - 225, 0}, art::kInk,
-             eng::TextAlign::MiddleRight, true);
-  art::Label(node, "After", "goat", 62, {300, 160}, {kWordX + kWordSize.x * 0.5f + 165, 0}, art::kInk,
-             eng::TextAlign::MiddleLeft, true);
+  art::Label(node, "Before",
+             {.text = "Find the",
+              .fontSize = 62,
+              .size = {420, 160},
+              .pos = {kWordX - kWordSize.x * 0.5f - 225, 0},
+              .align = eng::TextAlign::MiddleRight,
+              .bold = true});
+  art::Label(node, "After",
+             {.text = "goat",
+              .fontSize = 62,
+              .size = {300, 160},
+              .pos = {kWordX + kWordSize.x * 0.5f + 165, 0},
+              .align = eng::TextAlign::MiddleLeft,
+              .bold = true});
   if (blank)
-    art::Panel(node, "Blank", {kWordSize.x - 20, 8}, {kWordX, -40}, art::kInkSoft, 4).GetComponent<eng::Image>()->raycastTarget =
-        false;
+    art::Panel(node, "Blank",
+               {.size = {kWordSize.x - 20, 8},
+                .pos = {kWordX, -40},
+                .fill = art::kInkSoft,
+                .radius = 4,
+                .takesTouches = false});
   return node;
 }
 
-eng::Object& Goat(eng::Engine& engine, int n, eng::Vec3 pos) {
+eng::BoxCollider2D& Goat(eng::Engine& engine, int n, eng::Vec3 pos) {
   auto& goat = engine.CreateObject("Goat" + std::to_string(n));
   goat.transform().SetPosition(pos);
   // First child: the picture after the conversion; second: the one it hides.
@@ -46,21 +55,19 @@ eng::Object& Goat(eng::Engine& engine, int n, eng::Vec3 pos) {
   art::EmojiSprite(engine, "WhiteGoat", "🐐", {}, 1.8f, 5, &goat);
   auto& zone = goat.AddComponent<eng::BoxCollider2D>(eng::Vec2{1.5f, 1.3f});
   zone.isTrigger = true;
-  return goat;
+  return zone;
 }
 
 void Build(eng::Engine& engine) {
-  HudOptions options;
-  options.question = kQuestion;
-  options.hint = kHint;
-  auto hud = BuildHud(engine, options);
+  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint});
 
-  art::ShapeSprite(engine, "Meadow", eng::Sprite::MakeRoundedRect({5.3f * 192, 5.9f * 192}, 80, {0.78f, 0.9f, 0.62f, 1}),
+  art::ShapeSprite(engine, "Meadow",
+                   eng::Sprite::MakeRoundedRect({art::Pixels(5.3f), art::Pixels(5.9f)}, 80, {0.78f, 0.9f, 0.62f, 1}),
                    {0, -0.35f, 0}, 0);
   art::EmojiSprite(engine, "Tree", "🌳", {2.0f, 2.1f, 0}, 0.9f, 1);
   art::EmojiSprite(engine, "Flowers", "🌼", {-2.0f, -2.9f, 0}, 0.6f, 1);
-  std::vector<eng::Object*> goats = {&Goat(engine, 1, {-1.3f, 1.15f, 0}), &Goat(engine, 2, {1.3f, 0.8f, 0}),
-                                     &Goat(engine, 3, {-1.2f, -1.6f, 0}), &Goat(engine, 4, {1.35f, -1.95f, 0})};
+  std::vector<eng::BoxCollider2D*> goats = {&Goat(engine, 1, {-1.3f, 1.15f, 0}), &Goat(engine, 2, {1.3f, 0.8f, 0}),
+                                            &Goat(engine, 3, {-1.2f, -1.6f, 0}), &Goat(engine, 4, {1.35f, -1.95f, 0})};
 
   // The question line is ours: its middle word is a card that the player can pick up.
   auto& card = *hud.question->object().parent();
@@ -68,33 +75,25 @@ void Build(eng::Engine& engine) {
   auto& prompt = Prompt(card, "Prompt", false);
   auto& prompt2 = Prompt(card, "PromptBlank", true);
   prompt2.SetActive(false);
-  auto& word = art::Panel(card, "BlackWord", kWordSize, {kWordX, 0}, art::kInk, 24);
+  auto& word = art::Panel(card, "BlackWord", {.size = kWordSize, .pos = {kWordX, 0}, .fill = art::kInk, .radius = 24});
   word.GetComponent<eng::Image>()->raycastTarget = false;  // the press goes to its collider
-  art::Label(word, "Text", "black", 62, kWordSize, {0, 0}, eng::Color::White(), eng::TextAlign::MiddleCenter, true);
+  art::Label(word, "Text",
+             {.text = "black", .fontSize = 62, .size = kWordSize, .color = eng::Color::White(), .bold = true});
   // A finger-sized press area around the word, about a world unit tall.
   word.AddComponent<eng::BoxCollider2D>(kWordPressSize);
   auto& drag = word.AddComponent<BasicDrag>();
-  drag.SetItemPickSound(engine.system<eng::SoundLibrary>().Get("pickup"));
+  drag.SetItemPickSound(hud.Clip("pickup"));
 
   auto& script = engine.CreateObject(kName).AddComponent<Level51_BlackGoat>();
   script.promptTxt = &prompt;
   script.promptTxt2 = &prompt2;
   script.correctImage = hud.correct;
   script.blackTxt = &drag;
-  script.goatClip = sounds::GoatBleat();
+  script.goatClip = hud.Clip("goatBleat");
 
-  eng::Handle<Level51_BlackGoat> level = &script;
-  drag.mouseDownEvent.AddListener([level] {
-    if (level) level->ChangePromptText();
-  });
-  for (auto* goat : goats) {
-    auto& hit = goat->AddComponent<CollisionDetection>();
-    hit.SetColliderPos(word);
-    eng::Handle<eng::Object> self = goat;
-    hit.onCompleteEvent.AddListener([level, self] {
-      if (level && self) level->ConvertToBlackGoat(*self);
-    });
-  }
+  drag.mouseDownEvent.AddListener(script, &Level51_BlackGoat::ChangePromptText);
+  // The goat the word is dropped on turns black; goats it passes over on the way do not.
+  for (auto* goat : goats) OnDropOnto(drag, *goat, script, &Level51_BlackGoat::ConvertToBlackGoat);
 }
 
 }  // namespace

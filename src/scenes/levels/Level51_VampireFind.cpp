@@ -1,14 +1,9 @@
-#include "scenes/levels/Level51_VampireFind.h"
+#include "game/levels/Level51_VampireFind.h"
 
-#include "engine/audio/SoundLibrary.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "game/kit/drag/BasicDrag.h"
 #include "game/kit/triggers/CollisionDetection.h"
-#include "game/levels/Level51_VampireFind.h"
-#include "scenes/GameArt.h"
-#include "scenes/Hud.h"
-#include "scenes/levels/LevelSoundsB.h"
+#include "scenes/LevelScene.h"
 
 namespace scenes {
 
@@ -19,19 +14,17 @@ constexpr const char* kQuestion = "One of them is a vampire. Find it!";
 constexpr const char* kHint =
     "Vampires keep out of the sunlight. Drag the magnifier over the person hiding in the shade of the umbrella.";
 constexpr eng::Vec3 kVampire{1.35f, -0.55f, 0};
-constexpr float kPx = eng::kPixelsPerUnit;
 
 void Build(eng::Engine& engine) {
-  HudOptions options;
-  options.question = kQuestion;
-  options.hint = kHint;
-  auto hud = BuildHud(engine, options);
+  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint});
 
-  art::ShapeSprite(engine, "Sand", eng::Sprite::MakeRoundedRect({5.3f * kPx, 5.9f * kPx}, 80, {0.98f, 0.9f, 0.68f, 1}),
+  art::ShapeSprite(engine, "Sand",
+                   eng::Sprite::MakeRoundedRect({art::Pixels(5.3f), art::Pixels(5.9f)}, 80, {0.98f, 0.9f, 0.68f, 1}),
                    {0, -0.35f, 0}, 0);
   art::EmojiSprite(engine, "Sun", "☀️", {-1.95f, 2.15f, 0}, 1.3f, 1);
   art::EmojiSprite(engine, "Umbrella", "⛱️", {kVampire.x, kVampire.y + 1.0f, 0}, 2.6f, 2);
-  art::ShapeSprite(engine, "Shade", eng::Sprite::MakeEllipse({2.2f * kPx, 0.9f * kPx}, {0.3f, 0.28f, 0.35f, 0.35f}),
+  art::ShapeSprite(engine, "Shade",
+                   eng::Sprite::MakeEllipse({art::Pixels(2.2f), art::Pixels(0.9f)}, {0.3f, 0.28f, 0.35f, 0.35f}),
                    {kVampire.x, kVampire.y - 0.55f, 0}, 3);
   art::EmojiSprite(engine, "Bat", "🦇", {2.2f, 2.2f, 0}, 0.6f, 1);
 
@@ -51,39 +44,39 @@ void Build(eng::Engine& engine) {
 
   // The glass hangs under a node at the vampire's spot whose local units are reference
   // pixels, so its parking place reads as an offset from the vampire.
-  auto& spot = art::UiNode(*hud.levelUi, "VampireSpot", {10, 10}, {kVampire.x * kPx, kVampire.y * kPx});
-  auto& glass = art::EmojiImage(spot, "Magnifier", "🔍", 250, {-0.2f * kPx - kVampire.x * kPx, -2.6f * kPx - kVampire.y * kPx});
+  auto& spot = art::UiNode(*hud.levelUi, "VampireSpot", {10, 10}, {art::Pixels(kVampire.x), art::Pixels(kVampire.y)});
+  auto& glass =
+      art::EmojiImage(spot, "Magnifier", "🔍", 250, {art::Pixels(-0.2f - kVampire.x), art::Pixels(-2.6f - kVampire.y)});
   glass.raycastTarget = false;  // the press goes to its collider
   auto& lens = glass.object().AddComponent<eng::CircleCollider2D>(85.0f);
   lens.offset = {-30, 30};
   auto& drag = glass.object().AddComponent<BasicDrag>();
-  drag.SetItemPickSound(engine.system<eng::SoundLibrary>().Get("pickup"));
-  drag.SetItemReleaseSound(engine.system<eng::SoundLibrary>().Get("drop"));
+  drag.SetItemPickSound(hud.Clip("pickup"));
+  drag.SetItemReleaseSound(hud.Clip("drop"));
   drag.isReleaseSound = true;
 
   auto& script = engine.CreateObject(kName).AddComponent<Level51_VampireFind>();
   script.magnifire = &drag;
   script.vampireImg = &revealed.object();
   script.vampireSprite = &disguised.object();
-  script.vampireClip = sounds::VampireLaugh();
+  script.vampireClip = hud.Clip("vampireLaugh");
   script.correctImage = hud.correct;
 
   auto& zone = disguised.object().AddComponent<eng::BoxCollider2D>(eng::Vec2{0.8f, 1.2f});
   zone.isTrigger = true;
   auto& seen = disguised.object().AddComponent<CollisionDetection>();
+  // Found while the glass is held over the one in the shade.
   seen.SetColliderPos(glass.object());
-  eng::Handle<Level51_VampireFind> level = &script;
-  seen.onCompleteEvent.AddListener([level] {
-    if (level) level->FoundVampire();
-  });
+  seen.onCompleteEvent.AddListener(script, &Level51_VampireFind::FoundVampire);
 }
 
 }  // namespace
 
 SceneEntry Level51_VampireFindEntry() {
-  return {kName, Build,
-          {SolveStep::DragTo("Magnifier", "Walker"), SolveStep::WaitSeconds(0.7f), SolveStep::DragTo("Magnifier", "ShadePerson"),
-           SolveStep::WaitForObject("Vampire", 2)},
+  return {kName,
+          Build,
+          {SolveStep::DragTo("Magnifier", "Walker"), SolveStep::WaitSeconds(0.7f),
+           SolveStep::DragTo("Magnifier", "ShadePerson"), SolveStep::WaitForObject("Vampire", 2)},
           kHint};
 }
 

@@ -1,4 +1,4 @@
-#include "scenes/levels/Level77_Hexagon.h"
+#include "game/levels/Level77_Hexagon.h"
 
 #include <cmath>
 #include <numbers>
@@ -6,10 +6,7 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "game/levels/Level77_Hexagon.h"
-#include "scenes/GameArt.h"
-#include "scenes/Hud.h"
-#include "scenes/levels/LevelSoundsA.h"
+#include "scenes/LevelScene.h"
 
 namespace scenes {
 
@@ -25,7 +22,8 @@ constexpr const char* kHint =
 eng::SpriteRef RegularPolygon(int sides, float pixels, eng::Color fill, const std::string& name) {
   std::vector<eng::Vec2> points;
   for (int i = 0; i < sides; ++i) {
-    float a = std::numbers::pi_v<float> / 2 + 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(sides);
+    float a = std::numbers::pi_v<float> / 2 +
+              2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(sides);
     points.push_back({0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
   }
   return eng::Sprite::MakePolygon({pixels, pixels}, points, fill, art::kInk, 6, name);
@@ -43,17 +41,13 @@ BasicDrag& MovableShape(eng::Engine& engine, const std::string& name, eng::Sprit
 }
 
 void Build(eng::Engine& engine) {
-  HudOptions options;
-  options.question = kQuestion;
-  options.hint = kHint;
-  auto hud = BuildHud<Level77_HexagonSounds>(engine, options);
-  auto& sounds = static_cast<Level77_HexagonSounds&>(*hud.sounds);
-  auto pick = levelsounds::Get(engine, "pickup");
+  auto hud = BuildHud<Level77_HexagonSounds>(engine, {.question = kQuestion, .hint = kHint});
+  auto pick = hud.Clip("pickup");
 
   // The hexagon lies under the big square.
   const eng::Vec3 hidingPlace{0.9f, -1.1f, 0};
-  auto& hex = art::ShapeSprite(engine, "Hexagon", RegularPolygon(6, art::Pixels(1.4f), art::kGold, "hexagon"),
-                               hidingPlace, 5);
+  auto& hex =
+      art::ShapeSprite(engine, "Hexagon", RegularPolygon(6, art::Pixels(1.4f), art::kGold, "hexagon"), hidingPlace, 5);
   hex.object().AddComponent<eng::CircleCollider2D>(0.7f);
   // Taps on the hexagon arrive as the release of a locked drag.
   auto& hexTap = hex.object().AddComponent<BasicDrag>();
@@ -64,15 +58,17 @@ void Build(eng::Engine& engine) {
   std::vector<BasicDrag*> shapes = {
       &MovableShape(engine, "Triangle", RegularPolygon(3, s, art::kRed, "triangle"), {-1.5f, 1.6f, 0}, 1.3f, 10, pick),
       &MovableShape(engine, "Pentagon", RegularPolygon(5, s, art::kBlue, "pentagon"), {1.5f, 1.6f, 0}, 1.3f, 10, pick),
-      &MovableShape(engine, "Heptagon", RegularPolygon(7, s, art::kGreen, "heptagon"), {-1.5f, -0.6f, 0}, 1.3f, 10, pick),
-      &MovableShape(engine, "Octagon", RegularPolygon(8, s, art::kPurple, "octagon"), {-1.2f, -2.6f, 0}, 1.3f, 10, pick),
+      &MovableShape(engine, "Heptagon", RegularPolygon(7, s, art::kGreen, "heptagon"), {-1.5f, -0.6f, 0}, 1.3f, 10,
+                    pick),
+      &MovableShape(engine, "Octagon", RegularPolygon(8, s, art::kPurple, "octagon"), {-1.2f, -2.6f, 0}, 1.3f, 10,
+                    pick),
       &MovableShape(engine, "Circle", eng::Sprite::MakeCircle(s, art::kOrange, art::kInk, 6, "circle"), {0, 0.85f, 0},
                     1.3f, 10, pick),
   };
-  auto& square = art::ShapeSprite(engine, "BigSquare",
-                                  eng::Sprite::MakeRect({art::Pixels(2.0f), art::Pixels(2.0f)}, art::kBlue, art::kInk, 6,
-                                                        "big square"),
-                                  hidingPlace, 20);
+  auto& square = art::ShapeSprite(
+      engine, "BigSquare",
+      eng::Sprite::MakeRect({art::Pixels(2.0f), art::Pixels(2.0f)}, art::kBlue, art::kInk, 6, "big square"),
+      hidingPlace, 20);
   square.object().AddComponent<eng::BoxCollider2D>(eng::Vec2{2.0f, 2.0f});
   auto& squareDrag = square.object().AddComponent<BasicDrag>();
   squareDrag.is_allowed_to_return = false;
@@ -82,24 +78,21 @@ void Build(eng::Engine& engine) {
 
   auto& script = engine.CreateObject(kName).AddComponent<Level77_Hexagon>();
   script.correct = hud.correct;
-  script.sound = &sounds;
+  script.sound = &hud.Sounds();
   for (auto* d : shapes) script.drags.emplace_back(d);
   script.hexagon = &hex.object();
 
-  eng::Handle<Level77_Hexagon> level = &script;
-  hexTap.mouseUpEvent.AddListener([level] {
-    if (level) level->HexagonPress();
-  });
+  hexTap.mouseUpEvent.AddListener(script, &Level77_Hexagon::HexagonPress);
 }
 
 }  // namespace
 
 SceneEntry Level77_HexagonEntry() {
-  return {kName,
-          Build,
-          {SolveStep::DragToPoint("BigSquare", {0.2f, 1.3f, 0}), SolveStep::WaitSeconds(0.2f),
-           SolveStep::TapOn("Hexagon")},
-          kHint};
+  return {
+      kName,
+      Build,
+      {SolveStep::DragToPoint("BigSquare", {0.2f, 1.3f, 0}), SolveStep::WaitSeconds(0.2f), SolveStep::TapOn("Hexagon")},
+      kHint};
 }
 
 }  // namespace scenes

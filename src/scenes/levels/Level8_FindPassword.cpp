@@ -1,15 +1,11 @@
-#include "scenes/levels/Level8_FindPassword.h"
+#include "game/levels/Level8_FindPassword.h"
 
 #include <string>
 #include <vector>
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "game/kit/drag/BasicDrag.h"
-#include "game/levels/Level8_FindPassword.h"
-#include "scenes/GameArt.h"
-#include "scenes/Hud.h"
-#include "scenes/levels/LevelSoundsA.h"
+#include "scenes/LevelScene.h"
 
 namespace scenes {
 
@@ -21,7 +17,7 @@ constexpr const char* kHint =
     "The password is not a number: it is a pattern. Drag the yellow note with the drawn line onto the phone's dots.";
 constexpr eng::Vec3 kPhone{-1.15f, -0.7f, 0};
 constexpr eng::Vec2 kPhoneSize{2.5f, 4.3f};
-constexpr float kDotGap = 0.65f;  // between the dots of the phone's 3 x 3 grid
+constexpr float kDotGap = 0.65f;          // between the dots of the phone's 3 x 3 grid
 constexpr eng::Vec3 kGrid{0, -0.45f, 0};  // grid centre, from the phone's centre
 
 // The password: a Z through the 3 x 3 grid, corner to corner.
@@ -32,10 +28,11 @@ void PatternPicture(eng::Engine& engine, eng::Object& parent, float gap, eng::Co
                     float lineWidth, int order, const std::string& lineName) {
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c)
-      art::ShapeSprite(engine, "Dot" + std::to_string(r * 3 + c), eng::Sprite::MakeCircle(art::Pixels(gap * 0.3f), dots),
+      art::ShapeSprite(engine, "Dot" + std::to_string(r * 3 + c),
+                       eng::Sprite::MakeCircle(art::Pixels(gap * 0.3f), dots),
                        {gap * static_cast<float>(c - 1), gap * static_cast<float>(1 - r), 0}, order, &parent);
   // The line's box runs from the first dot to the last, with room for its width.
-  float span = 2 * gap, pad = lineWidth / eng::kPixelsPerUnit;
+  float span = 2 * gap, pad = art::WorldUnits(lineWidth);
   std::vector<eng::Vec2> points;
   for (auto p : kZ) points.push_back({(pad + p.x * span) / (span + 2 * pad), (pad + p.y * span) / (span + 2 * pad)});
   auto sprite = eng::Sprite::MakeLine({art::Pixels(span + 2 * pad), art::Pixels(span + 2 * pad)}, points, line,
@@ -44,17 +41,13 @@ void PatternPicture(eng::Engine& engine, eng::Object& parent, float gap, eng::Co
 }
 
 void Build(eng::Engine& engine) {
-  HudOptions options;
-  options.question = kQuestion;
-  options.hint = kHint;
-  auto hud = BuildHud<Level8_FindPasswordSounds>(engine, options);
-  auto& sounds = static_cast<Level8_FindPasswordSounds&>(*hud.sounds);
-  sounds.yes = {levelsounds::Get(engine, "yesChime"), 1.0f, false};
-  auto pick = levelsounds::Get(engine, "pickup");
+  auto hud = BuildHud<Level8_FindPasswordSounds>(engine, {.question = kQuestion, .hint = kHint});
+  auto& sounds = hud.Sounds();
+  sounds.yes = hud.Once("yesChime");
 
   auto& phone = art::ShapeSprite(engine, "Phone",
-                                 eng::Sprite::MakeRoundedRect({art::Pixels(kPhoneSize.x), art::Pixels(kPhoneSize.y)}, 56,
-                                                              {0.13f, 0.15f, 0.22f, 1}, art::kInk, 10, "phone"),
+                                 eng::Sprite::MakeRoundedRect({art::Pixels(kPhoneSize.x), art::Pixels(kPhoneSize.y)},
+                                                              56, {0.13f, 0.15f, 0.22f, 1}, art::kInk, 10, "phone"),
                                  kPhone, 2);
   auto& screen = phone.object();
   auto& screenZone = screen.AddComponent<eng::BoxCollider2D>(kPhoneSize);
@@ -78,13 +71,11 @@ void Build(eng::Engine& engine) {
                                 {1.55f, 0.9f, 0}, 20);
   note.object().AddComponent<eng::BoxCollider2D>(eng::Vec2{1.9f, 1.9f});
   auto& noteDrag = note.object().AddComponent<BasicDrag>();
-  noteDrag.SetItemPickSound(pick);
+  noteDrag.SetItemPickSound(hud.Clip("pickup"));
   PatternPicture(engine, note.object(), 0.5f, art::kInk, {0.85f, 0.2f, 0.2f, 1}, 12, 21, "NoteLine");
 
   // A key to try: phones do not take keys.
-  auto& key = art::EmojiSprite(engine, "Key", "🔑", {1.55f, -1.9f, 0}, 1.2f, 20);
-  key.object().AddComponent<eng::CircleCollider2D>(0.6f);
-  key.object().AddComponent<BasicDrag>().SetItemPickSound(pick);
+  art::DraggableEmoji(engine, "Key", {.glyph = "🔑", .pos = {1.55f, -1.9f, 0}});
 
   auto& script = engine.CreateObject(kName).AddComponent<Level8_FindPassword>();
   script.correct = hud.correct;
@@ -92,14 +83,7 @@ void Build(eng::Engine& engine) {
   script.onObjects = {&unlocked};
   script.offObjects = {&lock.object(), &locked, &note.object()};
 
-  eng::Handle<Level8_FindPassword> level = &script;
-  eng::Handle<eng::Object> noteObject = &note.object();
-  eng::Handle<eng::BoxCollider2D> zone = &screenZone;
-  noteDrag.mouseUpEvent.AddListener([level, noteObject, zone] {
-    if (!level || !noteObject || !zone || !noteObject->activeSelf()) return;
-    eng::Vec3 p = noteObject->transform().position();
-    if (zone->OverlapPoint({p.x, p.y})) level->LinePlaced();
-  });
+  OnDropOnto(noteDrag, screenZone, script, &Level8_FindPassword::LinePlaced);
 }
 
 }  // namespace

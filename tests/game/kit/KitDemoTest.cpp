@@ -57,7 +57,7 @@ class KitDemoScript : public eng::Component {
 inline void BuildKitDemo(eng::Engine& e) {
   art::MakeCamera(e);
   auto& canvas = art::MakeCanvas(e, "Canvas");
-  art::Label(canvas.object(), "Question", "Fill the basket, light the lamp", 64, {1000, 160}, {0, 760});
+  art::Label(canvas.object(), "Question", {.text = "Fill the basket, light the lamp", .fontSize = 64, .size = {1000, 160}, .pos = {0, 760}});
 
   auto& so = e.CreateObject("SoundManager");
   auto& sm = so.AddComponent<SoundManager>();

@@ -17,12 +17,7 @@
 #include "game/levels/Level51_VampireFind.h"
 #include "game/levels/Level72_StopLeak.h"
 #include "scenes/Autopilot.h"
-#include "scenes/levels/Level43_GangAttack.h"
-#include "scenes/levels/Level44_FakeTrophy.h"
-#include "scenes/levels/Level51_BlackGoat.h"
-#include "scenes/levels/Level51_VampireFind.h"
-#include "scenes/levels/Level67_TurnOnTv.h"
-#include "scenes/levels/Level72_StopLeak.h"
+#include "scenes/levels/LevelList.h"
 #include "support/Harness.h"
 #include "game/levels/LevelPlayFixture.h"
 

@@ -1,18 +1,15 @@
-#include "scenes/levels/LevelSoundsB.h"
-
+// Sounds of the single-action levels: the tyre, the melon, the kettle, the gang, the
+// trophy, the goats, the vampire, the television and the leaking pipe.
 #include <vector>
 
 #include "engine/audio/Synth.h"
+#include "scenes/sounds/SoundRecipes.h"
 
-namespace scenes::sounds {
+namespace scenes::sound_recipes {
+
+using namespace eng;  // the synthesizer's vocabulary
 
 namespace {
-
-using eng::Envelope;
-using eng::FilterType;
-using eng::MixPart;
-using eng::Synth;
-using eng::Wave;
 
 // One "ha": a short voiced burst with a little breath, falling in pitch.
 eng::AudioClipRef Ha(float pitch, float formant, uint32_t seed) {
@@ -47,7 +44,6 @@ eng::AudioClipRef Click(float hz, float gain, uint32_t seed) {
   return Synth::Mix({{body}, {snap}});
 }
 
-}  // namespace
 
 eng::AudioClipRef GangLaugh() {
   return Synth::Mix({{Laugh(150, 700, 5, 0.17f, 11)}, {Laugh(190, 900, 5, 0.16f, 21), 0.06f, 0.9f},
@@ -130,4 +126,111 @@ eng::AudioClipRef GirlHappy() {
   return Synth::Mix({{yay}, {sparkle, 0.3f}}, "girl_happy");
 }
 
-}  // namespace scenes::sounds
+// A seamless loop cut from the middle of a longer, settled sound.
+eng::AudioClipRef LoopTone(eng::ToneRecipe r, const std::string& name) {
+  float seconds = r.seconds;
+  r.seconds = 2 * seconds + 0.1f;
+  r.envelope = eng::kFlat;
+  return Synth::LoopFrom(Synth::Tone(r), seconds, seconds, 0.05f, name);
+}
+
+eng::AudioClipRef LoopNoise(eng::NoiseRecipe r, const std::string& name) {
+  float seconds = r.seconds;
+  r.seconds = 2 * seconds + 0.1f;
+  r.envelope = eng::kFlat;
+  return Synth::LoopFrom(Synth::Noise(r), seconds, seconds, 0.05f, name);
+}
+
+}  // namespace
+
+void AddSingleActionSounds(SoundRecipeTable& t) {
+  const SoundRecipeTable own = {
+      // Air escaping from a flat tyre: high, steady hiss.
+      {"tyreHiss",
+       [] {
+         return LoopNoise({.seconds = 1.0f, .gain = 0.3f,
+                           .filter = {.type = FilterType::HighPass, .cutoffStart = 3500, .q = 0.8f},
+                           .tremolo = {.hz = 3, .depth = 0.15f}, .seed = 11},
+                          "tyreHiss");
+       }},
+      // A wheel snapping onto its axle.
+      {"clunk",
+       [] {
+         auto thud = Synth::Tone({.wave = Wave::Triangle, .freqStart = 180, .freqEnd = 70, .seconds = 0.18f,
+                                  .gain = 0.7f, .envelope = kPluck});
+         auto tick = Synth::Noise({.seconds = 0.04f, .gain = 0.35f, .envelope = kPluck,
+                                   .filter = {.type = FilterType::BandPass, .cutoffStart = 2500, .q = 2}, .seed = 5});
+         return Synth::Mix({{thud}, {tick, 0.0f}}, "clunk");
+       }},
+      // A bright rising "yes!": three notes going up.
+      {"yesChime",
+       [] {
+         return Synth::Sequence({.voice = {.wave = Wave::Triangle, .gain = 0.5f, .envelope = kPluck},
+                                 .notes = {{Synth::NoteHz("C5"), 0.09f}, {Synth::NoteHz("E5"), 0.09f},
+                                           {Synth::NoteHz("G5"), 0.3f}}},
+                                "yesChime");
+       }},
+      // A hard fruit cracking open: a dull knock and a wet burst.
+      {"melonCrack",
+       [] {
+         auto knock = Synth::Tone({.freqStart = 140, .freqEnd = 60, .seconds = 0.22f, .gain = 0.7f, .envelope = kPluck});
+         auto crack = Synth::Noise({.seconds = 0.25f, .gain = 0.5f,
+                                    .envelope = {.attack = 0.002f, .decay = 0.2f, .sustain = 0, .release = 0.03f},
+                                    .filter = {.type = FilterType::LowPass, .cutoffStart = 5000, .cutoffEnd = 800},
+                                    .seed = 23});
+         return Synth::Mix({{knock}, {crack, 0.01f}}, "melonCrack");
+       }},
+      // A plastic rocker switch.
+      {"switchClick",
+       [] {
+         auto a = Synth::Noise({.seconds = 0.02f, .gain = 0.6f, .envelope = kPluck,
+                                .filter = {.type = FilterType::BandPass, .cutoffStart = 3000, .q = 3}, .seed = 7});
+         auto b = Synth::Tone({.wave = Wave::Square, .freqStart = 1200, .seconds = 0.03f, .gain = 0.25f,
+                               .envelope = kPluck});
+         return Synth::Mix({{a}, {b, 0.035f}}, "switchClick");
+       }},
+      // Mains hum of a heating element.
+      {"electricHum",
+       [] {
+         return LoopTone({.wave = Wave::Saw, .freqStart = 100, .seconds = 1.0f, .gain = 0.18f,
+                          .tremolo = {.hz = 4, .depth = 0.1f},
+                          .filter = {.type = FilterType::LowPass, .cutoffStart = 600, .q = 1.2f}},
+                         "electricHum");
+       }},
+      // Water at a rolling boil: bubbles over a low rumble, one second.
+      {"boilBubbles",
+       [] {
+         std::vector<MixPart> parts;
+         parts.push_back({LoopNoise({.seconds = 1.0f, .gain = 0.25f,
+                                     .filter = {.type = FilterType::LowPass, .cutoffStart = 500, .q = 1}, .seed = 3},
+                                    "rumble")});
+         for (int i = 0; i < 12; ++i) {
+           float from = 250.0f + 60.0f * static_cast<float>((i * 7) % 9);
+           float len = 0.04f + 0.01f * static_cast<float>(i % 3);
+           parts.push_back({Synth::Tone({.freqStart = from, .freqEnd = from * 2.2f, .seconds = len, .gain = 0.35f,
+                                         .envelope = {.attack = 0.003f, .decay = len, .sustain = 0, .release = 0.005f}}),
+                            0.08f * static_cast<float>(i), 0.7f});
+         }
+         return Synth::Slice(Synth::Mix(parts), 0, 1.0f, "boilBubbles");
+       }},
+      // A kettle's whistle: a high, breathy tone that wavers a little.
+      {"kettleWhistle",
+       [] {
+         return LoopTone({.freqStart = 2100, .seconds = 1.0f, .gain = 0.22f, .vibrato = {.hz = 6, .depth = 0.15f},
+                          .tremolo = {.hz = 5, .depth = 0.2f}},
+                         "kettleWhistle");
+       }},
+      {"gangLaugh", [] { return Synth::Renamed(GangLaugh(), "gangLaugh"); }},
+      {"melt", [] { return Synth::Renamed(Melt(), "melt"); }},
+      {"goatBleat", [] { return Synth::Renamed(GoatBleat(), "goatBleat"); }},
+      {"vampireLaugh", [] { return Synth::Renamed(VampireLaugh(), "vampireLaugh"); }},
+      {"plugIn", [] { return Synth::Renamed(PlugIn(), "plugIn"); }},
+      {"tvOn", [] { return Synth::Renamed(TvOn(), "tvOn"); }},
+      {"drip", [] { return Synth::Renamed(Drip(), "drip"); }},
+      {"spinHandle", [] { return Synth::Renamed(SpinHandle(), "spinHandle"); }},
+      {"girlHappy", [] { return Synth::Renamed(GirlHappy(), "girlHappy"); }},
+  };
+  t.insert(own.begin(), own.end());
+}
+
+}  // namespace scenes::sound_recipes

@@ -1,8 +1,10 @@
 // Built-in sounds of things in the levels: animals, water, machines, alarms, bangs.
-#include "engine/audio/SoundLibrary.h"
 #include "engine/audio/Synth.h"
+#include "scenes/sounds/SoundRecipes.h"
 
-namespace eng::sound_recipes {
+namespace scenes::sound_recipes {
+
+using namespace eng;  // the synthesizer's vocabulary
 
 namespace {
 float Hz(const char* note) { return Synth::NoteHz(note); }
@@ -144,4 +146,4 @@ void AddWorldSounds(SoundRecipeTable& t) {
   };
 }
 
-}  // namespace eng::sound_recipes
+}  // namespace scenes::sound_recipes

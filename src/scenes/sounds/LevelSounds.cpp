@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/audio/SoundLibrary.h"
 #include "engine/audio/Synth.h"
+#include "scenes/sounds/SoundRecipes.h"
 
-namespace eng::sound_recipes {
+namespace scenes::sound_recipes {
+
+using namespace eng;  // the synthesizer's vocabulary
 
 namespace {
 
@@ -432,4 +434,4 @@ void AddLevelSounds(SoundRecipeTable& t) {
   AddTools(t);
 }
 
-}  // namespace eng::sound_recipes
+}  // namespace scenes::sound_recipes

@@ -1,8 +1,10 @@
 // Built-in music: the gentle background loop.
-#include "engine/audio/SoundLibrary.h"
 #include "engine/audio/Synth.h"
+#include "scenes/sounds/SoundRecipes.h"
 
-namespace eng::sound_recipes {
+namespace scenes::sound_recipes {
+
+using namespace eng;  // the synthesizer's vocabulary
 
 namespace {
 float Hz(const char* note) { return Synth::NoteHz(note); }
@@ -44,4 +46,4 @@ AudioClipRef Music() {
 
 void AddMusic(SoundRecipeTable& t) { t["music"] = [] { return Music(); }; }
 
-}  // namespace eng::sound_recipes
+}  // namespace scenes::sound_recipes

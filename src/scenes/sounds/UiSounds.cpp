@@ -1,8 +1,10 @@
 // Built-in sounds of the interface: clicks, verdicts, coins, pages, applause.
-#include "engine/audio/SoundLibrary.h"
 #include "engine/audio/Synth.h"
+#include "scenes/sounds/SoundRecipes.h"
 
-namespace eng::sound_recipes {
+namespace scenes::sound_recipes {
+
+using namespace eng;  // the synthesizer's vocabulary
 
 namespace {
 float Hz(const char* note) { return Synth::NoteHz(note); }
@@ -87,11 +89,11 @@ void AddUiSounds(SoundRecipeTable& t) {
                             .notes = {{Hz("B5"), 0.07f, 1, 1}, {Hz("E6"), 0.4f, 1, 1}}},
                            "coin");
   };
-  t["coin_collect"] = [] {
+  t["coin_collect"] = [coin = t["coin"]] {
     auto sparkle = Synth::Sequence({.voice = {.wave = Wave::Triangle, .gain = 0.4f, .envelope = kPluck},
                                     .notes = {{Hz("E6"), 0.05f, 1, 2}, {Hz("G6"), 0.05f, 1, 2},
                                               {Hz("B6"), 0.05f, 1, 2}, {Hz("E7"), 0.2f, 1, 1}}});
-    return Synth::Mix({{SoundLibrary::Make("coin"), 0, 0.8f}, {sparkle, 0.12f, 0.8f}}, "coin_collect");
+    return Synth::Mix({{coin(), 0, 0.8f}, {sparkle, 0.12f, 0.8f}}, "coin_collect");
   };
   t["page_flip"] = [] {
     auto swish = Synth::Noise({.seconds = 0.2f, .gain = 0.45f,
@@ -142,4 +144,4 @@ void AddUiSounds(SoundRecipeTable& t) {
   t["tick"] = [] { return Synth::Mix({{Burst(3500, 0.012f, 0.4f, 51, 3)}}, "tick"); };
 }
 
-}  // namespace eng::sound_recipes
+}  // namespace scenes::sound_recipes

@@ -1,0 +1,38 @@
+#pragma once
+// The one way a scene says "dropped onto": when the player lets go of a drag with the
+// dragged object's centre inside a zone, a level operation runs. The rule that decides what
+// the drop means belongs to the level script; the scene only says which drop reaches it.
+//
+//   OnDropOnto(donutDrag, truckZone, script, &Level1_DonutLevel::TruckDonutPlaced);
+//   OnDropOnto(wordDrag, goatZone, script, &Level51_BlackGoat::ConvertToBlackGoat);  // gets the zone's object
+#include <functional>
+#include <type_traits>
+
+#include "engine/core/Handle.h"
+#include "engine/physics/Collider2D.h"
+#include "game/kit/drag/DragComponent.h"
+
+namespace scenes {
+
+// Calls `then` with the zone's object when `drag` is released while its object is shown and
+// its centre lies inside `zone`, and the zone is in play (active and enabled). Nothing
+// happens once the drag, the zone or (in the forms below) the level is gone.
+void OnDropOnto(DragComponent& drag, eng::Collider2D& zone, std::function<void(eng::Object&)> then);
+
+template <class L, class B>
+requires std::is_base_of_v<B, L>
+void OnDropOnto(DragComponent& drag, eng::Collider2D& zone, L& level, void (B::*operation)()) {
+  OnDropOnto(drag, zone, [target = eng::Handle<L>(level), operation](eng::Object&) {
+    if (L* l = target.get()) (l->*operation)();
+  });
+}
+
+template <class L, class B>
+requires std::is_base_of_v<B, L>
+void OnDropOnto(DragComponent& drag, eng::Collider2D& zone, L& level, void (B::*operation)(eng::Object&)) {
+  OnDropOnto(drag, zone, [target = eng::Handle<L>(level), operation](eng::Object& onto) {
+    if (L* l = target.get()) (l->*operation)(onto);
+  });
+}
+
+}  // namespace scenes

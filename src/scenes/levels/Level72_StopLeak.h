@@ -1,8 +1,0 @@
-#pragma once
-#include "scenes/SceneCatalog.h"
-
-namespace scenes {
-
-SceneEntry Level72_StopLeakEntry();
-
-}  // namespace scenes

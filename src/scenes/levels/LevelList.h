@@ -1,0 +1,27 @@
+#pragma once
+// The level list: one line per level, in the order of the level number in the script's
+// name. A level's scene file defines `scenes::SceneEntry <Name>Entry()`; this list declares
+// it and SceneCatalog.cpp puts it in play order. Adding a level is adding its line here.
+#include "scenes/SceneCatalog.h"
+
+#define OUTWIT_LEVELS(LEVEL)      \
+  LEVEL(Level1_DonutLevel)        \
+  LEVEL(Level7_NumberPlus)        \
+  LEVEL(Level8_FindPassword)      \
+  LEVEL(Level22_WatermelonRed)    \
+  LEVEL(Level26_GreenBall)        \
+  LEVEL(Level31_TurnOffKettle)    \
+  LEVEL(Level43_GangAttack)       \
+  LEVEL(Level44_FakeTrophy)       \
+  LEVEL(Level51_BlackGoat)        \
+  LEVEL(Level51_VampireFind)      \
+  LEVEL(Level67_TurnOnTv)         \
+  LEVEL(Level72_StopLeak)         \
+  LEVEL(Level77_Hexagon)          \
+  /* end of the list */
+
+namespace scenes {
+#define OUTWIT_DECLARE_LEVEL(Name) SceneEntry Name##Entry();
+OUTWIT_LEVELS(OUTWIT_DECLARE_LEVEL)
+#undef OUTWIT_DECLARE_LEVEL
+}  // namespace scenes
