@@ -15,7 +15,7 @@ class Zoom : public gesture_test::GestureScene {
  public:
   void SetUp() override {
     GestureScene::SetUp();
-    auto& pic = scenes::art::Panel(*canvas, "Fridge", {600, 600}, {0, 0}, eng::Color::White(), 0);
+    auto& pic = scenes::art::Panel(*canvas, "Fridge", {.size = {600, 600}, .fill = eng::Color::White(), .radius = 0});
     zoom = &pic.AddComponent<PinchAndMouseZoomUI>();
     zoom->onMaxScaleReached.AddListener([this] { ++locks; });
     h.Frame();
@@ -131,7 +131,7 @@ class Slider : public gesture_test::GestureScene {
  public:
   void SetUp() override {
     GestureScene::SetUp();
-    auto& handle = scenes::art::Panel(*canvas, "Switch", {300, 700}, {0, 120}, eng::Color::White(), 0);
+    auto& handle = scenes::art::Panel(*canvas, "Switch", {.size = {300, 700}, .pos = {0, 120}, .fill = eng::Color::White(), .radius = 0});
     slider = &handle.AddComponent<UIPositionSliderInstant>();
     slider->uiImage = handle.GetComponent<eng::RectTransform>();
     h.Frame();
