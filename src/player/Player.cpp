@@ -148,7 +148,8 @@ std::unique_ptr<scenes::Autopilot> MakeAutopilot(eng::Engine& engine, const Play
 }
 
 int AutoplaySummary(const scenes::Autopilot& pilot, std::ostream& out) {
-  out << "autoplay: " << pilot.solvedCount() << " solved, " << pilot.failedCount() << " failed" << std::endl;
+  out << "autoplay: " << pilot.solvedCount() << " solved, " << pilot.failedCount() << " failed, " << pilot.adsShown()
+      << " ads shown" << std::endl;
   return pilot.failedCount() == 0 ? 0 : 1;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "services/ServiceHub.h"
 
 namespace scenes {
 
@@ -206,6 +207,18 @@ bool Autopilot::AcceptGates() {
   return false;
 }
 
+// A full-screen ad covers the game: wait for its close button as a player would (a rewarded
+// one also until its reward is earned), close it, and play on.
+bool Autopilot::CloseAds() {
+  auto& screen = svc::ServiceHub::Of(engine_).screen();
+  adsShown_ += screen.fullScreenAdsShown() - adsSeenOnScreen_;
+  adsSeenOnScreen_ = screen.fullScreenAdsShown();
+  if (!screen.fullScreenShowing()) return false;
+  bool waitForReward = screen.fullScreen()->kind == svc::FullScreenKind::Rewarded && !screen.rewardEarned();
+  if (screen.CanClose() && !waitForReward) screen.PressClose();
+  return true;
+}
+
 void Autopilot::BeginLevel() {
   phase_ = Phase::Solve;
   levelStart_ = now();
@@ -241,6 +254,7 @@ void Autopilot::Finish(bool solved, std::string why) {
 
 void Autopilot::BeforeFrame() {
   if (finished_) return;
+  if (CloseAds()) return;
   if (AcceptGates()) return;
   double inPhase = now() - phaseStart_;
   switch (phase_) {

@@ -81,6 +81,8 @@ class Autopilot {
   const std::vector<LevelOutcome>& outcomes() const { return outcomes_; }
   int solvedCount() const;
   int failedCount() const;
+  // Full-screen ads that came up during the run (each one closed once its close button was there).
+  int adsShown() const { return adsShown_; }
   // Called once per level as it ends.
   std::function<void(const LevelOutcome&)> onLevelDone;
 
@@ -89,6 +91,7 @@ class Autopilot {
   void BeginLevel();
   void Finish(bool solved, std::string why);
   bool AcceptGates();
+  bool CloseAds();
   bool EndScreenShown();
   const SceneEntry& level() const { return config_.levels[index_]; }
   double now() const { return engine_.time().time; }
@@ -105,6 +108,8 @@ class Autopilot {
   std::optional<ScriptRunner> gateTap_;
   std::vector<LevelOutcome> outcomes_;
   bool finished_ = false;
+  int adsShown_ = 0;
+  int adsSeenOnScreen_ = 0;
 };
 
 }  // namespace scenes

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "game/framework/BGSound.h"
 #include "game/framework/Splash.h"
+#include "scenes/AdObjects.h"
 #include "scenes/GameArt.h"
 #include "scenes/Hud.h"
 #include "scenes/sounds/GameSounds.h"
@@ -75,6 +76,7 @@ void BuildSplash(eng::Engine& engine, LevelDatabaseRef levels) {
 void BuildFirstScene(eng::Engine& engine, LevelDatabaseRef levels) {
   art::MakeCamera(engine);
   BuildMusic(engine);
+  BuildAdObjects(engine);
   BuildSplash(engine, std::move(levels));
 }
 

@@ -35,7 +35,7 @@ TEST(Autoplay, PlaysEveryLevelThroughTheInputAndTapsNext) {
   EXPECT_EQ(r.status, 0) << r.out << r.err;
   EXPECT_TRUE(std::regex_search(r.out, std::regex("level 1 DemoTap: solved in [0-9]+\\.[0-9] s\n")));
   EXPECT_TRUE(std::regex_search(r.out, std::regex("level 2 DemoDrag: solved in [0-9]+\\.[0-9] s\n")));
-  EXPECT_NE(r.out.find("autoplay: 2 solved, 0 failed\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("autoplay: 2 solved, 0 failed, 0 ads shown\n"), std::string::npos) << r.out;
 }
 
 TEST(Autoplay, AFailedLevelIsReportedAndPlayGoesOnWithStatus1) {

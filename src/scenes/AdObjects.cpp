@@ -1,0 +1,35 @@
+#include "scenes/AdObjects.h"
+
+#include "game/ads/AdCaller.h"
+#include "game/ads/AdmobIntilization.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/AppOpen_Code.h"
+#include "game/ads/BigBanner.h"
+
+namespace scenes {
+
+void BuildAdObjects(eng::Engine& engine) {
+  auto& admobObject = engine.CreateObject("Admob");
+  auto& admob = admobObject.AddComponent<AdmobIntilization>();
+  admobObject.AddComponent<AppOpen_Code>();
+  admob.adPosition = AdmobIntilization::AdPosition::Bottom;
+  admob.bannerID = "outwit-network-banner";
+  admob.interstitialID = "outwit-network-interstitial";
+  admob.rewardID = "outwit-network-rewarded";
+
+  auto& big = engine.CreateObject("BigBanner").AddComponent<BigBanner>();
+
+  auto& pacer = engine.CreateObject("AdCaller").AddComponent<AdCaller>();
+  pacer.time = kInterstitialInterval;
+
+  auto& manager = engine.CreateObject("AdsManager").AddComponent<AdsManager>();
+  manager.refer.admob = &admob;
+  manager.refer.bigBanner = &big;
+  manager.InterstitialAdUnitId_Android = "outwit-mediation-interstitial";
+  manager.RewardedAdUnitId_Android = "outwit-mediation-rewarded";
+  manager.BannerAdUnitId = "outwit-mediation-banner";
+  manager.MRecAdUnitId = "outwit-mediation-mrec";
+  manager.bannerPosition = svc::AdPosition::Bottom;
+}
+
+}  // namespace scenes
