@@ -36,8 +36,36 @@ void BM_FrameWithSteppingComponents(benchmark::State& state) {
   engine.RunFrame(kFrame);
   for (auto _ : state) engine.RunFrame(kFrame);
   state.SetItemsProcessed(state.iterations() * n);
+  state.counters["ns_per_component"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * n * 1e-9,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameWithSteppingComponents)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// A scene shaped like the game's: N objects in small trees (a root and four children), each
+// with four components of which one has a per-frame step; the cost is per component.
+void BM_FrameWithMixedComponents(benchmark::State& state) {
+  eng::Engine engine;
+  const int n = static_cast<int>(state.range(0));
+  engine.RegisterScene("S", [n](eng::Engine& e) {
+    eng::Object* root = nullptr;
+    for (int i = 0; i < n; ++i) {
+      auto& o = e.CreateObject("Item", i % 5 ? root : nullptr);
+      if (i % 5 == 0) root = &o;
+      o.AddComponent<Host>();
+      o.AddComponent<Stepper>();
+      o.AddComponent<Host>();
+      o.AddComponent<Host>();
+    }
+  });
+  engine.LoadSceneImmediately("S");
+  engine.RunFrame(kFrame);
+  for (auto _ : state) engine.RunFrame(kFrame);
+  state.counters["ns_per_component"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * n * 4 * 1e-9,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FrameWithMixedComponents)->Arg(250)->Arg(25000)->Unit(benchmark::kMicrosecond);
 
 // Scheduling 100k named delayed calls on one component.
 void BM_ScheduleDelayedCalls(benchmark::State& state) {

@@ -3,6 +3,7 @@
 // and the end screen with its confetti.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -166,6 +167,38 @@ void BM_EndScreenFrame(benchmark::State& state) {
   out.Measure(state, *engine);
 }
 BENCHMARK(BM_EndScreenFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The autoplay of the whole list with every frame drawn and presented: how many frames go
+// over the 16.7 ms budget, and the slowest one.
+void BM_AutoplayDrawnFrames(benchmark::State& state) {
+  Offscreen out;
+  if (!out.Open(state)) return;
+  for (auto _ : state) {
+    auto engine = StartGame(1);
+    scenes::Autopilot pilot(*engine, {});
+    std::vector<double> frames;
+    for (int frame = 0; frame < 60 * 60 * 30 && !pilot.finished(); ++frame) {
+      auto start = std::chrono::steady_clock::now();
+      pilot.BeforeFrame();
+      engine->RunFrame(1.0f / 60.0f);
+      out.drawer->Draw(*engine);
+      out.painter->EndFrame();
+      SDL_RenderPresent(out.video->renderer());
+      frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    double over = 0, slowest = 0;
+    for (double f : frames) {
+      over += f > 1.0 / 60.0 ? 1 : 0;
+      slowest = std::max(slowest, f);
+    }
+    std::sort(frames.begin(), frames.end());
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["over_budget_pct"] = frames.empty() ? 0 : 100 * over / static_cast<double>(frames.size());
+    state.counters["median_ms"] = frames.empty() ? 0 : frames[frames.size() / 2] * 1000;
+    state.counters["slowest_ms"] = slowest * 1000;
+  }
+}
+BENCHMARK(BM_AutoplayDrawnFrames)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

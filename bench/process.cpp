@@ -1,0 +1,168 @@
+// Whole-process timings, each against its baseline, measured side by side (alternating, in
+// one run) so that a busy machine slows both alike:
+//   cold start: a fresh process that starts the player (offscreen video, fonts, engine, the
+//     game's first scene, first draw and present) and exits, against a fresh process that
+//     starts bare SDL with the same hints and presents once;
+//   autoplay: `outwit --headless --autoplay` over the level list, against `outwit --headless
+//     --run-for 0.001` (the same process that plays nothing), as game seconds per wall second.
+// Usage: bench_process [runs] [outwit binary]   (default 15 runs, the built game; medians)
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "player/CommandLine.h"
+#include "player/FontLibrary.h"
+#include "player/Painter.h"
+#include "player/SceneDrawer.h"
+#include "player/Video.h"
+#include "scenes/Autopilot.h"
+#include "scenes/SceneCatalog.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int BareChild() {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 1;
+  SDL_Window* w = SDL_CreateWindow("bare", 0, 0, 1080, 1920, SDL_WINDOW_HIDDEN);
+  SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+  if (!r) return 1;
+  SDL_RenderClear(r);
+  SDL_RenderPresent(r);
+  std::_Exit(0);  // the time to the first frame is what counts, not the tidy-up
+}
+
+int PlayerChild() {
+  std::string error;
+  auto video = player::Video::OpenOffscreen(error);
+  player::PlayerOptions o;
+  auto fonts = video ? player::FontLibrary::Open(o.fontPath, o.emojiFontPath, error) : nullptr;
+  if (!fonts) {
+    std::fprintf(stderr, "bench_process: %s\n", error.c_str());
+    return 1;
+  }
+  player::Painter painter(video->renderer(), *fonts);
+  player::SceneDrawer drawer(painter);
+  eng::Engine engine;
+  engine.platform().screenWidth = 1080;
+  engine.platform().screenHeight = 1920;
+  scenes::RegisterAllScenes(engine);
+  engine.LoadSceneImmediately(scenes::kFirstScene);
+  engine.RunFrame(1.0f / 60.0f);
+  drawer.Draw(engine);
+  SDL_RenderPresent(video->renderer());
+  std::_Exit(0);
+}
+
+// Wall seconds of one run of `argv`, its output thrown away; negative when it failed.
+double TimeProcess(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  auto t0 = Clock::now();
+  pid_t pid = 0;
+  int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  double s = std::chrono::duration<double>(Clock::now() - t0).count();
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? s : -1;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  size_t n = v.size();
+  return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Game seconds the autoplay of the whole list takes: the run is deterministic, so playing it
+// once in this process gives the same figure as the process under test.
+double AutoplayGameSeconds() {
+  eng::Engine engine;
+  auto& p = engine.platform();
+  p.screenWidth = static_cast<int>(player::kLogicalWidth);
+  p.screenHeight = static_cast<int>(player::kLogicalHeight);
+  scenes::RegisterAllScenes(engine);
+  engine.LoadSceneImmediately(scenes::kFirstScene);
+  scenes::Autopilot pilot(engine, {});
+  for (int frame = 0; frame < 60 * 60 * 30 && !pilot.finished(); ++frame) {
+    pilot.BeforeFrame();
+    engine.RunFrame(1.0f / 60.0f);
+  }
+  return engine.time().time;
+}
+
+bool Report(const char* what, const std::vector<double>& a, const std::vector<double>& b) {
+  if (a.empty() || b.empty()) {
+    std::printf("%s: a run failed\n", what);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 3 && std::string(argv[1]) == "--child") {
+    std::string mode = argv[2];
+    return mode == "bare" ? BareChild() : mode == "player" ? PlayerChild() : 2;
+  }
+  int runs = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 15;
+  std::string self = std::filesystem::canonical("/proc/self/exe").string();
+  std::string outwit = argc >= 3 ? argv[2] : OUTWIT_BINARY;
+  auto data = std::filesystem::temp_directory_path() / ("bench_process_" + std::to_string(getpid()));
+  std::filesystem::create_directories(data);
+
+  std::vector<double> bare, playerStart, autoplay, idle;
+  for (int i = 0; i < runs; ++i) {
+    double b = TimeProcess({self, "--child", "bare"});
+    double p = TimeProcess({self, "--child", "player"});
+    if (b > 0 && p > 0) bare.push_back(b), playerStart.push_back(p);
+    std::filesystem::remove_all(data / "a");
+    std::filesystem::remove_all(data / "i");
+    double a = TimeProcess({outwit, "--headless", "--autoplay", "--data-dir", (data / "a").string()});
+    double n = TimeProcess({outwit, "--headless", "--run-for", "0.001", "--data-dir", (data / "i").string()});
+    if (a > 0 && n > 0) autoplay.push_back(a), idle.push_back(n);
+  }
+  std::filesystem::remove_all(data);
+  unsigned cores = std::max(1L, sysconf(_SC_NPROCESSORS_ONLN));
+  std::printf("process timings, medians of %d alternating runs, %u cores\n", runs, cores);
+  int status = 0;
+  if (Report("cold start", playerStart, bare)) {
+    double p = Median(playerStart), b = Median(bare);
+    std::printf("cold start to first frame of the first scene: player %.1f ms, bare SDL %.1f ms, ratio %.2fx\n",
+                p * 1000, b * 1000, p / b);
+  } else {
+    status = 1;
+  }
+  if (Report("autoplay", autoplay, idle)) {
+    double a = Median(autoplay), n = Median(idle), game = AutoplayGameSeconds();
+    std::printf("headless autoplay: %.1f game-s in %.3f s (idle process %.3f s): %.0f game-s per wall-s, "
+                "%.0f net of the idle process\n",
+                game, a, n, game / a, a > n ? game / (a - n) : 0.0);
+  } else {
+    status = 1;
+  }
+  return status;
+}
