@@ -70,13 +70,15 @@ class Component : public Trackable {
   friend class Engine;
   friend class Object;
 
-  // Steps, in the order the engine calls them.
-  virtual void OnCreate() {}       // once, when the object first becomes active in the scene
-  virtual void OnShow() {}         // each time it becomes enabled and active
-  virtual void OnStart() {}        // once, before the first per-frame step
-  virtual void OnFixedUpdate() {}  // each fixed step (0.02 s of game time)
-  virtual void OnUpdate() {}       // each frame
-  virtual void OnLateUpdate() {}   // each frame after routines and tweens
+  // Steps, in the order the engine calls them. The per-frame steps left as they are here
+  // tell the engine so the first time they run, and it stops visiting them in that phase;
+  // an override therefore never calls these three of Component itself.
+  virtual void OnCreate() {}  // once, when the object first becomes active in the scene
+  virtual void OnShow() {}    // each time it becomes enabled and active
+  virtual void OnStart() {}   // once, before the first per-frame step
+  virtual void OnFixedUpdate() { noSteps_ |= kNoFixedStep; }  // each fixed step (0.02 s of game time)
+  virtual void OnUpdate() { noSteps_ |= kNoUpdateStep; }      // each frame
+  virtual void OnLateUpdate() { noSteps_ |= kNoLateStep; }    // each frame after routines and tweens
   virtual void OnHide() {}         // disabled, deactivated, or about to be destroyed while shown
   virtual void OnDestroyed() {}    // once, before the component is freed (only if created)
 
@@ -112,6 +114,12 @@ class Component : public Trackable {
   friend void detail::ResumeRoutine(RoutineState&);
   friend bool detail::StartChild(RoutineState&, Routine&&);
 
+  // Per-frame steps this component's type leaves empty (bits of kNo...Step).
+  static constexpr uint8_t kNoFixedStep = 1, kNoUpdateStep = 2, kNoLateStep = 4;
+  uint8_t noSteps_ = 0;
+  // A copy of the object's active-in-hierarchy flag, beside the other flags the frame loop
+  // reads, so that walking many components does not also visit their objects.
+  bool objectActive_ = false;
   Object* object_ = nullptr;
   bool enabled_ = true;
   bool created_ = false;

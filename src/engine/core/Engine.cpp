@@ -36,6 +36,9 @@ Engine::~Engine() {
   for (auto* scene : {activeScene_.get(), persistent_.get()})
     for (size_t i = 0; i < scene->roots_.size(); ++i) DestroySubtree(*scene->roots_[i]);
   updateList_.clear();
+  fixedSteppers_.clear();
+  updateSteppers_.clear();
+  lateSteppers_.clear();
   for (auto* scene : {activeScene_.get(), persistent_.get()}) {
     auto roots = std::move(scene->roots_);
     for (auto& r : roots) FreeObject(std::move(r));
@@ -85,6 +88,7 @@ void Engine::KeepAcrossLoads(Object& object) {
   persistent_->roots_.push_back(std::move(*it));
   from->roots_.erase(it);
   root->rootScene_ = persistent_.get();
+  NoteHierarchyChange();
 }
 
 void Engine::SwitchScene() {
@@ -93,11 +97,11 @@ void Engine::SwitchScene() {
   pendingScene_.clear();
   auto builder = builders_.at(name);
 
-  for (auto* s : SortedSystems()) s->BeforeSceneUnload();
+  EachSystem([&](EngineSystem& s) { s.BeforeSceneUnload(); });
   if (activeScene_) {
     for (size_t i = 0; i < activeScene_->roots_.size(); ++i) HideSubtree(*activeScene_->roots_[i]);
     for (size_t i = 0; i < activeScene_->roots_.size(); ++i) DestroySubtree(*activeScene_->roots_[i]);
-    std::erase_if(updateList_, [](Component* c) { return c->dying_; });
+    DropDying();
     auto roots = std::move(activeScene_->roots_);
     for (auto& r : roots) FreeObject(std::move(r));
   }
@@ -122,7 +126,7 @@ void Engine::SwitchScene() {
   std::vector<Object*> kept;
   for (auto& r : persistent_->roots_) kept.push_back(r.get());
   for (Object* r : kept) Reconcile(*r);
-  for (auto* s : SortedSystems()) s->AfterSceneLoad();
+  EachSystem([&](EngineSystem& s) { s.AfterSceneLoad(); });
   sceneLoaded_.Emit(name);
 }
 
@@ -131,8 +135,10 @@ void Engine::SwitchScene() {
 Object& Engine::CreateObject(const std::string& name, Object* parent) {
   auto obj = std::make_unique<Object>(*this, name);
   Object& ref = *obj;
+  NoteHierarchyChange();
   if (parent) {
     obj->parent_ = parent;
+    obj->activeInHierarchy_ = parent->activeInHierarchy_;
     parent->children_.push_back(std::move(obj));
   } else {
     Scene* target = buildTarget_ ? buildTarget_ : activeScene_.get();
@@ -145,6 +151,7 @@ Object& Engine::CreateObject(const std::string& name, Object* parent) {
 void Engine::Destroy(Object& object) {
   if (object.destroying_) return;
   object.destroying_ = true;
+  NoteHierarchyChange();
   destroyObjects_.emplace_back(&object);
 }
 
@@ -168,6 +175,11 @@ void Engine::CreateAndShow(Component& c) {
   if (!c.created_) {
     c.created_ = true;
     updateList_.push_back(&c);
+    if (auto known = typeNoSteps_.find(std::type_index(typeid(c))); known != typeNoSteps_.end())
+      c.noSteps_ |= known->second;
+    if (!(c.noSteps_ & Component::kNoFixedStep)) fixedSteppers_.push_back(&c);
+    if (!(c.noSteps_ & Component::kNoUpdateStep)) updateSteppers_.push_back(&c);
+    if (!(c.noSteps_ & Component::kNoLateStep)) lateSteppers_.push_back(&c);
     Safely(c, &Component::OnCreate, "creation step");
     if (!c.inStartQueue_) {
       c.inStartQueue_ = true;
@@ -254,6 +266,7 @@ void Engine::FreeObject(std::unique_ptr<Object> object) {
   };
   notify(*object);
   object.reset();
+  NoteHierarchyChange();
 }
 
 void Engine::DestroyPending() {
@@ -287,7 +300,7 @@ void Engine::DestroyPending() {
       freedObjs.push_back(o);
     }
 
-    std::erase_if(updateList_, [](Component* c) { return c->dying_; });
+    DropDying();
     for (Component* c : freedComps) {
       auto& list = c->object_->components_;
       std::erase_if(list, [&](auto& p) { return p.get() == c; });
@@ -344,13 +357,33 @@ void Engine::StartPhase() {
   }
 }
 
-void Engine::UpdatePhase(void (Component::*step)()) {
-  size_t n = updateList_.size();
-  for (size_t i = 0; i < n && i < updateList_.size(); ++i) {
-    Component* c = updateList_[i];
-    if (c->dying_ || !c->started_ || !c->enabled_ || !c->object_->activeInHierarchy()) continue;
+void Engine::StepPhase(std::vector<Component*>& list, void (Component::*step)(), uint8_t noStep) {
+  // Components created during the phase are appended and wait for the next one.
+  size_t n = list.size();
+  bool empties = false;
+  for (size_t i = 0; i < n && i < list.size(); ++i) {
+    Component* c = list[i];
+    if (c->noSteps_ & noStep) {
+      empties = true;
+      continue;
+    }
+    if (c->dying_ || !c->started_ || !c->enabled_ || !c->objectActive_) continue;
     Safely(*c, step, "per-frame step");
   }
+  if (!empties) return;
+  std::erase_if(list, [this, noStep](Component* c) {
+    if (!(c->noSteps_ & noStep)) return false;
+    typeNoSteps_[std::type_index(typeid(*c))] |= noStep;
+    return true;
+  });
+}
+
+void Engine::DropDying() {
+  auto dying = [](Component* c) { return c->dying_; };
+  std::erase_if(updateList_, dying);
+  std::erase_if(fixedSteppers_, dying);
+  std::erase_if(updateSteppers_, dying);
+  std::erase_if(lateSteppers_, dying);
 }
 
 void Engine::FixedPhase() {
@@ -363,8 +396,8 @@ void Engine::FixedPhase() {
     time_.inFixedStep = true;
     time_.deltaTime = time_.fixedDeltaTime;
     time_.fixedTime += time_.fixedDeltaTime;
-    UpdatePhase(&Component::OnFixedUpdate);
-    for (auto* s : SortedSystems()) s->FixedStep(time_.fixedDeltaTime);
+    StepPhase(fixedSteppers_, &Component::OnFixedUpdate, Component::kNoFixedStep);
+    EachSystem([&](EngineSystem& s) { s.FixedStep(time_.fixedDeltaTime); });
     time_.inFixedStep = false;
   }
   if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;
@@ -475,17 +508,16 @@ void Engine::RunFrame(float realSeconds) {
   time_.deltaTime = std::min(realSeconds, time_.maximumDeltaTime) * time_.timeScale;
   time_.time += time_.deltaTime;
 
-  auto systems = SortedSystems();
-  for (auto* s : systems) s->Input();
+  EachSystem([&](EngineSystem& s) { s.Input(); });
   FixedPhase();
   StartPhase();
-  UpdatePhase(&Component::OnUpdate);
+  StepPhase(updateSteppers_, &Component::OnUpdate, Component::kNoUpdateStep);
   RunCalls(gameCalls_, time_.time);
   RunCalls(realCalls_, time_.realtime);
   RunRoutines();
-  for (auto* s : SortedSystems()) s->AfterRoutines();
-  UpdatePhase(&Component::OnLateUpdate);
-  for (auto* s : SortedSystems()) s->Late();
+  EachSystem([&](EngineSystem& s) { s.AfterRoutines(); });
+  StepPhase(lateSteppers_, &Component::OnLateUpdate, Component::kNoLateStep);
+  EachSystem([&](EngineSystem& s) { s.Late(); });
   DestroyPending();
   SwitchScene();
   DestroyPending();
@@ -502,12 +534,11 @@ void Engine::Advance(float seconds, float step) {
 // ---------------------------------------------------------------- systems
 
 void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> s) {
-  systemOrder_.push_back(s.get());
+  auto order = std::make_shared<std::vector<EngineSystem*>>(*systemOrder_);
+  order->push_back(s.get());
   systems_[type] = std::move(s);
-  std::stable_sort(systemOrder_.begin(), systemOrder_.end(),
-                   [](EngineSystem* a, EngineSystem* b) { return a->order() < b->order(); });
+  std::stable_sort(order->begin(), order->end(), [](EngineSystem* a, EngineSystem* b) { return a->order() < b->order(); });
+  systemOrder_ = std::move(order);
 }
-
-std::vector<EngineSystem*> Engine::SortedSystems() const { return systemOrder_; }
 
 }  // namespace eng

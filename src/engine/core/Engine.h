@@ -127,6 +127,10 @@ class Engine {
   // Calls cancelled (or dropped with their component) that are still queued.
   void NoteCancelledCalls(size_t n) { cancelledCalls_ += n; }
   uint64_t NextTransformStamp() { return ++transformStamp_; }
+  // Changes whenever an object is created, freed, renamed, moved in a tree, switched on or
+  // off, or marked for destruction: what a look-up by name found stays valid until then.
+  uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  void NoteHierarchyChange() { ++hierarchyVersion_; }
   void AddRoutine(std::shared_ptr<RoutineState> state);
   void OnComponentAttached(Component& c);
   void ActivateSubtree(Object& o);    // o became active in the scene
@@ -168,7 +172,10 @@ class Engine {
   void SweepDeadCalls();
   void RunRoutines();
   void StartPhase();
-  void UpdatePhase(void (Component::*step)());
+  // Runs `step` of every started, enabled, active component of `list` (creation order);
+  // components whose type turned out to leave the step empty (`noStep`) leave the list.
+  void StepPhase(std::vector<Component*>& list, void (Component::*step)(), uint8_t noStep);
+  void DropDying();
   void FixedPhase();
   void DestroyPending();
   void SwitchScene();
@@ -179,7 +186,13 @@ class Engine {
   void Reconcile(Object& o);
   void DestroySubtree(Object& o);
   void Safely(Component& c, void (Component::*step)(), const char* what);
-  std::vector<EngineSystem*> SortedSystems() const;
+  // Runs `fn` for each system in order, over a snapshot that adding a system replaces: a
+  // hook that adds one never disturbs the walk in progress, and walking copies nothing.
+  template <class Fn>
+  void EachSystem(Fn fn) {
+    auto systems = systemOrder_;
+    for (EngineSystem* s : *systems) fn(*s);
+  }
 
   EngineConfig config_;
   Time time_;
@@ -198,6 +211,11 @@ class Engine {
   Signal<const std::string&> sceneLoaded_;
 
   std::vector<Component*> updateList_;  // every created component, in creation order
+  // The created components that have each per-frame step (or are not known not to), in
+  // creation order.
+  std::vector<Component*> fixedSteppers_, updateSteppers_, lateSteppers_;
+  // Per-frame steps each component type is known to leave empty.
+  std::unordered_map<std::type_index, uint8_t> typeNoSteps_;
   std::vector<Handle<Component>> startQueue_;
   std::vector<Handle<Object>> destroyObjects_;
   std::vector<Handle<Component>> destroyComponents_;
@@ -208,10 +226,11 @@ class Engine {
   uint64_t callSeq_ = 0;
   size_t cancelledCalls_ = 0;
   uint64_t transformStamp_ = 1;
+  uint64_t hierarchyVersion_ = 1;
   std::vector<std::shared_ptr<RoutineState>> routines_;
 
   std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
-  std::vector<EngineSystem*> systemOrder_;
+  std::shared_ptr<const std::vector<EngineSystem*>> systemOrder_ = std::make_shared<std::vector<EngineSystem*>>();
   float fixedAccumulator_ = 0;
 };
 

@@ -118,6 +118,7 @@ void Transform::SetSiblingIndex(int index) {
   auto item = std::move(list[static_cast<size_t>(from)]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + index, std::move(item));
+  owner_.engine_.NoteHierarchyChange();  // look-ups by name take the first in tree order
   Touch();
 }
 
@@ -141,6 +142,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   from.erase(it);
 
   owner_.parent_ = np;
+  owner_.RefreshActiveInHierarchy();
+  owner_.engine_.NoteHierarchyChange();
   if (np) {
     owner_.rootScene_ = nullptr;
     np->children_.push_back(std::move(self));
@@ -193,16 +196,25 @@ Object::~Object() {
   components_.clear();
 }
 
-bool Object::activeInHierarchy() const {
-  for (const Object* o = this; o; o = o->parent_)
-    if (!o->activeSelf_) return false;
-  return true;
+void Object::RefreshActiveInHierarchy() {
+  bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  for (auto& c : components_) c->objectActive_ = now;
+  for (auto& ch : children_) ch->RefreshActiveInHierarchy();
+}
+
+void Object::SetName(std::string n) {
+  name_ = std::move(n);
+  engine_.NoteHierarchyChange();
 }
 
 void Object::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool was = activeInHierarchy();
   activeSelf_ = active;
+  RefreshActiveInHierarchy();
+  engine_.NoteHierarchyChange();
   bool now = activeInHierarchy();
   if (engine_.building() || was == now) return;
   if (now)
@@ -221,6 +233,7 @@ bool Object::IsDying(const Component& c) { return c.dying_; }
 
 void Object::AttachComponent(std::unique_ptr<Component> c) {
   c->object_ = this;
+  c->objectActive_ = activeInHierarchy_;
   Component& ref = *c;
   components_.push_back(std::move(c));
   engine_.OnComponentAttached(ref);

@@ -81,7 +81,7 @@ class Object : public Trackable {
 
   Engine& engine() const { return engine_; }
   const std::string& name() const { return name_; }
-  void SetName(std::string n) { name_ = std::move(n); }
+  void SetName(std::string n);
   std::string tag;
   int layer = 0;
 
@@ -89,8 +89,9 @@ class Object : public Trackable {
   const Transform& transform() const { return transform_; }
 
   bool activeSelf() const { return activeSelf_; }
-  // Active in the scene: this object and all its parents are active.
-  bool activeInHierarchy() const;
+  // Active in the scene: this object and all its parents are active. Kept up to date on
+  // every change of an active flag or a parent, so reading it costs nothing.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
   // The scene whose tree holds this object (the persistent set for kept objects).
@@ -168,12 +169,15 @@ class Object : public Trackable {
     for (auto& ch : children_) ch->CollectInChildren<T>(out, includeInactive);
   }
   static bool IsDying(const Component& c);
+  // Recomputes the cached flag from the parent's, and the children's when it changed.
+  void RefreshActiveInHierarchy();
   void AttachComponent(std::unique_ptr<Component> c);
 
   Engine& engine_;
   std::string name_;
   Transform transform_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool destroying_ = false;
   Object* parent_ = nullptr;
   Scene* rootScene_ = nullptr;  // set on root objects only
