@@ -38,7 +38,7 @@ TEST(ZoomInput, APinchOnTheTouchScreenAndTheWheelBothZoomThePicture) {
   h.Register("Zoom", [&](eng::Engine& e) {
     scenes::art::MakeCamera(e);
     auto& canvas = scenes::art::MakeCanvas(e, "Canvas").object();
-    zoom = &scenes::art::Panel(canvas, "Picture", {600, 600}, {0, 0}, eng::Color::White(), 0)
+    zoom = &scenes::art::Panel(canvas, "Picture", {.size = {600, 600}, .radius = 0})
                 .AddComponent<PinchAndMouseZoomUI>();
   });
   h.Load("Zoom");

@@ -62,7 +62,8 @@ inline Patterns::PoolObject& Fruit(eng::Engine& e, const std::string& name, cons
 inline void BuildMotionDemo(eng::Engine& e) {
   art::MakeCamera(e, eng::Color::Hex(0xdff1ff));
   auto& canvas = art::MakeCanvas(e, "Canvas").object();
-  art::Label(canvas, "Question", "Catch 3 oranges, sail the boat, zoom the map", 54, {1000, 150}, {0, 800});
+  art::Label(canvas, "Question",
+             {.text = "Catch 3 oranges, sail the boat, zoom the map", .fontSize = 54, .size = {1000, 150}, .pos = {0, 800}});
   auto& script = e.CreateObject("MotionDemo").AddComponent<MotionDemoScript>();
   eng::Handle<MotionDemoScript> self(&script);
 
@@ -106,7 +107,9 @@ inline void BuildMotionDemo(eng::Engine& e) {
     if (auto* s = self.get()) s->Caught(item);
   });
   art::EmojiImage(canvas, "BasketPicture", "🧺", 110, {-400, -810});
-  auto& basket = art::Label(canvas, "Basket", "0 / 3", 64, {340, 110}, {-170, -810}, art::kInk, eng::TextAlign::MiddleLeft);
+  auto& basket = art::Label(canvas, "Basket",
+                            {.text = "0 / 3", .fontSize = 64, .size = {340, 110}, .pos = {-170, -810},
+                             .align = eng::TextAlign::MiddleLeft});
   script.basketLabel = &basket;
 
   // The pond and its boat.
@@ -127,7 +130,8 @@ inline void BuildMotionDemo(eng::Engine& e) {
   sail.useViewportLimits = true;
 
   // The map: zoom it up to its limit.
-  auto& map = art::Panel(canvas, "Map", {260, 260}, {300, -560}, art::kCard, 30, art::kCenter, art::kCardEdge, 6);
+  auto& map = art::Panel(canvas, "Map",
+                         {.size = {260, 260}, .pos = {300, -560}, .radius = 30, .outline = art::kCardEdge, .outlineWidth = 6});
   art::EmojiImage(map, "MapPicture", "🗺️", 200, {0, 0});
   auto& zoom = map.AddComponent<PinchAndMouseZoomUI>();
   zoom.maxScale = kMapMaxScale;
@@ -135,7 +139,8 @@ inline void BuildMotionDemo(eng::Engine& e) {
   zoom.onMaxScaleReached.AddListener([self] {
     if (auto* s = self.get()) s->MapZoomed();
   });
-  art::Label(canvas, "MapHint", "wheel or pinch", 40, {360, 70}, {300, -800}, art::kInkSoft);
+  art::Label(canvas, "MapHint",
+             {.text = "wheel or pinch", .fontSize = 40, .size = {360, 70}, .pos = {300, -800}, .color = art::kInkSoft});
   auto& tick = art::EmojiImage(canvas, "MapTick", "✅", 90, {300, -250}).object();
   tick.SetActive(false);
   script.mapTick = &tick;
