@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "player/Player.h"
 #include "player/CommandLine.h"
 #include "player/FontLibrary.h"
 #include "player/Painter.h"
@@ -116,7 +117,7 @@ std::unique_ptr<eng::Engine> StartGame(int level) {
   p.screenHeight = static_cast<int>(player::kLogicalHeight);
   p.safeArea = {0, 0, player::kLogicalWidth, player::kLogicalHeight};
   engine->settings().SetInt("currentLevelKey", level);
-  scenes::RegisterAllScenes(*engine);
+  player::GameSetup::Outwit().registerScenes(*engine);  // as the game registers them
   engine->LoadSceneImmediately(scenes::kFirstScene);
   return engine;
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "player/Player.h"
 #include "player/CommandLine.h"
 #include "player/FontLibrary.h"
 #include "player/Painter.h"
@@ -49,7 +50,7 @@ void FirstScene(eng::Engine& e) {
 
 // The real game: every scene registered, the first scene (splash and music player) loaded.
 void StartRealGame(eng::Engine& e) {
-  scenes::RegisterAllScenes(e);
+  player::GameSetup::Outwit().registerScenes(e);  // as the game registers them
   e.LoadSceneImmediately(scenes::kFirstScene);
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "player/Player.h"
 #include "player/CommandLine.h"
 #include "player/FontLibrary.h"
 #include "player/Painter.h"
@@ -63,7 +64,7 @@ int PlayerChild() {
   eng::Engine engine;
   engine.platform().screenWidth = 1080;
   engine.platform().screenHeight = 1920;
-  scenes::RegisterAllScenes(engine);
+  player::GameSetup::Outwit().registerScenes(engine);  // as the game registers them
   engine.LoadSceneImmediately(scenes::kFirstScene);
   engine.RunFrame(1.0f / 60.0f);
   drawer.Draw(engine);
@@ -103,7 +104,7 @@ double AutoplayGameSeconds() {
   auto& p = engine.platform();
   p.screenWidth = static_cast<int>(player::kLogicalWidth);
   p.screenHeight = static_cast<int>(player::kLogicalHeight);
-  scenes::RegisterAllScenes(engine);
+  player::GameSetup::Outwit().registerScenes(engine);  // as the game registers them
   engine.LoadSceneImmediately(scenes::kFirstScene);
   scenes::Autopilot pilot(engine, {});
   for (int frame = 0; frame < 60 * 60 * 30 && !pilot.finished(); ++frame) {

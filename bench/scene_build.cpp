@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"
+#include "player/Player.h"
 #include "player/Letterbox.h"
 #include "scenes/SceneCatalog.h"
 
@@ -14,7 +15,7 @@ std::unique_ptr<eng::Engine> StartGame() {
   p.screenWidth = static_cast<int>(player::kLogicalWidth);
   p.screenHeight = static_cast<int>(player::kLogicalHeight);
   p.safeArea = {0, 0, player::kLogicalWidth, player::kLogicalHeight};
-  scenes::RegisterAllScenes(*engine);
+  player::GameSetup::Outwit().registerScenes(*engine);  // as the game registers them
   engine->LoadSceneImmediately(scenes::kFirstScene);
   engine->RunFrame(1.0f / 60.0f);
   return engine;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundLibrary.h"
 #include "engine/input/InputSystem.h"
 #include "player/AppIcon.h"
 #include "player/AppLifecycle.h"
@@ -22,6 +23,7 @@
 #include "player/RunRecorder.h"
 #include "player/ScratchFolder.h"
 #include "player/SceneDrawer.h"
+#include "player/SoundLengths.h"
 #include "player/Video.h"
 #include "scenes/Autopilot.h"
 #include "services/EventLog.h"
@@ -257,7 +259,10 @@ int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesy
   }
   auto engine = StartEngine(o, game, dataDir, true, {recorder, nullptr});
   auto audio = MixerAudioOutput::Open(engine->log());
-  if (audio) engine->system<eng::AudioSystem>().SetOutput(audio);
+  if (audio) {
+    engine->system<eng::AudioSystem>().SetOutput(audio);
+    engine->system<eng::SoundLibrary>().WarmUpInBackground();  // the music first: it starts with the scene
+  }
   EngineInputFeed feed(engine->system<eng::InputSystem>());
   InputTranslator input(feed);
   input.SetOverlayPress([&drawing](eng::Vec2 logical) { return drawing.overlays.Press(logical); });
@@ -328,7 +333,11 @@ int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesy
 }  // namespace
 
 GameSetup GameSetup::Outwit() {
-  return {[](eng::Engine& e) { scenes::RegisterAllScenes(e); }, scenes::kFirstScene, scenes::LevelScenes()};
+  auto registerScenes = [](eng::Engine& e) {
+    scenes::RegisterAllScenes(e);
+    e.system<eng::SoundLibrary>().KnowLengths(GameSoundLengths());  // clips wait for their samples
+  };
+  return {registerScenes, scenes::kFirstScene, scenes::LevelScenes()};
 }
 
 bool DisplayAvailable() {

@@ -6,11 +6,25 @@ namespace eng {
 
 SoundLibrary::SoundLibrary(Engine& engine) : engine_(engine) {}
 
+SoundLibrary::~SoundLibrary() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    toWarm_.clear();
+  }
+  wake_.notify_all();
+  if (worker_.joinable()) worker_.join();
+}
+
 bool SoundLibrary::Has(const std::string& name) const { return recipes_.count(name) != 0; }
 
 void SoundLibrary::Add(const std::string& name, SoundRecipe recipe) {
   recipes_[name] = std::move(recipe);
-  built_.erase(name);
+  if (auto it = built_.find(name); it != built_.end()) {
+    std::erase(madeInOrder_, it->second);
+    built_.erase(it);
+  }
+  lengths_.erase(name);  // the table describes the recipe it was made from
 }
 
 bool SoundLibrary::Provide(const std::string& name, SoundRecipe recipe) {
@@ -23,16 +37,66 @@ std::vector<std::string> SoundLibrary::Names() const {
   return out;
 }
 
+void SoundLibrary::KnowLengths(const SoundLengthTable& lengths) {
+  for (auto& [name, samples] : lengths) lengths_[name] = samples;
+}
+
 AudioClipRef SoundLibrary::Get(const std::string& name) {
   if (auto it = built_.find(name); it != built_.end()) return it->second;
   AudioClipRef clip;
-  if (auto it = recipes_.find(name); it != recipes_.end() && it->second) clip = it->second();
+  auto recipe = recipes_.find(name);
+  if (recipe != recipes_.end() && recipe->second) {
+    if (auto known = lengths_.find(name); known != lengths_.end()) {
+      clip = MakeLazyClip(name, known->second, [make = recipe->second] {
+        AudioClipRef made = make();
+        return made ? made->samples() : std::vector<int16_t>{};
+      });
+    } else {
+      try {
+        clip = recipe->second();
+      } catch (const std::exception& e) {
+        engine_.log().Error("The sound '" + name + "' could not be made: " + e.what());
+      }
+    }
+  }
   if (!clip) {
     engine_.log().Warning("No sound named '" + name + "' in the sound library");
     return nullptr;
   }
   built_[name] = clip;
+  madeInOrder_.push_back(clip);
+  if (worker_.joinable() && !clip->ready()) {
+    {
+      std::lock_guard lock(mutex_);
+      toWarm_.push_back(clip);
+    }
+    wake_.notify_one();
+  }
   return clip;
+}
+
+void SoundLibrary::WarmUpInBackground() {
+  if (worker_.joinable()) return;
+  {
+    std::lock_guard lock(mutex_);
+    for (auto& clip : madeInOrder_)
+      if (!clip->ready()) toWarm_.push_back(clip);
+  }
+  worker_ = std::thread([this] { WarmUp(); });
+}
+
+void SoundLibrary::WarmUp() {
+  for (;;) {
+    AudioClipRef next;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return stopping_ || !toWarm_.empty(); });
+      if (stopping_) return;
+      next = std::move(toWarm_.front());
+      toWarm_.pop_front();
+    }
+    next->samples();  // the clip makes its samples once, whichever thread asks first
+  }
 }
 
 }  // namespace eng
