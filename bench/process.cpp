@@ -5,7 +5,10 @@
 //     starts bare SDL with the same hints and presents once;
 //   autoplay: `outwit --headless --autoplay` over the level list, against `outwit --headless
 //     --run-for 0.001` (the same process that plays nothing), as game seconds per wall second.
-// Usage: bench_process [runs] [outwit binary]   (default 15 runs, the built game; medians)
+// Usage: bench_process [runs] [outwit binary] [data folder root]
+//   (default 15 runs, the built game, /dev/shm where there is one; medians are printed)
+// The saves go to memory by default: every frame that changes a setting ends in an fsync,
+// and on a disk shared with other work those waits, not the game, would decide the figure.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -132,7 +135,10 @@ int main(int argc, char** argv) {
   int runs = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 15;
   std::string self = std::filesystem::canonical("/proc/self/exe").string();
   std::string outwit = argc >= 3 ? argv[2] : OUTWIT_BINARY;
-  auto data = std::filesystem::temp_directory_path() / ("bench_process_" + std::to_string(getpid()));
+  std::filesystem::path root = argc >= 4                               ? std::filesystem::path(argv[3])
+                               : std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                                           : std::filesystem::temp_directory_path();
+  auto data = root / ("bench_process_" + std::to_string(getpid()));
   std::filesystem::create_directories(data);
 
   std::vector<double> bare, playerStart, autoplay, idle;
@@ -148,7 +154,8 @@ int main(int argc, char** argv) {
   }
   std::filesystem::remove_all(data);
   unsigned cores = std::max(1L, sysconf(_SC_NPROCESSORS_ONLN));
-  std::printf("process timings, medians of %d alternating runs, %u cores\n", runs, cores);
+  std::printf("process timings, medians of %d alternating runs, %u cores, saves in %s\n", runs, cores,
+              root.string().c_str());
   int status = 0;
   if (Report("cold start", playerStart, bare)) {
     double p = Median(playerStart), b = Median(bare);

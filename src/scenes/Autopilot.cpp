@@ -23,12 +23,19 @@ eng::Object* FindByName(const eng::Scene& scene, const std::string& name, bool a
   return found;
 }
 
-bool ActiveNamed(eng::Engine& engine, const std::string& name) {
-  auto* o = FindObjectForInput(engine, name);
-  return o && o->activeInHierarchy();
+}  // namespace
+
+eng::Object* ObjectLookup::Find(const std::string& pathOrName) {
+  uint64_t now = engine_.hierarchyVersion();
+  auto [it, fresh] = entries_.try_emplace(pathOrName);
+  if (fresh || it->second.version != now) it->second = {now, FindObjectForInput(engine_, pathOrName)};
+  return it->second.object;
 }
 
-}  // namespace
+bool ObjectLookup::ActiveNamed(const std::string& pathOrName) {
+  auto* o = Find(pathOrName);
+  return o && o->activeInHierarchy();
+}
 
 eng::Object* FindObjectForInput(eng::Engine& engine, const std::string& pathOrName) {
   if (pathOrName.find('/') != std::string::npos)
@@ -55,7 +62,8 @@ std::optional<eng::Vec2> PressPointOf(const eng::Object& object) {
 
 // ---------------------------------------------------------------- ScriptRunner
 
-ScriptRunner::ScriptRunner(eng::Engine& engine, SolveScript script) : engine_(engine), script_(std::move(script)) {}
+ScriptRunner::ScriptRunner(eng::Engine& engine, SolveScript script)
+    : engine_(engine), lookup_(engine), script_(std::move(script)) {}
 
 void ScriptRunner::Fail(std::string why) {
   if (!released_) Pointer(from_, false);
@@ -73,7 +81,7 @@ void ScriptRunner::Pointer(eng::Vec2 p, bool down) {
 }
 
 bool ScriptRunner::Resolve(const std::string& name, eng::Vec2& out) {
-  auto* o = FindObjectForInput(engine_, name);
+  auto* o = lookup_.Find(name);
   if (!o) {
     Fail("step " + std::to_string(step_ + 1) + ": no object '" + name + "'");
     return false;
@@ -100,7 +108,7 @@ void ScriptRunner::BeforeFrame() {
       ++tick_;
       return;
     case K::WaitFor:
-      if (ActiveNamed(engine_, s.object)) return NextStep(), BeforeFrame();
+      if (lookup_.ActiveNamed(s.object)) return NextStep(), BeforeFrame();
       if (tick_ > 0 && elapsed >= s.seconds) return Fail("'" + s.object + "' did not appear");
       ++tick_;
       return;
@@ -169,7 +177,8 @@ std::string DescribeOutcome(const LevelOutcome& o) {
   return head + "solved in " + buf + " s";
 }
 
-Autopilot::Autopilot(eng::Engine& engine, AutopilotConfig config) : engine_(engine), config_(std::move(config)) {
+Autopilot::Autopilot(eng::Engine& engine, AutopilotConfig config)
+    : engine_(engine), lookup_(engine), config_(std::move(config)) {
   if (config_.levels.empty()) config_.levels = LevelScenes();
   int first = config_.firstLevel > 0 ? config_.firstLevel : engine_.settings().GetInt(kCurrentLevelKey, 1);
   if (first < 1 || first > static_cast<int>(config_.levels.size())) first = 1;
@@ -188,7 +197,7 @@ int Autopilot::solvedCount() const {
 
 int Autopilot::failedCount() const { return static_cast<int>(outcomes_.size()) - solvedCount(); }
 
-bool Autopilot::EndScreenShown() { return ActiveNamed(engine_, kEndScreen); }
+bool Autopilot::EndScreenShown() { return lookup_.ActiveNamed(kEndScreen); }
 
 bool Autopilot::AcceptGates() {
   if (gateTap_) {
@@ -198,7 +207,7 @@ bool Autopilot::AcceptGates() {
   }
   if (runner_ && !runner_->idle()) return false;
   for (const char* name : kGateButtons) {
-    if (ActiveNamed(engine_, name)) {
+    if (lookup_.ActiveNamed(name)) {
       gateTap_.emplace(engine_, SolveScript{SolveStep::TapOn(name)});
       gateTap_->BeforeFrame();
       return true;

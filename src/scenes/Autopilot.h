@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -16,6 +17,24 @@ namespace scenes {
 // An object by path, else by name: active objects of the running scene first, then the
 // kept set, then inactive ones.
 eng::Object* FindObjectForInput(eng::Engine& engine, const std::string& pathOrName);
+// FindObjectForInput with a memory: a name is searched for again only once the hierarchy
+// has changed (an object created, freed, renamed, moved, switched on or off), so asking
+// every frame about an object that is there, or not there, costs a look-up in a map.
+class ObjectLookup {
+ public:
+  explicit ObjectLookup(eng::Engine& engine) : engine_(engine) {}
+  eng::Object* Find(const std::string& pathOrName);
+  bool ActiveNamed(const std::string& pathOrName);
+
+ private:
+  struct Entry {
+    uint64_t version = 0;
+    eng::Object* object = nullptr;  // valid while the version holds: freeing changes it
+  };
+  eng::Engine& engine_;
+  std::unordered_map<std::string, Entry> entries_;
+};
+
 // Where a player would press the object, in screen pixels (origin bottom-left): the centre
 // of a UI rectangle, or the world position of anything else. Empty without a camera.
 std::optional<eng::Vec2> PressPointOf(const eng::Object& object);
@@ -39,6 +58,7 @@ class ScriptRunner {
   void Pointer(eng::Vec2 p, bool down);
 
   eng::Engine& engine_;
+  ObjectLookup lookup_;
   SolveScript script_;
   size_t step_ = 0;
   int tick_ = 0;       // frames fed for the current step
@@ -97,6 +117,7 @@ class Autopilot {
   double now() const { return engine_.time().time; }
 
   eng::Engine& engine_;
+  ObjectLookup lookup_;
   AutopilotConfig config_;
   size_t index_ = 0;
   size_t last_ = 0;  // one past the last index to play
