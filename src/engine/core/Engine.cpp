@@ -17,14 +17,27 @@ Engine* Engine::Current() { return g_current; }
 Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config_.seed) {
   g_current = this;
   log_.SetEcho(config_.echoLog);
+  if (config_.problemStream) log_.SetProblemStream(config_.problemStream);
   platform_.systemMemoryMB = MachineMemoryMB();
   std::filesystem::path settingsFile, prefsFile;
+  auto mode = SettingsStore::Mode::ReadWrite;
   if (!config_.dataDir.empty()) {
     settingsFile = config_.dataDir / "settings.json";
     prefsFile = config_.dataDir / "shared_prefs.json";
+    // Two copies of the game saving into one folder would interleave their writes.
+    std::error_code ec;
+    std::filesystem::create_directories(config_.dataDir, ec);
+    auto outcome = FolderLock::Outcome::Unavailable;
+    std::string why;
+    folderLock_ = FolderLock::Acquire(config_.dataDir, outcome, why);
+    if (outcome == FolderLock::Outcome::InUse) {
+      mode = SettingsStore::Mode::ReadOnly;
+      log_.Problem("the data folder " + config_.dataDir.string() +
+                   " is in use by another copy of the game: this one plays without saving");
+    }
   }
-  settings_ = std::make_unique<SettingsStore>(settingsFile, &log_);
-  sharedPrefs_ = std::make_unique<SettingsStore>(prefsFile, &log_);
+  settings_ = std::make_unique<SettingsStore>(settingsFile, &log_, mode);
+  sharedPrefs_ = std::make_unique<SettingsStore>(prefsFile, &log_, mode);
   activeScene_ = std::make_unique<Scene>("");
   persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
 }

@@ -23,6 +23,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Time.h"
+#include "engine/settings/FolderLock.h"
 #include "engine/settings/SettingsStore.h"
 
 namespace eng {
@@ -31,6 +32,7 @@ struct EngineConfig {
   std::filesystem::path dataDir;  // empty: stores live in memory only
   uint64_t seed = 1;
   bool echoLog = false;
+  std::ostream* problemStream = nullptr;  // where data problems are printed; null: stderr
 };
 
 class Engine {
@@ -199,6 +201,7 @@ class Engine {
   Platform platform_;
   Logger log_;
   Random random_;
+  std::unique_ptr<FolderLock> folderLock_;  // held while this engine may save into dataDir
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<SettingsStore> sharedPrefs_;
 

@@ -2,12 +2,23 @@
 
 #include <spdlog/spdlog.h>
 
+#include <iostream>
+
 #include "engine/core/Engine.h"
 
 namespace eng {
 
 namespace {
 constexpr size_t kKeptLines = 4000;
+}
+
+Logger::Logger() : problemOut_(&std::cerr) {}
+
+void Logger::Problem(const std::string& text) {
+  ++problems_;
+  lines_.push_back({LogLevel::Error, text});
+  if (lines_.size() > kKeptLines) lines_.pop_front();
+  if (problemOut_) *problemOut_ << "outwit: " << text << std::endl;
 }
 
 void Logger::Write(LogLevel level, const std::string& text) {

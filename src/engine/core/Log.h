@@ -2,6 +2,7 @@
 // The engine's log: lines go to spdlog when the log switch is on, and are kept in memory
 // (the last few thousand) so tests and the player can read what was said.
 #include <deque>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,18 @@ struct LogLine {
 
 class Logger {
  public:
+  Logger();
   void Write(LogLevel level, const std::string& text);
   void Info(const std::string& text) { Write(LogLevel::Info, text); }
   void Warning(const std::string& text) { Write(LogLevel::Warning, text); }
   void Error(const std::string& text) { Write(LogLevel::Error, text); }
+  // A problem with the player's data (a save moved aside, not written, out of range): kept
+  // and printed to the problem stream (stderr) whatever the log switch and echo say, because
+  // a player must never lose progress in silence.
+  void Problem(const std::string& text);
+  // Where problems are printed; null: nowhere (tests that provoke them on purpose).
+  void SetProblemStream(std::ostream* out) { problemOut_ = out; }
+  size_t problemCount() const { return problems_; }
 
   // The log switch. Off: nothing is written or kept.
   void SetEnabled(bool on) { enabled_ = on; }
@@ -35,6 +44,8 @@ class Logger {
  private:
   bool enabled_ = true;
   bool echo_ = false;
+  std::ostream* problemOut_;
+  size_t problems_ = 0;
   std::deque<LogLine> lines_;
 };
 

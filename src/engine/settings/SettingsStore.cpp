@@ -1,157 +1,172 @@
 #include "engine/settings/SettingsStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cmath>
-#include <limits>
-#include <cstring>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <iostream>
 
 #include "engine/core/Log.h"
+#include "engine/settings/SettingsFile.h"
 
 namespace eng {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
+namespace file = settings_file;
 
 namespace {
-
-// JSON has no NaN or infinity (they would be written as null and spoil the whole file on
-// the next load), so those three are written as text.
-json FloatToJson(float f) {
-  if (std::isnan(f)) return "nan";
-  if (std::isinf(f)) return f > 0 ? "inf" : "-inf";
-  return f;
+constexpr const char* kNoSaving = "this run does not save";
 }
 
-bool FloatFromJson(const json& j, float& out) {
-  if (j.is_number()) {
-    out = j.get<float>();
-    return true;
-  }
-  if (!j.is_string()) return false;
-  const auto& t = j.get_ref<const std::string&>();
-  if (t == "nan") out = std::numeric_limits<float>::quiet_NaN();
-  else if (t == "inf") out = std::numeric_limits<float>::infinity();
-  else if (t == "-inf") out = -std::numeric_limits<float>::infinity();
-  else return false;
-  return true;
+SettingsStore::SettingsStore(fs::path path, Logger* log, Mode mode) : file_(std::move(path)), log_(log), mode_(mode) {
+  Load();
 }
-
-// File layout: {"version":1,"values":{"key":{"int":5}}, ...}; the type is kept with the value
-// so a float 1.0 never comes back as an int.
-json ToJson(const std::map<std::string, SettingsStore::Value>& values) {
-  json v = json::object();
-  for (auto& [k, val] : values) {
-    if (auto* i = std::get_if<int>(&val)) v[k] = {{"int", *i}};
-    else if (auto* f = std::get_if<float>(&val)) v[k] = {{"float", FloatToJson(*f)}};
-    else v[k] = {{"string", std::get<std::string>(val)}};
-  }
-  return {{"version", 1}, {"values", v}};
-}
-
-bool FromJson(const json& doc, std::map<std::string, SettingsStore::Value>& out) {
-  if (!doc.is_object() || !doc.contains("values") || !doc["values"].is_object()) return false;
-  for (auto& [k, entry] : doc["values"].items()) {
-    if (!entry.is_object() || entry.size() != 1) return false;
-    if (entry.contains("int") && entry["int"].is_number_integer()) out[k] = entry["int"].get<int>();
-    else if (float f = 0; entry.contains("float") && FloatFromJson(entry["float"], f)) out[k] = f;
-    else if (entry.contains("string") && entry["string"].is_string()) out[k] = entry["string"].get<std::string>();
-    else return false;
-  }
-  return true;
-}
-
-bool WriteAll(int fd, const std::string& data) {
-  size_t off = 0;
-  while (off < data.size()) {
-    ssize_t n = ::write(fd, data.data() + off, data.size() - off);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    off += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-bool FsyncDir(const fs::path& dir) {
-  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
-  ::close(fd);
-  return ok;
-}
-
-}  // namespace
-
-SettingsStore::SettingsStore(fs::path file, Logger* log) : file_(std::move(file)), log_(log) { Load(); }
 
 SettingsStore::~SettingsStore() { Flush(); }
+
+fs::path SettingsStore::backupFile() const { return file_.empty() ? fs::path() : fs::path(file_.string() + ".bak"); }
+
+void SettingsStore::RemoveFiles(const fs::path& path) {
+  std::error_code ec;
+  fs::remove(path, ec);
+  fs::remove(path.string() + ".bak", ec);
+}
+
+void SettingsStore::Problem(const std::string& text) const {
+  if (log_) log_->Problem(text);
+  else std::cerr << "outwit: " << text << std::endl;
+}
+
+void SettingsStore::StopSaving(const std::string& why) {
+  mode_ = Mode::ReadOnly;
+  Problem(why + ": " + kNoSaving);
+}
+
+bool SettingsStore::TakeBackup() { return file::UpdateBackup(file_, backupFile(), &lastWritten_); }
 
 void SettingsStore::Load() {
   values_.clear();
   dirty_ = false;
+  fileIsGood_ = false;
+  lastWritten_.clear();
   if (file_.empty()) return;
-  std::error_code ec;
-  if (!fs::exists(file_, ec)) return;
-  std::ifstream in(file_, std::ios::binary);
-  std::stringstream buf;
-  buf << in.rdbuf();
-  std::map<std::string, Value> loaded;
-  bool ok = false;
-  try {
-    ok = FromJson(json::parse(buf.str()), loaded);
-  } catch (const std::exception&) {
-    ok = false;
+  // Only the copy that saves may tidy up: another copy could be in the middle of a write.
+  if (saving()) file::RemoveStaleTemporaries(file_);
+  const std::string name = file_.filename().string();
+  const fs::path backup = backupFile();
+  const std::string backupName = backup.filename().string();
+  using State = file::ReadResult::State;
+  using Outcome = ParsedSettings::Outcome;
+
+  auto main = file::Read(file_, kMaxFileBytes);
+  std::string why;  // why the main file is of no use
+  switch (main.state) {
+    case State::Unreadable: {
+      // Never move or overwrite a file that may be perfectly good: play on from the backup.
+      auto b = file::Read(backup, kMaxFileBytes);
+      auto parsed = b.state == State::Read ? ParseSettings(b.bytes) : ParsedSettings{};
+      if (parsed.outcome == Outcome::Ok) values_ = std::move(parsed.values);
+      StopSaving(name + " cannot be read (" + main.error + "); it is left as it is" +
+                 (parsed.outcome == Outcome::Ok ? ", the game plays on from " + backupName : std::string()));
+      return;
+    }
+    case State::Read: {
+      auto parsed = ParseSettings(main.bytes);
+      if (parsed.outcome == Outcome::Ok) {
+        values_ = std::move(parsed.values);
+        for (auto& r : parsed.repairs) Problem(name + ": " + r);
+        if (!parsed.repairs.empty()) {
+          dirty_ = true;  // written again, mended, at the end of the first frame
+          return;
+        }
+        fileIsGood_ = true;
+        lastWritten_ = std::move(main.bytes);
+        if (saving() && !file::Exists(backup)) TakeBackup();
+        return;
+      }
+      if (parsed.outcome == Outcome::Newer) {
+        StopSaving(name + " was written by a newer version of the game (file version " +
+                   std::to_string(parsed.version) + "); it is left as it is");
+        return;
+      }
+      why = parsed.error;
+      break;
+    }
+    case State::TooBig: why = "larger than " + std::to_string(kMaxFileBytes) + " bytes"; break;
+    case State::Absent: break;
   }
-  if (ok) {
-    values_ = std::move(loaded);
+
+  // The main file is missing or of no use: the backup, if it parses, holds the last good save.
+  auto b = file::Read(backup, kMaxFileBytes);
+  if (main.state == State::Absent && b.state == State::Absent) return;  // first run
+  if (b.state == State::Unreadable) {
+    StopSaving(name + (main.state == State::Absent ? " is missing" : " does not parse (" + why + ")") + " and " +
+               backupName + " cannot be read (" + b.error + "); both are left as they are");
     return;
   }
-  // Keep the unreadable file for a person to look at, and start from defaults.
-  fs::path aside;
-  for (int n = 1;; ++n) {
-    aside = file_;
-    aside += ".corrupt-" + std::to_string(n);
-    if (!fs::exists(aside, ec)) break;
+  ParsedSettings fromBackup;
+  if (b.state == State::Read) fromBackup = ParseSettings(b.bytes);
+  else if (b.state == State::TooBig) fromBackup.error = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
+  if (fromBackup.outcome == Outcome::Newer) {
+    StopSaving(backupName + " was written by a newer version of the game; it is left as it is");
+    return;
   }
-  fs::rename(file_, aside, ec);
-  if (log_)
-    log_->Error("settings file " + file_.filename().string() + " does not parse; kept as " +
-                aside.filename().string() + ", starting from defaults");
+  const bool recovered = fromBackup.outcome == Outcome::Ok && b.state == State::Read;
+  std::string what = main.state == State::Absent ? name + " is missing" : name + " does not parse (" + why + ")";
+  if (!saving()) {
+    // Another copy owns the folder: read what can be read, move nothing.
+    if (recovered) values_ = std::move(fromBackup.values);
+    Problem(what + (recovered ? "; read " + backupName + " instead" : std::string()));
+    return;
+  }
+  if (main.state != State::Absent) {
+    fs::path aside = file::MoveAside(file_);
+    if (aside.empty()) {
+      StopSaving(what + " and cannot be moved aside; it is left as it is");
+      if (recovered) values_ = std::move(fromBackup.values);
+      return;
+    }
+    what += "; kept as " + aside.filename().string();
+  }
+  if (recovered) {
+    values_ = std::move(fromBackup.values);
+    for (auto& r : fromBackup.repairs) Problem(backupName + ": " + r);
+    dirty_ = true;  // the main file is written again from the backup at the end of the first frame
+    Problem(what + "; recovered the last good save from " + backupName);
+    return;
+  }
+  if (b.state != State::Absent) {
+    fs::path aside = file::MoveAside(backup);
+    what += "; " + backupName + " does not parse either (" + fromBackup.error + ")";
+    if (!aside.empty()) what += ", kept as " + aside.filename().string();
+  }
+  Problem(what + "; starting from defaults");
 }
 
 void SettingsStore::Reload() { Load(); }
 
-int SettingsStore::GetInt(const std::string& key, int defaultValue) const {
+const SettingsStore::Value* SettingsStore::Find(const std::string& key) const {
   auto it = values_.find(key);
-  if (it == values_.end()) return defaultValue;
-  auto* v = std::get_if<int>(&it->second);
-  return v ? *v : defaultValue;
+  return it == values_.end() ? nullptr : &it->second;
+}
+
+int SettingsStore::GetInt(const std::string& key, int defaultValue) const {
+  auto* v = Find(key);
+  auto* i = v ? std::get_if<int>(v) : nullptr;
+  return i ? *i : defaultValue;
 }
 
 float SettingsStore::GetFloat(const std::string& key, float defaultValue) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return defaultValue;
-  auto* v = std::get_if<float>(&it->second);
-  return v ? *v : defaultValue;
+  auto* v = Find(key);
+  auto* f = v ? std::get_if<float>(v) : nullptr;
+  return f ? *f : defaultValue;
 }
 
 std::string SettingsStore::GetString(const std::string& key, const std::string& defaultValue) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return defaultValue;
-  auto* v = std::get_if<std::string>(&it->second);
-  return v ? *v : defaultValue;
+  auto* v = Find(key);
+  auto* s = v ? std::get_if<std::string>(v) : nullptr;
+  return s ? *s : defaultValue;
 }
 
 void SettingsStore::Set(const std::string& key, Value v) {
   auto it = values_.find(key);
-  if (it != values_.end() && it->second == v) return;
+  if (it != values_.end() && SameSettingsValue(it->second, v)) return;
   values_[key] = std::move(v);
   dirty_ = true;
 }
@@ -167,7 +182,7 @@ void SettingsStore::DeleteKey(const std::string& key) {
 }
 
 void SettingsStore::DeleteAll() {
-  if (values_.empty() && !file_.empty() && !fs::exists(file_)) return;
+  if (values_.empty() && !file_.empty() && !file::Exists(file_)) return;
   values_.clear();
   dirty_ = true;
 }
@@ -178,33 +193,34 @@ bool SettingsStore::Flush() {
     dirty_ = false;
     return true;
   }
-  auto fail = [&](const std::string& why) {
-    if (!reportedUnwritable_ && log_)
-      log_->Error("settings cannot be saved to " + file_.parent_path().filename().string() + ": " + why +
-                  "; going on in memory");
-    reportedUnwritable_ = true;
+  if (!saving()) return false;
+  std::string data = SerializeSettings(values_);
+  if (data.size() > kMaxFileBytes) {
+    // A file this size would be refused at the next start: keep the last one that fits.
+    if (!reportedTooBig_)
+      Problem("settings grew to " + std::to_string(data.size()) + " bytes, more than a store may hold (" +
+              std::to_string(kMaxFileBytes) + "); the last smaller save is kept and these changes are not saved");
+    reportedTooBig_ = true;
     return false;
-  };
+  }
+  reportedTooBig_ = false;
   std::error_code ec;
-  fs::path dir = file_.parent_path();
-  if (!dir.empty()) fs::create_directories(dir, ec);
-  fs::path tmp = file_;
-  tmp += ".tmp";
-  // Bytes that are not UTF-8 are written as U+FFFD instead of failing the whole save.
-  std::string data = ToJson(values_).dump(1, ' ', false, json::error_handler_t::replace);
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail(std::strerror(errno));
-  bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
-  ::close(fd);
-  if (!ok) {
-    ::unlink(tmp.c_str());
-    return fail(std::strerror(errno));
+  if (fs::path dir = file_.parent_path(); !dir.empty()) fs::create_directories(dir, ec);
+  ++writes_;
+  bool replaced = false;
+  const std::string error = file::ReplaceAtomically(file_, data, fileIsGood_ ? backupFile() : fs::path(),
+                                                    fileIsGood_ ? &lastWritten_ : nullptr, replaced);
+  if (replaced) {
+    fileIsGood_ = true;
+    lastWritten_ = std::move(data);
   }
-  if (::rename(tmp.c_str(), file_.c_str()) != 0) {
-    ::unlink(tmp.c_str());
-    return fail(std::strerror(errno));
+  if (!error.empty()) {
+    if (!reportedUnwritable_)
+      Problem("settings cannot be saved to " + file_.parent_path().filename().string() + ": " + error +
+              "; going on in memory");
+    reportedUnwritable_ = true;
+    return false;  // still dirty: the next frame tries again
   }
-  FsyncDir(dir);
   dirty_ = false;
   reportedUnwritable_ = false;
   return true;

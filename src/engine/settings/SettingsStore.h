@@ -1,12 +1,23 @@
 #pragma once
 // Persisted key-value settings: int, float and string values under text keys, backed by a
 // JSON file. Every change is written out by the end of the frame in which it was made
-// (Flush), through a temporary file, fsync, an atomic rename and a directory fsync, so a
-// crash at any moment leaves the old file or the new one, never a torn one.
+// (Flush, one write for all the frame's changes), through a fresh temporary file, fsync, an
+// atomic rename and a folder fsync, so a crash at any moment leaves the old file or the new
+// one, never a torn one. The version before the last write is kept as "<name>.bak".
+//
+// Loading never loses a good save: a file that cannot be read (permissions, an I/O error, a
+// folder in its place) or that a newer game wrote is never moved or written over: the store
+// plays on from the backup or the defaults without saving, and says so. A file that does not
+// parse (or is larger than kMaxFileBytes) is moved aside to "<name>.corrupt-<n>" and the
+// backup is read instead; only when neither parses does the store start from defaults, with
+// both kept aside. Every such problem reaches the log's problem stream.
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <variant>
+
+#include "engine/settings/SettingsFormat.h"
 
 namespace eng {
 
@@ -14,11 +25,14 @@ class Logger;
 
 class SettingsStore {
  public:
-  using Value = std::variant<int, float, std::string>;
+  using Value = SettingsValue;
+  enum class Mode { ReadWrite, ReadOnly };
+  // A store file beyond this is refused as corrupt, and never written.
+  static constexpr size_t kMaxFileBytes = 1 << 20;
 
-  // An empty path keeps the store in memory only. A missing folder is created; a file that
-  // does not parse is moved aside (to "<name>.corrupt-<n>"), logged, and the store starts empty.
-  explicit SettingsStore(std::filesystem::path file = {}, Logger* log = nullptr);
+  // An empty path keeps the store in memory only. A missing folder is created. ReadOnly: the
+  // file is read (and recovered from its backup in memory) but never written or moved.
+  explicit SettingsStore(std::filesystem::path file = {}, Logger* log = nullptr, Mode mode = Mode::ReadWrite);
   ~SettingsStore();
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;
@@ -27,6 +41,8 @@ class SettingsStore {
   int GetInt(const std::string& key, int defaultValue = 0) const;
   float GetFloat(const std::string& key, float defaultValue = 0) const;
   std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+  // The stored value of any type, or null.
+  const Value* Find(const std::string& key) const;
   void SetInt(const std::string& key, int value);
   void SetFloat(const std::string& key, float value);
   void SetString(const std::string& key, const std::string& value);
@@ -35,23 +51,41 @@ class SettingsStore {
   void DeleteAll();
 
   // Writes pending changes now; the engine calls it at the end of every frame.
-  // False when the folder cannot be written (reported once; the store goes on in memory).
+  // False when they could not be written (reported once until a write succeeds again; the
+  // store goes on in memory) or when the store does not save.
   bool Flush();
   bool dirty() const { return dirty_; }
+  // False when this store plays on without saving (see above).
+  bool saving() const { return mode_ == Mode::ReadWrite; }
+  // Files written so far (one per Flush that had changes).
+  size_t writeCount() const { return writes_; }
   const std::filesystem::path& file() const { return file_; }
+  std::filesystem::path backupFile() const;
   const std::map<std::string, Value>& values() const { return values_; }
   // Reads the file again, dropping unsaved changes (tests use it to check what is on disk).
   void Reload();
 
+  // Removes the store's file and its backup (a reset by the player).
+  static void RemoveFiles(const std::filesystem::path& file);
+
  private:
   void Load();
   void Set(const std::string& key, Value v);
+  void Problem(const std::string& text) const;
+  bool TakeBackup();
+  void StopSaving(const std::string& why);
 
   std::filesystem::path file_;
   Logger* log_ = nullptr;
+  Mode mode_;
   std::map<std::string, Value> values_;
   bool dirty_ = false;
   bool reportedUnwritable_ = false;
+  bool reportedTooBig_ = false;
+  // The file on disk is one this store read or wrote as good: it may become the backup.
+  bool fileIsGood_ = false;
+  std::string lastWritten_;  // the text now on disk (copied to the backup where links fail)
+  size_t writes_ = 0;
 };
 
 }  // namespace eng

@@ -13,7 +13,11 @@ void PlayEffect(const eng::AudioClipRef& clip) {
 
 void CoinAnimator::MoveTargetCoinsOnEndScreen() { MoveToTarget(coinsGive); }
 
-void CoinAnimator::MoveToTarget(int noOfCoins) {
+void CoinAnimator::MoveToTarget(int noOfCoins) { StartFlight(noOfCoins, std::nullopt); }
+
+void CoinAnimator::MoveToTargetForLevel(int noOfCoins, int play) { StartFlight(noOfCoins, play); }
+
+void CoinAnimator::StartFlight(int noOfCoins, std::optional<int> play) {
   if (isMoving) return;
   for (auto& coin : coins)
     if (coin) coin->SetActive(true);
@@ -25,10 +29,10 @@ void CoinAnimator::MoveToTarget(int noOfCoins) {
     const float y = 3 * random.Range(-0.6f, 0.6f);
     eng::Tweens::Move(coin->transform(), {x, y, 0}, 0.2f).SetEase(eng::Ease::InOutSine);
   }
-  StartRoutine(Flight(noOfCoins, 1.0f));
+  StartRoutine(Flight(noOfCoins, 1.0f, play));
 }
 
-eng::Routine CoinAnimator::Flight(int noOfCoins, float startDelay) {
+eng::Routine CoinAnimator::Flight(int noOfCoins, float startDelay, std::optional<int> play) {
   PlayEffect(coinCollectClip);
   co_await eng::WaitSeconds{startDelay};
   const float t = 0.3f;
@@ -63,7 +67,8 @@ eng::Routine CoinAnimator::Flight(int noOfCoins, float startDelay) {
       eng::Tweens::Scale(icon, icon.localScale() * 1.1f, 0.1f).SetLoops(2, eng::LoopType::Restart);
     }
   }
-  Preferences::SetCoinsAvailable(Preferences::CoinsAvailable() + noOfCoins);
+  if (play) Preferences::CreditLevelCoins(*play, noOfCoins);
+  else Preferences::AddCoins(noOfCoins);
   isMoving = false;
   co_await eng::NextFrame{};
   object().SetActive(false);

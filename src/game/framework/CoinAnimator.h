@@ -1,6 +1,7 @@
 #pragma once
 // The coin flight: coin sprites scatter, fly to the counter icon in batches of five and
 // credit their coins to the stored balance when they land. One flight at a time.
+#include <optional>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -17,9 +18,14 @@ class CoinAnimator : public eng::Component {
   int coinsGive = 5;
   bool isMoving = false;
 
+  // A flight that grants `noOfCoins` (the shop).
   void MoveToTarget(int noOfCoins);
+  // The completion flight of play `play` (the shown level number): its coins are credited
+  // only if that play has not been paid yet.
+  void MoveToTargetForLevel(int noOfCoins, int play);
   void MoveTargetCoinsOnEndScreen();
 
  private:
-  eng::Routine Flight(int noOfCoins, float startDelay);
+  void StartFlight(int noOfCoins, std::optional<int> play);
+  eng::Routine Flight(int noOfCoins, float startDelay, std::optional<int> play);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/framework/Preferences.h"
+#include "game/framework/Saturating.h"
 
 void EndScreen::OnShow() {
   if (levelCompletedText)
@@ -9,8 +10,11 @@ void EndScreen::OnShow() {
 }
 
 void EndScreen::NextBtnFunc() {
-  Preferences::SetCurrentLevelNumber(Preferences::CurrentLevelNumber() + 1);
-  Preferences::SetCurrentLevelNumberInfinite(Preferences::CurrentLevelNumberInfinite() + 1);
+  Preferences::SetCurrentLevelNumber(SaturatingAdd(Preferences::CurrentLevelNumber(), 1));
+  // At the very top the shown number stays put rather than wrapping below zero.
+  const int shown = Preferences::CurrentLevelNumberInfinite();
+  if (shown == SaturatingAdd(shown, 1)) eng::Debug::LogWarning("the shown level number is at its largest");
+  Preferences::SetCurrentLevelNumberInfinite(SaturatingAdd(shown, 1));
   const int n = Preferences::CurrentLevelNumber();
   const int count = levelDatabase ? static_cast<int>(levelDatabase->levelSceneNames.size()) : 0;
   if (count == 0) {

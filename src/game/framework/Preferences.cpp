@@ -1,27 +1,111 @@
 #include "game/framework/Preferences.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/core/Engine.h"
+#include "game/framework/Saturating.h"
 
-int Preferences::Read(const char* key, int defaultValue) {
+namespace {
+
+constexpr int kMax = std::numeric_limits<int>::max();
+
+// What a key may hold. Out of range: clamped into it (numbers), or the default (switches).
+struct Range {
+  const char* key;
+  int defaultValue;
+  int min;
+  int max;
+  bool clamp;
+
+  bool Holds(long long v) const { return v >= min && v <= max; }
+  int Fix(long long v) const { return clamp ? static_cast<int>(std::clamp<long long>(v, min, max)) : defaultValue; }
+};
+
+constexpr Range kMusic{Preferences::MusicKey, 1, 0, 1, false};
+constexpr Range kSound{Preferences::SoundKey, 1, 0, 1, false};
+constexpr Range kVibrate{Preferences::VibrateKey, 1, 0, 1, false};
+constexpr Range kCoins{Preferences::coinsAvailableKey, 50, 0, kMax, true};
+constexpr Range kLevel{Preferences::currentLevelKey, 1, 1, kMax, true};  // the list's end is the splash's check
+constexpr Range kShownLevel{Preferences::currentLevelInfiniteKey, 1, 1, kMax, true};
+constexpr Range kFinished{Preferences::hasLevelFinishedKey, 0, 0, 1, true};
+constexpr Range kCredited{Preferences::coinsCreditedLevelKey, 0, 0, kMax, true};
+
+std::string Span(const Range& r) { return std::to_string(r.min) + ".." + std::to_string(r.max); }
+
+// Without a running engine (never in play) reads give the default and writes are dropped.
+int Read(const Range& r) {
   auto* engine = eng::Engine::Current();
-  return engine ? engine->settings().GetInt(key, defaultValue) : defaultValue;
+  if (!engine) return r.defaultValue;
+  auto& store = engine->settings();
+  const auto* stored = store.Find(r.key);
+  if (!stored) return r.defaultValue;
+  std::string was;
+  int value = r.defaultValue;
+  if (auto* i = std::get_if<int>(stored)) {
+    if (r.Holds(*i)) return *i;
+    was = std::to_string(*i);
+    value = r.Fix(*i);
+  } else if (auto* f = std::get_if<float>(stored); f && std::isfinite(*f)) {
+    // A whole number written as a float (by hand, or by another tool) still means that number.
+    const double whole = std::clamp(std::trunc(static_cast<double>(*f)), -1e18, 1e18);
+    was = "the float " + std::to_string(*f);
+    value = r.Holds(static_cast<long long>(whole)) ? static_cast<int>(whole) : r.Fix(static_cast<long long>(whole));
+  } else {
+    was = "a value that is not a number";
+  }
+  engine->log().Problem(std::string("stored \"") + r.key + "\" holds " + was + " (expected " + Span(r) +
+                        "): read as " + std::to_string(value));
+  store.SetInt(r.key, value);  // mended once, so it is not reported every frame
+  return value;
 }
 
-void Preferences::Write(const char* key, int value) {
-  if (auto* engine = eng::Engine::Current()) engine->settings().SetInt(key, value);
+void Write(const Range& r, int value) {
+  auto* engine = eng::Engine::Current();
+  if (!engine) return;
+  if (!r.Holds(value)) {
+    const int fixed = r.Fix(value);
+    engine->log().Problem(std::string("refused to store ") + std::to_string(value) + " as \"" + r.key +
+                          "\" (expected " + Span(r) + "): stored " + std::to_string(fixed));
+    value = fixed;
+  }
+  engine->settings().SetInt(r.key, value);
 }
 
-int Preferences::MusicState() { return Read(MusicKey, 1); }
-void Preferences::SetMusicState(int v) { Write(MusicKey, v); }
-int Preferences::SoundState() { return Read(SoundKey, 1); }
-void Preferences::SetSoundState(int v) { Write(SoundKey, v); }
-int Preferences::VibrateState() { return Read(VibrateKey, 1); }
-void Preferences::SetVibrateState(int v) { Write(VibrateKey, v); }
-int Preferences::CoinsAvailable() { return Read(coinsAvailableKey, 50); }
-void Preferences::SetCoinsAvailable(int v) { Write(coinsAvailableKey, v); }
-int Preferences::CurrentLevelNumber() { return Read(currentLevelKey, 1); }
-void Preferences::SetCurrentLevelNumber(int v) { Write(currentLevelKey, v); }
-int Preferences::CurrentLevelNumberInfinite() { return Read(currentLevelInfiniteKey, 1); }
-void Preferences::SetCurrentLevelNumberInfinite(int v) { Write(currentLevelInfiniteKey, v); }
-int Preferences::HasLevelFinished() { return Read(hasLevelFinishedKey, 0); }
-void Preferences::SetHasLevelFinished(int v) { Write(hasLevelFinishedKey, v); }
+}  // namespace
+
+int Preferences::MusicState() { return Read(kMusic); }
+void Preferences::SetMusicState(int v) { Write(kMusic, v); }
+int Preferences::SoundState() { return Read(kSound); }
+void Preferences::SetSoundState(int v) { Write(kSound, v); }
+int Preferences::VibrateState() { return Read(kVibrate); }
+void Preferences::SetVibrateState(int v) { Write(kVibrate, v); }
+int Preferences::CoinsAvailable() { return Read(kCoins); }
+void Preferences::SetCoinsAvailable(int v) { Write(kCoins, v); }
+int Preferences::CurrentLevelNumber() { return Read(kLevel); }
+void Preferences::SetCurrentLevelNumber(int v) { Write(kLevel, v); }
+int Preferences::CurrentLevelNumberInfinite() { return Read(kShownLevel); }
+void Preferences::SetCurrentLevelNumberInfinite(int v) { Write(kShownLevel, v); }
+int Preferences::HasLevelFinished() { return Read(kFinished); }
+void Preferences::SetHasLevelFinished(int v) { Write(kFinished, v); }
+int Preferences::CoinsCreditedLevel() { return Read(kCredited); }
+
+void Preferences::AddCoins(int coins) {
+  const int now = CoinsAvailable();
+  const int sum = std::max(0, SaturatingAdd(now, coins));
+  if (coins > 0 && now > kMax - coins)
+    eng::Debug::LogWarning("coins are at their largest: " + std::to_string(coins) + " more are not counted");
+  SetCoinsAvailable(sum);
+}
+
+bool Preferences::CreditLevelCoins(int play, int coins) {
+  if (CoinsCreditedLevel() == play) {
+    eng::Debug::Log("the coins of level " + std::to_string(play) + " were credited already");
+    return false;
+  }
+  // Both values change within one frame, so the store writes them to disk together.
+  AddCoins(coins);
+  Write(kCredited, play);
+  return true;
+}

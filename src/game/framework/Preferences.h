@@ -3,6 +3,12 @@
 // the player sees, whether the list was played through, and the music and sound switches.
 // Each property reads or writes the engine's settings store at the moment it is used (no
 // cache), so a value written by one scene is seen by the next and by the next run.
+//
+// The store is a file a player (or a broken disk) can change, so every read is range-checked:
+// a value out of its key's range is clamped (coins, level numbers) or replaced by the default
+// (the on/off switches), a whole number stored as a float is read as that number, the mended
+// value is written back, and each case is reported as a data problem. Writes are clamped the
+// same way, and sums saturate.
 #include <string>
 
 class Preferences {
@@ -16,6 +22,10 @@ class Preferences {
   static constexpr const char* currentLevelKey = "currentLevelKey";
   static constexpr const char* currentLevelInfiniteKey = "currentLevelInfiniteKey";
   static constexpr const char* hasLevelFinishedKey = "hasLevelFinishedKey";
+  // The shown level number (the play) whose completion coins were credited last. Written in
+  // the same store write as the coins, so neither a quit on the end screen nor a crash before
+  // Next can pay one play twice.
+  static constexpr const char* coinsCreditedLevelKey = "coinsCreditedLevelKey";
 
   // A panel (shop, settings, hint) is open: drag and effector components ignore touches.
   static inline bool isPause = false;
@@ -37,8 +47,11 @@ class Preferences {
   static int HasLevelFinished();
   static void SetHasLevelFinished(int v);
 
- private:
-  // Without a running engine (never in play) reads give the default and writes are dropped.
-  static int Read(const char* key, int defaultValue);
-  static void Write(const char* key, int value);
+  // Adds (or, negative, takes) coins, saturating; grants and purchases go through it.
+  static void AddCoins(int coins);
+  // 0 before the first credit.
+  static int CoinsCreditedLevel();
+  // Credits a solved level's coins, once per play (`play` is the shown level number). False,
+  // crediting nothing, when that play was paid already.
+  static bool CreditLevelCoins(int play, int coins);
 };

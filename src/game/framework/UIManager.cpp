@@ -66,9 +66,14 @@ void UIManager::ResetHintBtn() {
 }
 
 void UIManager::LevelComplete() {
-  if (auto* coins = coinAnimator.get()) {
+  // A play whose coins were paid already (the player quit on its end screen and came back)
+  // gets no second flight: coins that fly in and are not counted would only mislead.
+  const int play = Preferences::CurrentLevelNumberInfinite();
+  if (Preferences::CoinsCreditedLevel() == play) {
+    eng::Debug::Log("the coins of level " + std::to_string(play) + " were credited already");
+  } else if (auto* coins = coinAnimator.get()) {
     coins->SetActive(true);
-    if (auto* flight = coins->GetComponent<CoinAnimator>()) flight->MoveToTarget(flight->coinsGive);
+    if (auto* flight = coins->GetComponent<CoinAnimator>()) flight->MoveToTargetForLevel(flight->coinsGive, play);
   }
   StartRoutine(EndScreenRoutine());
   for (auto& button : btnsToDisableOnCompletion)

@@ -1,0 +1,28 @@
+#pragma once
+// An advisory lock on the data folder, so that two copies of the game on one folder never
+// interleave their saves: the second one learns that the folder is in use.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class FolderLock {
+ public:
+  enum class Outcome { Locked, InUse, Unavailable };
+  // Locks "<dir>/outwit.lock" (created when missing). InUse: another process holds it.
+  // Unavailable: the lock file cannot be made (a read-only folder): saving will fail on its
+  // own and say so, so the caller goes on.
+  static std::unique_ptr<FolderLock> Acquire(const std::filesystem::path& dir, Outcome& outcome, std::string& error);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  static constexpr const char* kFileName = "outwit.lock";
+
+ private:
+  explicit FolderLock(int fd) : fd_(fd) {}
+  int fd_;
+};
+
+}  // namespace eng

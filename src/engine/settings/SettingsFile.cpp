@@ -1,0 +1,186 @@
+#include "engine/settings/SettingsFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace eng::settings_file {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Errno() { return std::strerror(errno); }
+
+bool WriteAll(int fd, const std::string& data) {
+  size_t off = 0;
+  while (off < data.size()) {
+    ssize_t n = ::write(fd, data.data() + off, data.size() - off);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    off += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Writes `data` to a new file "<target>.tmp-XXXXXX" beside `target` and syncs it; returns its
+// name, or empty with `error` set.
+fs::path WriteTemporary(const fs::path& target, const std::string& data, std::string& error) {
+  std::string name = target.string() + ".tmp-XXXXXX";
+  std::vector<char> buf(name.begin(), name.end());
+  buf.push_back('\0');
+  int fd = ::mkostemp(buf.data(), O_CLOEXEC);
+  if (fd < 0) {
+    error = Errno();
+    return {};
+  }
+  fs::path tmp(buf.data());
+  bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
+  const std::string why = ok ? std::string() : Errno();
+  ::close(fd);
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    error = why;
+    return {};
+  }
+  return tmp;
+}
+
+// Folder fsync. Filesystems that cannot sync a folder say EINVAL (or ENOTSUP): nothing more
+// can be done there and the rename stands; any other failure is a failed save.
+bool SyncFolder(const fs::path& dir, std::string& error) {
+  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    error = "cannot open the folder to sync it: " + Errno();
+    return false;
+  }
+  bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
+  if (!ok) error = "folder sync failed: " + Errno();
+  ::close(fd);
+  return ok;
+}
+
+}  // namespace
+
+// A hard link under a fresh name renamed over the backup (so the old backup stays until the
+// new one is complete), or a copy of `previous`.
+bool UpdateBackup(const fs::path& file, const fs::path& backup, const std::string* previous) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    fs::path link = backup.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    if (::link(file.c_str(), link.c_str()) == 0) {
+      if (::rename(link.c_str(), backup.c_str()) == 0) return true;
+      ::unlink(link.c_str());
+      return false;
+    }
+    if (errno != EEXIST) break;
+  }
+  if (!previous) return false;
+  std::string error;
+  fs::path tmp = WriteTemporary(backup, *previous, error);
+  if (tmp.empty()) return false;
+  if (::rename(tmp.c_str(), backup.c_str()) == 0) return true;
+  ::unlink(tmp.c_str());
+  return false;
+}
+
+bool Exists(const fs::path& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+ReadResult Read(const fs::path& file, size_t limit) {
+  ReadResult r;
+  // O_NONBLOCK: a pipe put in the file's place must not hang the game.
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return r;  // no file, or no folder for it yet
+    r.state = ReadResult::State::Unreadable;
+    r.error = Errno();
+    return r;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    r.state = ReadResult::State::Unreadable;
+    r.error = S_ISDIR(st.st_mode) ? "a folder is in its place" : "it is not a regular file";
+    ::close(fd);
+    return r;
+  }
+  if (static_cast<unsigned long long>(st.st_size) > limit) {
+    r.state = ReadResult::State::TooBig;
+    ::close(fd);
+    return r;
+  }
+  std::string bytes;
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      r.state = ReadResult::State::Unreadable;
+      r.error = Errno();
+      ::close(fd);
+      return r;
+    }
+    if (n == 0) break;
+    bytes.append(buf, static_cast<size_t>(n));
+    if (bytes.size() > limit) {
+      r.state = ReadResult::State::TooBig;
+      ::close(fd);
+      return r;
+    }
+  }
+  ::close(fd);
+  r.state = ReadResult::State::Read;
+  r.bytes = std::move(bytes);
+  return r;
+}
+
+std::string ReplaceAtomically(const fs::path& file, const std::string& data, const fs::path& backup,
+                              const std::string* previous, bool& replaced) {
+  replaced = false;
+  std::string error;
+  fs::path tmp = WriteTemporary(file, data, error);
+  if (tmp.empty()) return error;
+  // A backup that cannot be made is no reason to lose the save itself.
+  if (!backup.empty()) UpdateBackup(file, backup, previous);
+  if (::rename(tmp.c_str(), file.c_str()) != 0) {
+    error = Errno();
+    ::unlink(tmp.c_str());
+    return error;
+  }
+  replaced = true;
+  if (!SyncFolder(file.parent_path(), error)) return error;
+  return {};
+}
+
+fs::path MoveAside(const fs::path& file) {
+  for (int n = 1; n < 10000; ++n) {
+    fs::path aside = file.string() + ".corrupt-" + std::to_string(n);
+    if (Exists(aside)) continue;
+    return ::rename(file.c_str(), aside.c_str()) == 0 ? aside : fs::path();
+  }
+  return {};
+}
+
+void RemoveStaleTemporaries(const fs::path& file) {
+  std::error_code ec;
+  const fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  const std::string name = file.filename().string();
+  const std::vector<std::string> prefixes = {name + ".tmp", name + ".bak.tmp"};
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    bool ours = false;
+    for (auto& p : prefixes) ours = ours || entry == p || entry.rfind(p + "-", 0) == 0;
+    if (!ours) continue;
+    struct stat st {};
+    if (::lstat(it->path().c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(it->path().c_str());
+  }
+}
+
+}  // namespace eng::settings_file

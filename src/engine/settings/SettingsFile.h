@@ -1,0 +1,43 @@
+#pragma once
+// The file operations behind the settings store, each safe on a folder that other programs
+// (or a hostile tester) may have put things into: reads that never block or follow into a
+// folder, atomic replacement through a fresh temporary name, and moving files aside.
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+namespace eng::settings_file {
+
+struct ReadResult {
+  enum class State { Absent, Read, TooBig, Unreadable };
+  State state = State::Absent;
+  std::string bytes;  // when Read
+  std::string error;  // when Unreadable: why (permissions, I/O error, a folder in its place ...)
+};
+
+// Reads a regular file of at most `limit` bytes. Anything else there (a folder, a pipe, a
+// device) is Unreadable: it is never read, moved or written over.
+ReadResult Read(const std::filesystem::path& file, size_t limit);
+
+// Replaces `file` with `data`: a fresh temporary file (O_EXCL, never through a link) in the
+// same folder, fsync, then, when `backup` is not empty and `file` holds the last good
+// version, that version becomes `backup` (a hard link, or a copy of `previous` where links
+// are not supported), then the atomic rename and a folder fsync. Empty on success, else why.
+// `replaced` tells whether `file` holds `data` now (a failed folder sync comes after it).
+std::string ReplaceAtomically(const std::filesystem::path& file, const std::string& data,
+                              const std::filesystem::path& backup, const std::string* previous, bool& replaced);
+
+// Makes `backup` the file now at `file` (see above); false when neither way worked.
+bool UpdateBackup(const std::filesystem::path& file, const std::filesystem::path& backup, const std::string* previous);
+
+// Moves `file` to "<file>.corrupt-<n>" with the first free n; returns the new name (empty on failure).
+std::filesystem::path MoveAside(const std::filesystem::path& file);
+
+// Removes temporary files a killed writer left beside `file` ("<name>.tmp" and "<name>.tmp-*",
+// also those of its backup); links are removed, never followed; folders are left alone.
+void RemoveStaleTemporaries(const std::filesystem::path& file);
+
+// True when something (of any kind) exists at the path, links not followed.
+bool Exists(const std::filesystem::path& path);
+
+}  // namespace eng::settings_file
