@@ -29,17 +29,42 @@ CLI::Validator WholeAbove0() {
       "N>0", "whole number above 0");
 }
 
+// Game time is a float: past a day of it a run is a mistake (1e300 became infinity and the
+// run never ended).
+constexpr double kMostSeconds = 86400;
+
 CLI::Validator Seconds(bool zeroAllowed) {
   return CLI::Validator(
       [zeroAllowed](std::string& v) -> std::string {
         char* end = nullptr;
         double x = std::strtod(v.c_str(), &end);
         bool number = !v.empty() && end == v.c_str() + v.size() && std::isfinite(x);
-        if (!number || x < 0 || (x == 0 && !zeroAllowed))
-          return std::string("must be a number of seconds ") + (zeroAllowed ? "from 0" : "above 0") + ", not '" + v + "'";
+        if (!number || x < 0 || (x == 0 && !zeroAllowed) || x > kMostSeconds)
+          return std::string("must be a number of seconds ") + (zeroAllowed ? "from 0" : "above 0") + " up to " +
+                 std::to_string(static_cast<int>(kMostSeconds)) + ", not '" + v + "'";
         return {};
       },
       zeroAllowed ? "SECONDS>=0" : "SECONDS>0", "seconds");
+}
+
+// A 64-bit seed, written in decimal digits only: "-1" wrapped and "2^64" was clamped.
+CLI::Validator Seed() {
+  return CLI::Validator(
+      [](std::string& v) -> std::string {
+        uint64_t n = 0;
+        auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+        if (v.empty() || ec != std::errc() || end != v.data() + v.size())
+          return "must be a whole number from 0 to " + std::to_string(std::numeric_limits<uint64_t>::max()) +
+                 ", not '" + v + "'";
+        return {};
+      },
+      "SEED", "seed");
+}
+
+CLI::Validator NotEmpty(const char* what) {
+  return CLI::Validator(
+      [what](std::string& v) -> std::string { return v.empty() ? std::string("must name ") + what + ", not be empty" : ""; },
+      "", what);
 }
 
 CLI::Validator AdsProfileName() {
@@ -61,14 +86,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
   CLI::App app{"Outwit, a trick-puzzle game", args.empty() ? "outwit" : args.front()};
   app.add_flag("--headless", o.headless, "no window; fixed 1/60 s frames, deterministic for a seed");
   app.add_flag("--autoplay", o.autoplay, "play through the level list with the solve scripts and report");
-  app.add_option("--screenshot", o.screenshot, "write a PNG of the game at --at seconds and exit");
+  app.add_option("--screenshot", o.screenshot, "write a PNG of the game at --at seconds and exit")
+      ->check(NotEmpty("a file"));
   app.add_option("--at", o.at, "game time of the screenshot, seconds")->check(Seconds(true));
   app.add_option("--level", o.level, "start at level N of the list (1-based)")->check(WholeAbove0());
   app.add_option("--levels", o.levels, "with --autoplay: play only N levels")->check(WholeAbove0());
-  app.add_option("--data-dir", o.dataDir, "keep saves and the event log in DIR");
+  app.add_option("--data-dir", o.dataDir, "keep saves and the event log in DIR")->check(NotEmpty("a folder"));
   app.add_flag("--reset", o.reset, "delete the stored settings first");
   app.add_option("--memory-mb", o.memoryMB, "pretend the device has N MB of memory")->check(WholeAbove0());
-  app.add_option("--seed", o.seed, "seed of the game's random generator");
+  app.add_option("--seed", o.seed, "seed of the game's random generator (0 to 2^64-1)")->check(Seed());
   app.add_flag("--events", o.events, "print the event log and exit");
   app.add_option("--ads", o.ads, "how the simulated ad services behave: " + svc::ServiceProfile::Describe())
       ->check(AdsProfileName());

@@ -23,6 +23,7 @@
 #include "player/RunRecorder.h"
 #include "player/ScratchFolder.h"
 #include "player/SceneDrawer.h"
+#include "player/StopSignals.h"
 #include "player/SoundLengths.h"
 #include "player/Video.h"
 #include "scenes/Autopilot.h"
@@ -98,16 +99,17 @@ struct RunTape {
 
 // `tape` sees the engine just before the first scene loads.
 std::unique_ptr<eng::Engine> StartEngine(const PlayerOptions& o, const GameSetup& game,
-                                         const std::filesystem::path& dataDir, bool echoLog, RunTape tape = {}) {
+                                         const std::filesystem::path& dataDir, bool echoLog, std::ostream& problems,
+                                         RunTape tape = {}) {
   if (o.reset) {
-    std::error_code ec;
-    std::filesystem::remove(dataDir / "settings.json", ec);
-    std::filesystem::remove(dataDir / "shared_prefs.json", ec);
+    eng::SettingsStore::RemoveFiles(dataDir / "settings.json");
+    eng::SettingsStore::RemoveFiles(dataDir / "shared_prefs.json");
   }
   eng::EngineConfig cfg;
   cfg.dataDir = dataDir;
   cfg.seed = o.seed;
   cfg.echoLog = echoLog;
+  cfg.problemStream = &problems;
   auto engine = std::make_unique<eng::Engine>(cfg);
   auto& p = engine->platform();
   // Screen pixels are reference pixels: the canvas is letterboxed, never stretched.
@@ -170,7 +172,7 @@ bool FinishRecording(RunRecorder* recorder, std::ostream& out, std::ostream& err
 
 int RunHeadless(const PlayerOptions& o, const GameSetup& game, const std::filesystem::path& dataDir,
                 std::ostream& out, std::ostream& err, RunTape tape = {}) {
-  auto engine = StartEngine(o, game, dataDir, false, tape);
+  auto engine = StartEngine(o, game, dataDir, false, err, tape);
   std::unique_ptr<Video> video;
   Drawing drawing;
   if (!o.screenshot.empty()) {
@@ -209,13 +211,17 @@ int RunHeadless(const PlayerOptions& o, const GameSetup& game, const std::filesy
                 : pilot       ? pilot->finished()
                               : !shotPending && (o.screenshot.size() || engine->time().time >= o.runFor);
     if (done && !shotPending) break;
-    if (replayDone || engine->platform().quitRequested) break;
+    if (replayDone || engine->platform().quitRequested || PendingStopSignal()) break;
     if (pilot) pilot->BeforeFrame();
     float dt = tape.replay ? tape.replay->BeforeFrame(*engine) : kHeadlessStep;
     if (tape.recorder) tape.recorder->BeforeFrame(*engine, dt);
     engine->RunFrame(dt);
   }
   bool recorded = FinishRecording(tape.recorder, out, err, o);
+  if (int signal = PendingStopSignal()) {
+    err << "outwit: stopped by signal " << signal << "\n";
+    return ExitStatusForSignal(signal);
+  }
   if (shotPending) {
     if (tape.replay)
       err << "outwit: the recording ends at " << engine->time().time << " s of game time, before --at " << o.at << "\n";
@@ -257,7 +263,7 @@ int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesy
     SDL_SetWindowIcon(video.window(), icon);
     SDL_FreeSurface(icon);
   }
-  auto engine = StartEngine(o, game, dataDir, true, {recorder, nullptr});
+  auto engine = StartEngine(o, game, dataDir, true, err, {recorder, nullptr});
   auto audio = MixerAudioOutput::Open(engine->log());
   if (audio) {
     engine->system<eng::AudioSystem>().SetOutput(audio);
@@ -317,7 +323,7 @@ int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesy
     engine->RunFrame(dt);
     auto& urls = engine->platform().openedUrls;
     for (; urlsOpened < urls.size(); ++urlsOpened) SDL_OpenURL(urls[urlsOpened].c_str());  // no shell involved
-    if (engine->platform().quitRequested) running = false;
+    if (engine->platform().quitRequested || PendingStopSignal()) running = false;
     drawing.Frame(*engine);
     SDL_RenderPresent(video.renderer());
   }
@@ -325,6 +331,7 @@ int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesy
   engine->sharedPreferences().Flush();
   bool recorded = FinishRecording(recorder, out, err, o);
   int status = pilot ? AutoplaySummary(*pilot, out) : recorded ? 0 : 1;
+  if (int signal = PendingStopSignal()) status = ExitStatusForSignal(signal);
   engine->system<eng::AudioSystem>().SetOutput(nullptr);
   engine.reset();
   return status;
@@ -384,6 +391,12 @@ int RunReplay(const PlayerOptions& options, const GameSetup& game, std::ostream&
 }
 
 int RunPlayer(const PlayerOptions& options, const GameSetup& game, std::ostream& out, std::ostream& err) {
+  // Only the game knows its list: a level past it used to be stored as the shown number.
+  if (options.level && !game.levels.empty() && *options.level > static_cast<int>(game.levels.size())) {
+    err << "outwit: --level must be from 1 to " << game.levels.size() << " (the levels in the list), not "
+        << *options.level << "\n";
+    return 2;
+  }
   if (!options.replay.empty()) return RunReplay(options, game, out, err);
   auto folder = ResolveDataFolder(options.dataDir);
   if (folder.path.empty()) {

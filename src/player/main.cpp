@@ -5,11 +5,13 @@
 
 #include "player/CommandLine.h"
 #include "player/Player.h"
+#include "player/StopSignals.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv, argv + argc);
   auto parsed = player::ParseCommandLine(args, std::cout, std::cerr);
   if (parsed.exitStatus) return *parsed.exitStatus;
+  player::InstallStopSignals();
   int status = player::RunPlayer(parsed.options, player::GameSetup::Outwit(), std::cout, std::cerr);
   SDL_Quit();
   return status;

@@ -41,9 +41,18 @@ TEST(CommandLine, BadValuesSayWhatTheyMustBe) {
       {{"--level", "2.5"}, "--level: must be a whole number above 0, not '2.5'"},
       {{"--levels", "0"}, "--levels: must be a whole number above 0, not '0'"},
       {{"--memory-mb", "99999999999"}, "--memory-mb: must be a whole number above 0"},
-      {{"--at", "soon"}, "--at: must be a number of seconds from 0, not 'soon'"},
-      {{"--run-for", "0"}, "--run-for: must be a number of seconds above 0, not '0'"},
-      {{"--run-for", "inf"}, "--run-for: must be a number of seconds above 0, not 'inf'"},
+      {{"--at", "soon"}, "--at: must be a number of seconds from 0 up to 86400, not 'soon'"},
+      {{"--run-for", "0"}, "--run-for: must be a number of seconds above 0 up to 86400, not '0'"},
+      {{"--run-for", "inf"}, "--run-for: must be a number of seconds above 0 up to 86400, not 'inf'"},
+      // Accepted once, and wrong: infinity (a run without end), a wrapped or clamped seed, the
+      // real user folder, a screenshot silently skipped.
+      {{"--at", "1e300"}, "--at: must be a number of seconds from 0 up to 86400, not '1e300'"},
+      {{"--run-for", "1e300"}, "--run-for: must be a number of seconds above 0 up to 86400, not '1e300'"},
+      {{"--seed", "-1"}, "--seed: must be a whole number from 0 to 18446744073709551615, not '-1'"},
+      {{"--seed", "18446744073709551616"}, "--seed: must be a whole number from 0 to 18446744073709551615"},
+      {{"--seed", "+5"}, "--seed: must be a whole number"},
+      {{"--data-dir", ""}, "--data-dir: must name a folder, not be empty"},
+      {{"--screenshot", ""}, "--screenshot: must name a file, not be empty"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.front() + " " + c.args.back());
@@ -83,6 +92,14 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_EQ(o.dataDir, "d");
   EXPECT_EQ(o.memoryMB, 512);
   EXPECT_EQ(o.seed, 42u);
+}
+
+TEST(CommandLine, TheWholeSeedRangeIsAccepted) {
+  for (const char* seed : {"0", "18446744073709551615"}) {
+    auto r = Parse({"--seed", seed});
+    ASSERT_FALSE(r.exitStatus) << seed;
+    EXPECT_EQ(std::to_string(r.options.seed), seed);
+  }
 }
 
 TEST(CommandLine, DefaultsWithoutArguments) {
