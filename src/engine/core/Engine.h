@@ -123,7 +123,18 @@ class Engine {
   // Logs an exception that escaped a step, with who raised it; the game goes on.
   void ReportException(const std::string& where, std::exception_ptr error);
 
-  // --- Internals used by Object, Component and routines ---
+  // --- Diagnostics (tests and benchmarks) ---
+  size_t pendingCallCount() const { return gameCalls_.size() + realCalls_.size(); }
+  size_t routineCount() const { return routines_.size(); }
+  size_t componentCount() const { return updateList_.size(); }
+
+ private:
+  // The engine's own bookkeeping, reached only by objects, components and routines.
+  friend class Object;
+  friend class Transform;
+  friend class Component;
+  friend bool detail::StartChild(RoutineState&, Routine&&);
+
   void ScheduleCall(Component& c, uint64_t id, double due, bool realtime, float interval);
   uint64_t NextCallId() { return ++callSeq_; }
   // Calls cancelled (or dropped with their component) that are still queued.
@@ -140,11 +151,7 @@ class Engine {
   void CreateAndShow(Component& c);
   void Hide(Component& c);
   bool building() const { return building_ > 0; }
-  size_t pendingCallCount() const { return gameCalls_.size() + realCalls_.size(); }
-  size_t routineCount() const { return routines_.size(); }
-  size_t componentCount() const { return updateList_.size(); }
 
- private:
   struct CallEntry {
     double due;
     uint64_t id;

@@ -63,7 +63,6 @@ class DragComponent : public eng::Component {
   void SetItemPickSound(eng::AudioClipRef clip) { itemPickSound = std::move(clip); }
   void SetItemReleaseSound(eng::AudioClipRef clip) { itemReleaseSound = std::move(clip); }
   void SetDragSpeed(float speed) { DragSpeed = speed; }
-  float dragSpeed() const { return DragSpeed; }
   const eng::Vec3& OldPosition() const { return oldPosition; }
 
   void OnPointerPress() override;

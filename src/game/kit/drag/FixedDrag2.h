@@ -1,15 +1,6 @@
 #pragma once
 // BasicDrag2 held to one axis or both, within a rectangle of world coordinates.
+#include "game/kit/drag/AxisLimitedDrag.h"
 #include "game/kit/drag/BasicDrag2.h"
-#include "game/kit/drag/Limits.h"
 
-class FixedDrag2 : public BasicDrag2 {
- public:
-  bool onlyX = false;
-  bool onlyY = false;
-  Limits limits;
-  // For designers reading off limit values; the game never reads it.
-  eng::Vec3 worldPosition;
-
-  void OnPointerHold() override;
-};
+class FixedDrag2 : public AxisLimitedDrag<BasicDrag2> {};

@@ -40,22 +40,10 @@ void TweenAlphaLoop::LoopCheck() {
   object().SetActive(false);
 }
 
-void TweenAlphaLoop::PlayTween() {
-  if (auto* v = Target().Visual()) eng::Tweens::Play(*v);
-}
-
-void TweenAlphaLoop::PauseTween() {
-  if (auto* v = Target().Visual()) eng::Tweens::Pause(*v);
-}
-
-void TweenAlphaLoop::StopTween() {
+void TweenAlphaLoop::ResetAfterStop() {
+  if (!resetOnDisable) return;
   FadeTarget t = Target();
-  auto* v = t.Visual();
-  if (!v) return;
-  eng::Tweens::Kill(*v);
-  if (resetOnDisable) {
-    eng::Color c = t.GetColor();
-    c.a = initialAlpha;
-    t.SetColor(c);
-  }
+  eng::Color c = t.GetColor();
+  c.a = initialAlpha;
+  t.SetColor(c);
 }

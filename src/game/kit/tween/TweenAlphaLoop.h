@@ -4,9 +4,9 @@
 #include "engine/core/Component.h"
 #include "engine/tween/Ease.h"
 #include "game/kit/tween/FadeTarget.h"
-#include "game/kit/tween/ITweenBase.h"
+#include "game/kit/tween/TweenControls.h"
 
-class TweenAlphaLoop : public eng::Component, public ITweenBase {
+class TweenAlphaLoop : public TweenControls {
  public:
   bool resetOnDisable = false;
   int loops = 0;
@@ -21,9 +21,6 @@ class TweenAlphaLoop : public eng::Component, public ITweenBase {
   eng::Handle<eng::Text> text;
   int loopCount = 0;
 
-  void PlayTween() override;
-  void PauseTween() override;
-  void StopTween() override;
 
  protected:
   void OnCreate() override;
@@ -32,6 +29,8 @@ class TweenAlphaLoop : public eng::Component, public ITweenBase {
 
  private:
   FadeTarget Target() const { return {spriteRenderer, image, text}; }
+  TweenTarget TweensOn() const override { return {nullptr, Target().Visual()}; }
+  void ResetAfterStop() override;
   void FadeOut();
   void FadeBack();
   void LoopCheck();

@@ -19,19 +19,3 @@ void TweenAlphaOnce::OnShow() {
 }
 
 void TweenAlphaOnce::OnHide() { StopTween(); }
-
-void TweenAlphaOnce::PlayTween() {
-  if (auto* v = Target().Visual()) eng::Tweens::Play(*v);
-}
-
-void TweenAlphaOnce::PauseTween() {
-  if (auto* v = Target().Visual()) eng::Tweens::Pause(*v);
-}
-
-void TweenAlphaOnce::StopTween() {
-  FadeTarget t = Target();
-  auto* v = t.Visual();
-  if (!v) return;
-  eng::Tweens::Kill(*v);
-  if (resetOnDisable) t.SetColor(initialColor);
-}

@@ -4,9 +4,9 @@
 #include "engine/core/Signal.h"
 #include "engine/tween/Ease.h"
 #include "game/kit/tween/FadeTarget.h"
-#include "game/kit/tween/ITweenBase.h"
+#include "game/kit/tween/TweenControls.h"
 
-class TweenAlphaOnce : public eng::Component, public ITweenBase {
+class TweenAlphaOnce : public TweenControls {
  public:
   eng::Handle<eng::SpriteRenderer> spriteRenderer;
   eng::Handle<eng::Image> image;
@@ -19,9 +19,6 @@ class TweenAlphaOnce : public eng::Component, public ITweenBase {
   float finalAlpha = 0;
   eng::Color initialColor;
 
-  void PlayTween() override;
-  void PauseTween() override;
-  void StopTween() override;
 
  protected:
   void OnCreate() override;
@@ -30,4 +27,8 @@ class TweenAlphaOnce : public eng::Component, public ITweenBase {
 
  private:
   FadeTarget Target() const { return {spriteRenderer, image, text}; }
+  TweenTarget TweensOn() const override { return {nullptr, Target().Visual()}; }
+  void ResetAfterStop() override {
+    if (resetOnDisable) Target().SetColor(initialColor);
+  }
 };

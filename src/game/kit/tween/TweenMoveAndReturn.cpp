@@ -2,7 +2,7 @@
 
 #include "engine/tween/Tween.h"
 
-TweenMoveAndReturn::TweenMoveAndReturn() {
+TweenMoveAndReturn::TweenMoveAndReturn() : TweenControls({"Move"}) {
   Expose("Move", [this] { Move(); });
   Expose("ReturnMove", [this] { ReturnMove(); });
 }
@@ -19,12 +19,4 @@ void TweenMoveAndReturn::ReturnMove() {
   eng::Tweens::LocalMove(transform(), startPos, moveTime).SetEase(easeType).OnComplete([self] {
     if (auto* s = self.get()) s->CompleteEvent.Raise();
   });
-}
-
-void TweenMoveAndReturn::PlayTween() { eng::Tweens::Play(object()); }
-void TweenMoveAndReturn::PauseTween() { eng::Tweens::Pause(object()); }
-
-void TweenMoveAndReturn::StopTween() {
-  CancelInvoke("Move");
-  eng::Tweens::Kill(object());
 }

@@ -4,9 +4,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
 #include "engine/tween/Ease.h"
-#include "game/kit/tween/ITweenBase.h"
+#include "game/kit/tween/TweenControls.h"
 
-class TweenMoveAndReturn : public eng::Component, public ITweenBase {
+class TweenMoveAndReturn : public TweenControls {
  public:
   TweenMoveAndReturn();
   eng::Vec3 startPos;
@@ -19,9 +19,6 @@ class TweenMoveAndReturn : public eng::Component, public ITweenBase {
 
   void Move();
   void ReturnMove();
-  void PlayTween() override;
-  void PauseTween() override;
-  void StopTween() override;
 
  protected:
   void OnShow() override;

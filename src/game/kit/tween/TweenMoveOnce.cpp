@@ -2,7 +2,7 @@
 
 #include "engine/tween/Tween.h"
 
-TweenMoveOnce::TweenMoveOnce() { Expose("MoveToTarget", [this] { MoveToTarget(); }); }
+TweenMoveOnce::TweenMoveOnce() : TweenControls({"MoveToTarget"}) { Expose("MoveToTarget", [this] { MoveToTarget(); }); }
 
 void TweenMoveOnce::OnShow() {
   localPos = transform().localPosition();
@@ -20,11 +20,6 @@ void TweenMoveOnce::MoveToTarget() {
   });
 }
 
-void TweenMoveOnce::PlayTween() { eng::Tweens::Play(object()); }
-void TweenMoveOnce::PauseTween() { eng::Tweens::Pause(object()); }
-
-void TweenMoveOnce::StopTween() {
-  CancelInvoke("MoveToTarget");
-  eng::Tweens::Kill(object());
+void TweenMoveOnce::ResetAfterStop() {
   if (resetOnDisable) transform().SetLocalPosition(localPos);
 }

@@ -3,9 +3,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
 #include "engine/tween/Ease.h"
-#include "game/kit/tween/ITweenBase.h"
+#include "game/kit/tween/TweenControls.h"
 
-class TweenMoveOnce : public eng::Component, public ITweenBase {
+class TweenMoveOnce : public TweenControls {
  public:
   TweenMoveOnce();
   eng::Handle<eng::Object> target;
@@ -16,9 +16,6 @@ class TweenMoveOnce : public eng::Component, public ITweenBase {
   eng::SceneEvent CompleteEvent;
   eng::Vec3 localPos;
 
-  void PlayTween() override;
-  void PauseTween() override;
-  void StopTween() override;
 
  protected:
   void OnShow() override;
@@ -26,4 +23,5 @@ class TweenMoveOnce : public eng::Component, public ITweenBase {
 
  private:
   void MoveToTarget();
+  void ResetAfterStop() override;
 };

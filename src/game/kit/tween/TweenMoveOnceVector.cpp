@@ -2,7 +2,7 @@
 
 #include "engine/tween/Tween.h"
 
-TweenMoveOnceVector::TweenMoveOnceVector() { Expose("MoveBy", [this] { MoveBy(); }); }
+TweenMoveOnceVector::TweenMoveOnceVector() : TweenControls({"MoveBy"}) { Expose("MoveBy", [this] { MoveBy(); }); }
 
 void TweenMoveOnceVector::OnShow() {
   initialPosition = transform().localPosition();
@@ -22,11 +22,6 @@ void TweenMoveOnceVector::MoveBy() {
       });
 }
 
-void TweenMoveOnceVector::PlayTween() { eng::Tweens::Play(object()); }
-void TweenMoveOnceVector::PauseTween() { eng::Tweens::Pause(object()); }
-
-void TweenMoveOnceVector::StopTween() {
-  eng::Tweens::Kill(object());
-  CancelInvoke("MoveBy");
+void TweenMoveOnceVector::ResetAfterStop() {
   if (resetOnDisable) transform().SetLocalPosition(initialPosition);
 }

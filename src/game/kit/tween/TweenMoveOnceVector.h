@@ -4,9 +4,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
 #include "engine/tween/Ease.h"
-#include "game/kit/tween/ITweenBase.h"
+#include "game/kit/tween/TweenControls.h"
 
-class TweenMoveOnceVector : public eng::Component, public ITweenBase {
+class TweenMoveOnceVector : public TweenControls {
  public:
   TweenMoveOnceVector();
   eng::Vec3 target;
@@ -17,9 +17,6 @@ class TweenMoveOnceVector : public eng::Component, public ITweenBase {
   eng::SceneEvent CompleteEvent;
   eng::Vec3 initialPosition;
 
-  void PlayTween() override;
-  void PauseTween() override;
-  void StopTween() override;
 
  protected:
   void OnShow() override;
@@ -27,4 +24,5 @@ class TweenMoveOnceVector : public eng::Component, public ITweenBase {
 
  private:
   void MoveBy();
+  void ResetAfterStop() override;
 };

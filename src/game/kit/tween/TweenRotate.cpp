@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 
-TweenRotate::TweenRotate() { Expose("RotateNow", [this] { RotateNow(); }); }
+TweenRotate::TweenRotate() : TweenControls({"RotateNow"}) { Expose("RotateNow", [this] { RotateNow(); }); }
 
 void TweenRotate::OnShow() {
   initialRotation = transform().eulerAngles();
@@ -23,11 +23,6 @@ void TweenRotate::RotateNow() {
   });
 }
 
-void TweenRotate::PlayTween() { eng::Tweens::Play(object()); }
-void TweenRotate::PauseTween() { eng::Tweens::Pause(object()); }
-
-void TweenRotate::StopTween() {
-  CancelInvoke("RotateNow");
-  eng::Tweens::Kill(object());
+void TweenRotate::ResetAfterStop() {
   if (resetOnDisable) transform().SetEulerAngles(initialRotation);
 }

@@ -5,9 +5,9 @@
 #include "engine/core/Signal.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
-#include "game/kit/tween/ITweenBase.h"
+#include "game/kit/tween/TweenControls.h"
 
-class TweenRotate : public eng::Component, public ITweenBase {
+class TweenRotate : public TweenControls {
  public:
   TweenRotate();
   eng::Vec3 rotation;
@@ -22,9 +22,6 @@ class TweenRotate : public eng::Component, public ITweenBase {
   eng::SceneEvent CompleteEvent;
   eng::Vec3 initialRotation;
 
-  void PlayTween() override;
-  void PauseTween() override;
-  void StopTween() override;
 
  protected:
   void OnShow() override;
@@ -32,4 +29,5 @@ class TweenRotate : public eng::Component, public ITweenBase {
 
  private:
   void RotateNow();
+  void ResetAfterStop() override;
 };

@@ -1,6 +1,6 @@
 #include "game/kit/tween/TweenScale.h"
 
-TweenScale::TweenScale() {
+TweenScale::TweenScale() : TweenControls({"Scaling", "Pulse"}) {
   Expose("Scaling", [this] { Scaling(); });
   Expose("Pulse", [this] { Pulse(); });
   Expose("OnCompleteCallback", [this] { OnCompleteCallback(); });
@@ -37,12 +37,6 @@ void TweenScale::OnCompleteCallback() {
   if (completeCallbackAllowed) completeEvent.Raise();
 }
 
-void TweenScale::PlayTween() { eng::Tweens::Play(object()); }
-void TweenScale::PauseTween() { eng::Tweens::Pause(object()); }
-
-void TweenScale::StopTween() {
-  eng::Tweens::Kill(object());
-  CancelInvoke("Scaling");
-  CancelInvoke("Pulse");
+void TweenScale::ResetAfterStop() {
   if (resetOnDisable) transform().SetLocalScale(originalScale);
 }

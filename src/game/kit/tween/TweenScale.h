@@ -5,9 +5,9 @@
 #include "engine/core/Signal.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
-#include "game/kit/tween/ITweenBase.h"
+#include "game/kit/tween/TweenControls.h"
 
-class TweenScale : public eng::Component, public ITweenBase {
+class TweenScale : public TweenControls {
  public:
   TweenScale();
   eng::Vec3 originalScale;
@@ -25,9 +25,6 @@ class TweenScale : public eng::Component, public ITweenBase {
   eng::SceneEvent completeEvent;
 
   void OnCompleteCallback();
-  void PlayTween() override;
-  void PauseTween() override;
-  void StopTween() override;
 
  protected:
   void OnShow() override;
@@ -37,4 +34,5 @@ class TweenScale : public eng::Component, public ITweenBase {
  private:
   void Scaling();
   void Pulse();
+  void ResetAfterStop() override;
 };
