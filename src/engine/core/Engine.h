@@ -123,6 +123,10 @@ class Engine {
   // Logs an exception that escaped a step, with who raised it; the game goes on.
   void ReportException(const std::string& where, std::exception_ptr error);
 
+  // Changes whenever an object is created, freed, renamed, moved in a tree, switched on or
+  // off, or marked for destruction: what a look-up by name found stays valid until then.
+  uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+
   // --- Diagnostics (tests and benchmarks) ---
   size_t pendingCallCount() const { return gameCalls_.size() + realCalls_.size(); }
   size_t routineCount() const { return routines_.size(); }
@@ -140,9 +144,6 @@ class Engine {
   // Calls cancelled (or dropped with their component) that are still queued.
   void NoteCancelledCalls(size_t n) { cancelledCalls_ += n; }
   uint64_t NextTransformStamp() { return ++transformStamp_; }
-  // Changes whenever an object is created, freed, renamed, moved in a tree, switched on or
-  // off, or marked for destruction: what a look-up by name found stays valid until then.
-  uint64_t hierarchyVersion() const { return hierarchyVersion_; }
   void NoteHierarchyChange() { ++hierarchyVersion_; }
   void AddRoutine(std::shared_ptr<RoutineState> state);
   void OnComponentAttached(Component& c);
