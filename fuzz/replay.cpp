@@ -16,14 +16,14 @@ void Require(bool ok) {
 bool SameEvent(const player::RecordedEvent& a, const player::RecordedEvent& b) {
   return a.kind == b.kind && a.input.kind == b.input.kind && a.input.fingerId == b.input.fingerId &&
          a.input.position == b.input.position && a.input.down == b.input.down && a.input.wheel == b.input.wheel &&
-         a.focused == b.focused && a.minimized == b.minimized && a.background == b.background;
+         a.focused == b.focused && a.minimized == b.minimized && a.background == b.background && a.paused == b.paused;
 }
 
 std::string Rewrite(const player::Recording& rec) {
   std::string text = player::FormatStartLine(rec.start) + "\n";
   for (size_t i = 0; i < rec.frames.size(); ++i)
     text += player::FormatFrameLine(rec.frames[i], i == 0 || rec.frames[i].dt != rec.frames[i - 1].dt) + "\n";
-  return text + player::FormatEndLine(rec.lastFrame, rec.endChecksum) + "\n";
+  return text + player::FormatEndLine(rec.lastFrame, rec.end) + "\n";
 }
 
 }  // namespace
@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           back.start.networkReachable == rec.start.networkReachable && back.start.settings == rec.start.settings &&
           back.start.sharedPrefs == rec.start.sharedPrefs && back.start.services == rec.start.services &&
           back.lastFrame == rec.lastFrame &&
-          back.endChecksum == rec.endChecksum && back.frames.size() == rec.frames.size());
+          back.end.checksum == rec.end.checksum && back.end.gameTime == rec.end.gameTime &&
+          back.end.scene == rec.end.scene && back.frames.size() == rec.frames.size());
   for (size_t i = 0; i < rec.frames.size(); ++i) {
     Require(back.frames[i].frame == rec.frames[i].frame && back.frames[i].dt == rec.frames[i].dt &&
             back.frames[i].events.size() == rec.frames[i].events.size());

@@ -108,7 +108,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
                                 "play a recording back headless and print the level, coins and stored-state checksum");
   record->excludes(replay);
   // The recording holds the start these would change.
-  for (const char* startFlag : {"--autoplay", "--levels", "--level", "--reset", "--memory-mb", "--seed", "--events"})
+  for (const char* startFlag : {"--autoplay", "--levels", "--level", "--reset", "--memory-mb", "--seed", "--events", "--ads"})
     replay->excludes(app.get_option(startFlag));
 
   std::vector<std::string> rest(args.size() > 1 ? args.begin() + 1 : args.end(), args.end());

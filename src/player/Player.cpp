@@ -166,7 +166,7 @@ bool FinishRecording(RunRecorder* recorder, std::ostream& out, std::ostream& err
     return false;
   }
   out << "recorded " << recorder->framesRecorded() << " frames to " << o.record << " (stored state checksum "
-      << recorder->endChecksum() << ")" << std::endl;
+      << recorder->end().checksum << ")" << std::endl;
   return true;
 }
 
@@ -216,6 +216,7 @@ int RunHeadless(const PlayerOptions& o, const GameSetup& game, const std::filesy
     float dt = tape.replay ? tape.replay->BeforeFrame(*engine) : kHeadlessStep;
     if (tape.recorder) tape.recorder->BeforeFrame(*engine, dt);
     engine->RunFrame(dt);
+    if (tape.recorder) tape.recorder->AfterFrame(*engine);
   }
   bool recorded = FinishRecording(tape.recorder, out, err, o);
   if (int signal = PendingStopSignal()) {
@@ -231,10 +232,9 @@ int RunHeadless(const PlayerOptions& o, const GameSetup& game, const std::filesy
   }
   if (tape.replay) {
     PrintReplayEnd(*engine, out);
-    const std::string& recordedSum = tape.replay->recording().endChecksum;
-    if (tape.replay->finished(*engine) && !recordedSum.empty() && recordedSum != StoredStateChecksum(*engine)) {
-      err << "outwit: the recorded run ended with stored state checksum " << recordedSum
-          << ": the replay went another way than the recorded run\n";
+    std::string differs = EndDifference(tape.replay->recording().end, EndOf(*engine));
+    if (tape.replay->finished(*engine) && !differs.empty()) {
+      err << "outwit: the replay went another way than the recorded run: " << differs << "\n";
       return 1;
     }
     if (tape.replay->finished(*engine)) return 0;
@@ -321,6 +321,7 @@ int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesy
     }
     if (recorder) recorder->BeforeFrame(*engine, dt);
     engine->RunFrame(dt);
+    if (recorder) recorder->AfterFrame(*engine);
     auto& urls = engine->platform().openedUrls;
     for (; urlsOpened < urls.size(); ++urlsOpened) SDL_OpenURL(urls[urlsOpened].c_str());  // no shell involved
     if (engine->platform().quitRequested || PendingStopSignal()) running = false;

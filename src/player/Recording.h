@@ -30,17 +30,21 @@ struct RecordingStart {
 
 // Something that reached the game between two frames.
 struct RecordedEvent {
-  enum class Kind : uint8_t { Input, Focus, LowMemory };
+  enum class Kind : uint8_t { Input, Focus, LowMemory, AppPause, AdClose };
   Kind kind = Kind::Input;
   eng::RawInput input;  // Input
   // Focus: the window's state after the change.
   bool focused = true, minimized = false, background = false;
+  bool paused = false;  // AppPause: to the background (true) or back (false)
 
   static RecordedEvent Of(const eng::RawInput& in) { return {Kind::Input, in}; }
   static RecordedEvent Focus(bool focused, bool minimized, bool background) {
     return {Kind::Focus, {}, focused, minimized, background};
   }
   static RecordedEvent LowMemory() { return {Kind::LowMemory, {}}; }
+  static RecordedEvent AppPause(bool paused) { return {Kind::AppPause, {}, true, false, false, paused}; }
+  // The player closed the full-screen ad (its close button, or the autopilot).
+  static RecordedEvent AdClose() { return {Kind::AdClose, {}}; }
 };
 
 // A frame that differs from the one before it: another frame time, or events before it.
@@ -50,11 +54,18 @@ struct RecordedFrame {
   std::vector<RecordedEvent> events;  // fed just before it, in order
 };
 
+// How the run ended, so that a replay can tell whether it went the same way.
+struct RecordedEnd {
+  std::string checksum;             // the stored state's (16 hex digits); empty: not known
+  std::optional<double> gameTime;   // game seconds
+  std::optional<std::string> scene; // the running scene
+};
+
 struct Recording {
   RecordingStart start;
   std::vector<RecordedFrame> frames;  // increasing frame numbers; frames not listed repeat the last time
   uint64_t lastFrame = 0;             // the run's last frame
-  std::string endChecksum;            // the stored state's checksum at the end; empty: not known
+  RecordedEnd end;
 };
 
 }  // namespace player

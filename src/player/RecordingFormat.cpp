@@ -28,6 +28,8 @@ void AppendEvent(std::string& out, const RecordedEvent& e) {
   const eng::RawInput& in = e.input;
   switch (e.kind) {
     case RecordedEvent::Kind::LowMemory: out += R"(["lowmem"])"; return;
+    case RecordedEvent::Kind::AdClose: out += R"(["adclose"])"; return;
+    case RecordedEvent::Kind::AppPause: out += fmt::format(R"(["pause",{}])", int(e.paused)); return;
     case RecordedEvent::Kind::Focus:
       out += fmt::format(R"(["focus",{},{},{}])", int(e.focused), int(e.minimized), int(e.background));
       return;
@@ -158,6 +160,14 @@ RecordedEvent ParseEvent(const json& a) {
     arity(1);
     return RecordedEvent::LowMemory();
   }
+  if (kind == "adclose") {
+    arity(1);
+    return RecordedEvent::AdClose();
+  }
+  if (kind == "pause") {
+    arity(2);
+    return RecordedEvent::AppPause(Flag(a[1], "paused"));
+  }
   Fail(fmt::format("unknown event kind \"{}\"", kind));
 }
 
@@ -234,9 +244,13 @@ std::string FormatFrameLine(const RecordedFrame& f, bool withDt) {
   return out;
 }
 
-std::string FormatEndLine(uint64_t lastFrame, const std::string& checksum) {
-  if (checksum.empty()) return fmt::format(R"({{"end":{}}})", lastFrame);
-  return fmt::format(R"({{"end":{},"checksum":"{}"}})", lastFrame, checksum);
+std::string FormatEndLine(uint64_t lastFrame, const RecordedEnd& end) {
+  json j;
+  j["end"] = lastFrame;
+  if (!end.checksum.empty()) j["checksum"] = end.checksum;
+  if (end.gameTime) j["time"] = *end.gameTime;
+  if (end.scene) j["scene"] = *end.scene;
+  return j.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 RecordingReadResult ReadRecording(std::istream& in) {
@@ -260,12 +274,22 @@ RecordingReadResult ReadRecording(std::istream& in) {
       if (!j.is_object()) Fail("a line must be a JSON object");
       if (auto it = j.find("end"); it != j.end()) {
         for (auto& [key, value] : j.items())
-          if (key != "end" && key != "checksum") Fail(fmt::format("unknown field \"{}\" in the end line", key));
+          if (key != "end" && key != "checksum" && key != "time" && key != "scene")
+            Fail(fmt::format("unknown field \"{}\" in the end line", key));
         if (auto c = j.find("checksum"); c != j.end()) {
           if (!c->is_string() || c->get<std::string>().size() != 16 ||
               c->get<std::string>().find_first_not_of("0123456789abcdef") != std::string::npos)
             Fail("\"checksum\" must be 16 hex digits");
-          rec.endChecksum = c->get<std::string>();
+          rec.end.checksum = c->get<std::string>();
+        }
+        if (auto t = j.find("time"); t != j.end()) {
+          if (!t->is_number() || !std::isfinite(t->get<double>()) || t->get<double>() < 0)
+            Fail("\"time\" must be a number of seconds from 0");
+          rec.end.gameTime = t->get<double>();
+        }
+        if (auto sc = j.find("scene"); sc != j.end()) {
+          if (!sc->is_string()) Fail("\"scene\" must be text");
+          rec.end.scene = sc->get<std::string>();
         }
         rec.lastFrame = Unsigned(*it, "the last frame", kMaxRecordedFrames);
         uint64_t listed = rec.frames.empty() ? 0 : rec.frames.back().frame;

@@ -23,8 +23,7 @@ inline constexpr float kMaxRecordedFrameTime = 10;             // seconds
 std::string FormatStartLine(const RecordingStart& start);
 // `withDt`: the frame's time differs from the frame before (always on the first line).
 std::string FormatFrameLine(const RecordedFrame& frame, bool withDt);
-// `checksum`: the stored state's at the end (16 hex digits), or empty.
-std::string FormatEndLine(uint64_t lastFrame, const std::string& checksum);
+std::string FormatEndLine(uint64_t lastFrame, const RecordedEnd& end);
 
 struct RecordingReadResult {
   std::optional<Recording> recording;

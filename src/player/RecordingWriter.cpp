@@ -60,14 +60,14 @@ void RecordingWriter::HandOff() {
   if (pending_.capacity() < kEntriesPerHandOff) pending_.reserve(kEntriesPerHandOff);
 }
 
-bool RecordingWriter::Finish(uint64_t lastFrame, const std::string& checksum, std::string& error) {
+bool RecordingWriter::Finish(uint64_t lastFrame, const RecordedEnd& end, std::string& error) {
   if (finished_) return !writeFailed_;
   finished_ = true;
   HandOff();
   {
     std::lock_guard lock(mutex_);
     lastFrame_ = lastFrame;
-    checksum_ = checksum;
+    end_ = end;
     stop_ = true;
   }
   wake_.notify_one();
@@ -87,7 +87,7 @@ void RecordingWriter::WriterLoop() {
     std::string start;
     bool stop = false;
     uint64_t last = 0;
-    std::string checksum;
+    RecordedEnd end;
     {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [&] { return stop_ || !queue_.empty() || !startLine_.empty(); });
@@ -95,13 +95,13 @@ void RecordingWriter::WriterLoop() {
       batch.swap(queue_);
       stop = stop_;
       last = lastFrame_;
-      checksum = checksum_;
+      end = end_;
     }
     if (!start.empty()) Write(start);
     WriteEntries(batch);
     batch.clear();
     if (stop) {
-      Write(FormatEndLine(last, checksum));
+      Write(FormatEndLine(last, end));
       if (!writeFailed_ && std::fflush(file_) != 0) {
         writeFailed_ = true;
         writeError_ = std::strerror(errno);

@@ -35,7 +35,7 @@ class RecordingWriter {
   void Frame(uint64_t frame, float dt);
   // Writes the end line, waits for everything to be on disk and closes the file. False
   // with `error` when something could not be written.
-  bool Finish(uint64_t lastFrame, const std::string& checksum, std::string& error);
+  bool Finish(uint64_t lastFrame, const RecordedEnd& end, std::string& error);
 
  private:
   struct Entry {
@@ -61,7 +61,7 @@ class RecordingWriter {
   bool stop_ = false;         // guarded by mutex_
   std::string startLine_;     // guarded by mutex_ until written
   uint64_t lastFrame_ = 0;    // guarded by mutex_
-  std::string checksum_;      // guarded by mutex_
+  RecordedEnd end_;           // guarded by mutex_
 
   // The writer thread only.
   RecordedFrame building_;

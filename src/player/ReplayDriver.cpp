@@ -8,6 +8,8 @@
 #include <ostream>
 
 #include "engine/input/InputSystem.h"
+#include "services/ServiceHub.h"
+#include "services/ServiceProfile.h"
 #include "game/framework/Preferences.h"
 #include "player/Version.h"
 #include "player/RecordedClock.h"
@@ -79,12 +81,19 @@ std::optional<Recording> LoadRecording(const std::filesystem::path& file, std::s
                         file.string(), result.recording->start.version, kVersion);
     return std::nullopt;
   }
+  for (const auto& [service, profile] : result.recording->start.services)
+    if (service != "ads" || !svc::ServiceProfile::Named(profile)) {
+      error = fmt::format("{}: the recording's {} service profile \"{}\" is not one this game has", file.string(),
+                          service, profile);
+      return std::nullopt;
+    }
   return std::move(result.recording);
 }
 
 PlayerOptions ReplayDriver::StartOptions(const PlayerOptions& options) const {
   PlayerOptions o = options;
   o.seed = rec_.start.seed;
+  if (auto it = rec_.start.services.find("ads"); it != rec_.start.services.end()) o.ads = it->second;
   o.memoryMB = rec_.start.memoryMB;
   o.level.reset();  // a --level of the recorded run is in its stored state already
   o.reset = false;
@@ -120,6 +129,10 @@ float ReplayDriver::BeforeFrame(eng::Engine& engine) {
       switch (e.kind) {
         case RecordedEvent::Kind::Input: input.Feed(e.input); break;
         case RecordedEvent::Kind::LowMemory: engine.platform().lowMemory.Emit(); break;
+        case RecordedEvent::Kind::AppPause: engine.platform().applicationPause.Emit(e.paused); break;
+        case RecordedEvent::Kind::AdClose:
+          if (auto* hub = engine.findSystem<svc::ServiceHub>()) hub->screen().PressClose();
+          break;
         case RecordedEvent::Kind::Focus:
           focus_.SetFocused(e.focused, engine.time());
           focus_.SetMinimized(e.minimized, engine.time());
@@ -137,6 +150,21 @@ std::string StoredStateChecksum(eng::Engine& engine) {
   HashStore(fnv, engine.settings());
   HashStore(fnv, engine.sharedPreferences());
   return fmt::format("{:016x}", fnv.h);
+}
+
+RecordedEnd EndOf(eng::Engine& engine) {
+  return {StoredStateChecksum(engine), engine.time().time, engine.activeSceneName()};
+}
+
+std::string EndDifference(const RecordedEnd& a, const RecordedEnd& b) {
+  std::string d;
+  auto add = [&](std::string what) { d += (d.empty() ? "" : "; ") + what; };
+  if (!a.checksum.empty() && !b.checksum.empty() && a.checksum != b.checksum)
+    add(fmt::format("stored state checksum {} instead of {}", b.checksum, a.checksum));
+  if (a.gameTime && b.gameTime && *a.gameTime != *b.gameTime)
+    add(fmt::format("{:.3f} s of game time instead of {:.3f}", *b.gameTime, *a.gameTime));
+  if (a.scene && b.scene && *a.scene != *b.scene) add(fmt::format("scene {} instead of {}", *b.scene, *a.scene));
+  return d;
 }
 
 void PrintReplayEnd(eng::Engine& engine, std::ostream& out) {

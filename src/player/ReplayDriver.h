@@ -43,6 +43,10 @@ class ReplayDriver {
 // A checksum of every stored value of both stores (keys, types and values; not the files'
 // layout), as 16 hex digits.
 std::string StoredStateChecksum(eng::Engine& engine);
+// How a run stands now, as a recording's end line says it.
+RecordedEnd EndOf(eng::Engine& engine);
+// What differs between how a recorded run ended and how its replay did ("" when nothing).
+std::string EndDifference(const RecordedEnd& recorded, const RecordedEnd& replayed);
 // The lines printed at the end of a replay: frames, level reached, coins, checksum.
 void PrintReplayEnd(eng::Engine& engine, std::ostream& out);
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/input/InputSystem.h"
+#include "services/ServiceHub.h"
 #include "player/Version.h"
 #include "player/RecordedClock.h"
 #include "player/ReplayDriver.h"
@@ -47,20 +48,37 @@ void RunRecorder::Begin(eng::Engine& engine, const PlayerOptions& options) {
   engine.sharedPreferences().Flush();
   start.settings = FileText(engine.settings().file());
   start.sharedPrefs = FileText(engine.sharedPreferences().file());
+  // The stand-ins draw from their profile's generator, seeded with the game's seed.
+  start.services["ads"] = options.ads;
   writer_->Start(start);
   PinRecordedClock(engine, clockStart_);
 
-  engine.system<eng::InputSystem>().SetFeedObserver([this](const eng::RawInput& in) {
-    writer_->Event(engine_->time().frameCount + 1, RecordedEvent::Of(in));
-  });
-  lowMemory_ = engine.platform().lowMemory.Connect(
-      [this] { writer_->Event(engine_->time().frameCount + 1, RecordedEvent::LowMemory()); });
+  engine.system<eng::InputSystem>().SetFeedObserver([this](const eng::RawInput& in) { Between(RecordedEvent::Of(in)); });
+  lowMemory_ = engine.platform().lowMemory.Connect([this] { Between(RecordedEvent::LowMemory()); });
+  appPause_ = engine.platform().applicationPause.Connect([this](bool paused) { Between(RecordedEvent::AppPause(paused)); });
+}
+
+void RunRecorder::Between(const RecordedEvent& event) {
+  if (!inFrame_) writer_->Event(engine_->time().frameCount + 1, event);
+}
+
+bool RunRecorder::AdShowing() const {
+  auto* hub = engine_ ? engine_->findSystem<svc::ServiceHub>() : nullptr;
+  return hub && hub->screen().fullScreenShowing();
 }
 
 void RunRecorder::BeforeFrame(eng::Engine& engine, float dt) {
+  // A full-screen ad that went away since the last frame was closed by the player.
+  if (adShowing_ && !AdShowing()) Between(RecordedEvent::AdClose());
   lastFrame_ = engine.time().frameCount + 1;
   PinRecordedClock(engine, clockStart_);
   writer_->Frame(lastFrame_, dt);
+  inFrame_ = true;
+}
+
+void RunRecorder::AfterFrame(eng::Engine& engine) {
+  inFrame_ = false;
+  adShowing_ = AdShowing();
 }
 
 void RunRecorder::Focus(const FocusPause& focus) {
@@ -76,13 +94,14 @@ void RunRecorder::Stop() {
   if (!engine_) return;
   engine_->system<eng::InputSystem>().SetFeedObserver({});
   lowMemory_.Disconnect();
+  appPause_.Disconnect();
   engine_ = nullptr;
 }
 
 bool RunRecorder::Finish(std::string& error) {
-  if (engine_) checksum_ = StoredStateChecksum(*engine_);
+  if (engine_) end_ = EndOf(*engine_);
   Stop();
-  return writer_->Finish(lastFrame_, checksum_, error);
+  return writer_->Finish(lastFrame_, end_, error);
 }
 
 }  // namespace player

@@ -42,6 +42,9 @@ TEST(RecordingFile, WhatTheWriterWritesReadsBackExactly) {
       {3, RecordedEvent::Of(RawInput::TouchCancel(63))},
       {7, RecordedEvent::Focus(false, true, false)},
       {7, RecordedEvent::LowMemory()},
+      {8, RecordedEvent::AppPause(true)},
+      {8, RecordedEvent::AdClose()},
+      {8, RecordedEvent::AppPause(false)},
   };
   const float dts[] = {1.0f / 60, 1.0f / 60, 0.0123456789f, 0.0123456789f, 0.1f, 0, 1.0f / 60, 1.0f / 60};
   {
@@ -55,7 +58,7 @@ TEST(RecordingFile, WhatTheWriterWritesReadsBackExactly) {
       w->Frame(f, dts[f - 1]);
     }
     w->Event(9, RecordedEvent::LowMemory());  // fed, but its frame never ran
-    ASSERT_TRUE(w->Finish(8, "0123456789abcdef", error)) << error;
+    ASSERT_TRUE(w->Finish(8, {"0123456789abcdef", 0.1 + 0.2, "Level \"7\""}, error)) << error;
   }
   std::ifstream in(file);
   auto r = player::ReadRecording(in);
@@ -70,11 +73,13 @@ TEST(RecordingFile, WhatTheWriterWritesReadsBackExactly) {
   EXPECT_FALSE(rec.start.sharedPrefs);
   EXPECT_EQ(rec.start.services, start.services);
   EXPECT_EQ(rec.lastFrame, 8u);
-  EXPECT_EQ(rec.endChecksum, "0123456789abcdef");
+  EXPECT_EQ(rec.end.checksum, "0123456789abcdef");
+  EXPECT_EQ(rec.end.gameTime, 0.1 + 0.2);
+  EXPECT_EQ(rec.end.scene, "Level \"7\"");
   // Listed: frames with events or a new frame time.
   std::vector<uint64_t> listed;
   for (auto& f : rec.frames) listed.push_back(f.frame);
-  EXPECT_EQ(listed, (std::vector<uint64_t>{1, 3, 5, 6, 7}));
+  EXPECT_EQ(listed, (std::vector<uint64_t>{1, 3, 5, 6, 7, 8}));
   for (auto& f : rec.frames) EXPECT_EQ(f.dt, dts[f.frame - 1]) << "frame " << f.frame;
   std::vector<std::pair<uint64_t, RecordedEvent>> read;
   for (auto& f : rec.frames)
@@ -87,6 +92,7 @@ TEST(RecordingFile, WhatTheWriterWritesReadsBackExactly) {
     EXPECT_TRUE(SameInput(read[i].second.input, events[i].second.input));
     EXPECT_EQ(read[i].second.focused, events[i].second.focused);
     EXPECT_EQ(read[i].second.minimized, events[i].second.minimized);
+    EXPECT_EQ(read[i].second.paused, events[i].second.paused);
   }
 }
 
@@ -159,6 +165,8 @@ TEST(RecordingFile, TheCommandRefusesBadFilesWithStatus2) {
                       "\n{\"f\":1,\"dt\":0.01}\n{\"end\":1}\n",
        "recorded with Outwit 0.0.7, this is Outwit"},
       {"binary", std::string("\x00\xff\xfe{\n", 5), "not an Outwit recording"},
+      {"unknown profile", good.substr(0, good.size() - 1) + R"(,"services":{"ads":"generous"}})" + "\n{\"f\":1,\"dt\":0.01}\n{\"end\":1}\n",
+       "ads service profile \"generous\" is not one this game has"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -65,6 +65,7 @@ class WindowStyleRun {
       float dt = kTimes[next_++ % 5];
       recorder_->BeforeFrame(*engine_, dt);
       engine_->RunFrame(dt);
+      recorder_->AfterFrame(*engine_);
     }
   }
   // The window point (origin top-left) over an object.
@@ -194,7 +195,7 @@ TEST(Replay, AWindowRunReplayedHeadlessEndsWithTheSameStateAndPicture) {
     ASSERT_TRUE(scenes::FindObjectForInput(run.engine(), "EndScreen")->activeInHierarchy());
     std::string error;
     ASSERT_TRUE(run.recorder().Finish(error)) << error;
-    recordedSum = run.recorder().endChecksum();
+    recordedSum = run.recorder().end().checksum;
     std::ostringstream t;
     t << std::fixed << std::setprecision(2) << run.engine().time().time;
     recordedTime = t.str();
@@ -250,10 +251,12 @@ TEST(Replay, AReplayedWinReachesTheEndScreenAtTheSameFrame) {
     cfg.count = 1;
     scenes::Autopilot pilot(h.engine(), cfg);
     recordedFrame = EndScreenFrame(h.engine(), [&] {
+      if (h->time().frameCount > 0) recorder->AfterFrame(h.engine());
       pilot.BeforeFrame();
       recorder->BeforeFrame(h.engine(), 1.0f / 60);
       return 1.0f / 60;
     }, 600);
+    recorder->AfterFrame(h.engine());
     ASSERT_GT(recordedFrame, 0u);
     ASSERT_TRUE(recorder->Finish(error)) << error;
   }
@@ -307,6 +310,50 @@ TEST(Replay, ARecordingFromAnotherStartIsToldApartByItsChecksum) {
     return Field(rout.str(), "stored state checksum");
   };
   EXPECT_NE(run("a", 70), run("b", 71));
+}
+
+}  // namespace
+
+namespace {
+
+// The game's own levels with its ad services: the autopilot closes an interstitial as a
+// player would, which the recording carries, so the replay ends the same way; with that
+// close swapped for a harmless low-memory warning the ad stays up and the replay says it
+// went another way.
+TEST(Replay, AnAdThePlayerClosedIsClosedAgainOnReplay) {
+  testing_support::TempDir dir;
+  auto game = player::GameSetup::Outwit();
+  player::PlayerOptions o;
+  o.headless = o.autoplay = true;
+  o.levels = 6;
+  o.dataDir = (dir.path() / "data").string();
+  o.record = (dir.path() / "ads.jsonl").string();
+  std::ostringstream out, err;
+  ASSERT_EQ(player::RunPlayer(o, game, out, err), 0) << out.str() << err.str();
+  ASSERT_NE(out.str().find("1 ads shown"), std::string::npos) << out.str();
+
+  std::stringstream text;
+  text << std::ifstream(o.record).rdbuf();
+  std::string recording = text.str();
+  size_t close = recording.find(R"(["adclose"])");
+  ASSERT_NE(close, std::string::npos);
+
+  auto replay = [&](const std::string& body, std::string& said) {
+    auto file = dir.path() / "replayed.jsonl";
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << body;
+    player::PlayerOptions r;
+    r.replay = file.string();
+    std::ostringstream rout, rerr;
+    int status = player::RunPlayer(r, game, rout, rerr);
+    said = rout.str() + rerr.str();
+    return status;
+  };
+  std::string said;
+  EXPECT_EQ(replay(recording, said), 0) << said;
+  std::string withoutClose = recording;
+  withoutClose.replace(close, std::string(R"(["adclose"])").size(), R"(["lowmem"])");
+  EXPECT_EQ(replay(withoutClose, said), 1) << said;
+  EXPECT_NE(said.find("the replay went another way than the recorded run"), std::string::npos) << said;
 }
 
 }  // namespace
