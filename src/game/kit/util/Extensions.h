@@ -173,11 +173,14 @@ class Extensions {
     ForwardShuffle(list);
     return list;
   }
-  // Array shuffle with its own clock-seeded generator, kept exactly as levels expect it.
+  // Array shuffle with its own clock-seeded generator, kept exactly as levels expect it. The
+  // clock is the engine's (the machine's unless pinned), so a recorded run replays it.
   template <class T>
   static std::vector<T>& Shuffle(std::vector<T>& array) {
     if (array.size() < 2) return array;
-    auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    auto* engine = eng::Engine::Current();
+    auto now = engine ? engine->platform().clock.Now() : std::chrono::system_clock::now();
+    auto ticks = now.time_since_epoch().count();
     std::mt19937 gen(static_cast<uint32_t>(ticks));
     for (size_t i = array.size() - 1; i >= 1; --i) {
       int upper = static_cast<int>(i) - 1;

@@ -149,3 +149,11 @@ TEST_F(ExtensionsFixture, ArrayShuffleOfShortArraysIsItsOneReachableOrder) {
       EXPECT_EQ(Extensions::Shuffle(a), expected) << in.size() << " elements";
     }
 }
+
+// Seeded from the engine's clock: with the clock pinned (a recorded or replayed run) the
+// same moment gives the same order.
+TEST_F(ExtensionsFixture, ArrayShuffleFollowsTheEnginesClock) {
+  h->platform().clock.SetFixed(std::chrono::system_clock::time_point(std::chrono::seconds(1798034193)));
+  std::vector<int> a{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, b = a;
+  EXPECT_EQ(Extensions::Shuffle(a), Extensions::Shuffle(b));
+}
