@@ -18,8 +18,9 @@ constexpr const char* kHint = "A donut is round like a wheel. Drag the donut ont
 
 constexpr float kRoadY = -1.9f;
 constexpr eng::Vec3 kTruck{-0.2f, -1.35f, 0};
-constexpr eng::Vec3 kRearWheel{-0.76f, -0.93f, 0};  // from the truck's centre
-constexpr eng::Vec3 kFrontWheel{0.51f, -0.93f, 0};
+// The truck faces left and drives that way; its rear wheel is on the right.
+constexpr eng::Vec3 kRearWheel{0.76f, -0.93f, 0};  // from the truck's centre
+constexpr eng::Vec3 kFrontWheel{-0.51f, -0.93f, 0};
 constexpr float kWheelSize = 0.5f;
 constexpr float kHouseGap = 1.6f;  // the house row repeats every 4 houses
 constexpr float kCloudGap = 2.2f;  // the cloud row repeats every 3 clouds
@@ -27,12 +28,13 @@ constexpr float kCloudGap = 2.2f;  // the cloud row repeats every 3 clouds
 std::shared_ptr<eng::AnimatorController> ScrollController(const std::string& state, float distance, float seconds) {
   auto c = std::make_shared<eng::AnimatorController>();
   eng::AnimationClip clip(state, seconds, true);
-  clip.PositionKeys("Row", {{0, {0, 0, 0}}, {seconds, {-distance, 0, 0}}});
+  clip.PositionKeys("Row", {{0, {0, 0, 0}}, {seconds, {distance, 0, 0}}});
   c->AddState(state, std::move(clip));
   return c;
 }
 
-// A row of pictures that scrolls left forever: the pattern is laid out twice.
+// A row of pictures that scrolls right forever, past the truck driving left: the pattern is
+// laid out three times, starting one period off the left edge.
 eng::Animator& ScrollingRow(eng::Engine& engine, const char* name, const std::vector<const char*>& glyphs, float gap,
                             float y, float size, float seconds, int order) {
   auto& root = engine.CreateObject(name);
@@ -41,7 +43,7 @@ eng::Animator& ScrollingRow(eng::Engine& engine, const char* name, const std::ve
   const float period = gap * static_cast<float>(glyphs.size());
   for (int copy = 0; copy < 3; ++copy)
     for (size_t i = 0; i < glyphs.size(); ++i) {
-      float x = -2.8f + period * static_cast<float>(copy) + gap * static_cast<float>(i);
+      float x = -2.8f + period * static_cast<float>(copy - 1) + gap * static_cast<float>(i);
       art::EmojiSprite(engine, std::string(name) + std::to_string(copy * 10 + static_cast<int>(i)), glyphs[i],
                        {x, 0, 0}, size, order, &row);
     }
@@ -67,7 +69,7 @@ std::shared_ptr<eng::AnimatorController> TruckController() {
   auto c = std::make_shared<eng::AnimatorController>();
   // Waiting: sagging over the flat rear tyre.
   eng::AnimationClip waiting("DonutTruckBefore", 1.0f, true);
-  waiting.RotationZKeys("", {{0, 4}, {1.0f, 4}});
+  waiting.RotationZKeys("", {{0, -4}, {1.0f, -4}});
   waiting.ActiveKeys("FlatTyre", {{0, true}});
   waiting.ActiveKeys("Tyres/DonutWheel", {{0, false}});
   // Driving on the donut: level, bouncing lightly.
@@ -83,8 +85,8 @@ std::shared_ptr<eng::AnimatorController> TruckController() {
 std::shared_ptr<eng::AnimatorController> TyreController() {
   auto c = std::make_shared<eng::AnimatorController>();
   eng::AnimationClip spin("TyreSpin", 1.0f, true);
-  spin.RotationZKeys("FrontHub", {{0, 0}, {1.0f, -360}});
-  spin.RotationZKeys("DonutWheel", {{0, 0}, {1.0f, -360}});
+  spin.RotationZKeys("FrontHub", {{0, 0}, {1.0f, 360}});
+  spin.RotationZKeys("DonutWheel", {{0, 0}, {1.0f, 360}});
   c->AddState("TyreSpin", std::move(spin));
   return c;
 }
@@ -100,7 +102,7 @@ void Build(eng::Engine& engine) {
       engine, {.question = kQuestion, .hint = kHint, .background = eng::Color::Hex(0xcfeaf7)});
   auto& sounds = hud.Sounds();
   sounds.carMoving = hud.Loop("motor", 0.7f);
-  sounds.carPuncture = hud.Loop("tyreHiss", 0.6f);
+  sounds.carPuncture = hud.Loop("tyreHiss", 0.3f);
   sounds.attach = hud.Once("clunk");
 
   auto& cloud = ScrollingRow(engine, "Clouds", {"☁️", "☁️", "☁️"}, kCloudGap, 2.2f, 1.3f, 14.0f, 1);
@@ -116,8 +118,7 @@ void Build(eng::Engine& engine) {
 
   auto& truckObject = engine.CreateObject("Truck");
   truckObject.transform().SetPosition(kTruck);
-  auto& body = art::EmojiSprite(engine, "Body", "🚚", {0, 0, 0}, 2.6f, 10, &truckObject);
-  body.flipX = true;  // facing the way the scenery runs
+  art::EmojiSprite(engine, "Body", "🚚", {0, 0, 0}, 2.6f, 10, &truckObject);
   // The drop zone: the whole truck down to the road, flat tyre included.
   auto& truckZone = truckObject.AddComponent<eng::BoxCollider2D>(eng::Vec2{2.8f, 2.3f});
   truckZone.offset = {0, -0.2f};
@@ -127,7 +128,7 @@ void Build(eng::Engine& engine) {
                    eng::Sprite::MakeEllipse({art::Pixels(kWheelSize * 1.3f), art::Pixels(kWheelSize * 0.55f)},
                                             {0.12f, 0.12f, 0.14f, 1}),
                    {0, 0, 0}, 12, &flat);
-  art::EmojiSprite(engine, "Hiss", "💨", {-0.5f, 0.1f, 0}, 0.55f, 12, &flat);
+  art::EmojiSprite(engine, "Hiss", "💨", {0.5f, 0.1f, 0}, 0.55f, 12, &flat);
   auto& tyres = engine.CreateObject("Tyres", &truckObject);
   auto& donutWheel = art::EmojiSprite(engine, "DonutWheel", "🍩", kRearWheel, kWheelSize * 1.2f, 12, &tyres);
   donutWheel.object().SetActive(false);

@@ -34,8 +34,8 @@ void Build(eng::Engine& engine) {
   auto& sounds = hud.Sounds();
   sounds.button = hud.Once("switchClick");
   sounds.electricBuzz = hud.Loop("electricHum", 0.5f);
-  sounds.boil = hud.Loop("boilBubbles", 0.7f);
-  sounds.whistle = hud.Loop("kettleWhistle", 0.45f);
+  sounds.boil = hud.Loop("boilBubbles", 0.4f);
+  sounds.whistle = hud.Loop("kettleWhistle", 0.28f);
 
   auto& before = Kettle(engine, "KettleBefore", true);
   auto& after = Kettle(engine, "KettleAfter", false);

@@ -145,11 +145,13 @@ eng::AudioClipRef LoopNoise(eng::NoiseRecipe r, const std::string& name) {
 
 void AddSingleActionSounds(SoundRecipeTable& t) {
   const SoundRecipeTable own = {
-      // Air escaping from a flat tyre: high, steady hiss.
+      // Air escaping from a flat tyre: a steady hiss.
       {"tyreHiss",
        [] {
-         return LoopNoise({.seconds = 1.0f, .gain = 0.3f,
-                           .filter = {.type = FilterType::HighPass, .cutoffStart = 3500, .q = 0.8f},
+         // Soft and band-limited: a resonant low-pass keeps the "sss" around 3 kHz and off
+         // the harsh top octaves, so it sits under the music.
+         return LoopNoise({.seconds = 1.0f, .gain = 0.35f,
+                           .filter = {.type = FilterType::LowPass, .cutoffStart = 3000, .q = 1.2f},
                            .tremolo = {.hz = 3, .depth = 0.15f}, .seed = 11},
                           "tyreHiss");
        }},

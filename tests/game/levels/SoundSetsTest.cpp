@@ -11,12 +11,30 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioTestClips.h"
+#include "scenes/sounds/GameSounds.h"
 #include "game/framework/Preferences.h"
 #include "game/framework/SoundManager.h"
 #include "scenes/SceneCatalog.h"
 #include "support/Harness.h"
 
 namespace {
+
+// Root mean square of a clip, full scale 1, optionally through a 2nd-order high-pass.
+double Rms(const eng::AudioClip& clip, double highPassHz = 0) {
+  double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
+  if (highPassHz > 0) {
+    const double w = 2 * 3.14159265358979 * highPassHz / eng::AudioClip::kSampleRate, alpha = std::sin(w) / (2 * 0.707);
+    const double a0 = 1 + alpha, c = std::cos(w);
+    b0 = (1 + c) / 2 / a0, b1 = -(1 + c) / a0, b2 = (1 + c) / 2 / a0, a1 = -2 * c / a0, a2 = (1 - alpha) / a0;
+  }
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0, sum = 0;
+  for (int16_t v : clip.samples()) {
+    double x = v / 32768.0, y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+    x2 = x1, x1 = x, y2 = y1, y1 = y;
+    sum += y * y;
+  }
+  return clip.sampleCount() ? std::sqrt(sum / static_cast<double>(clip.sampleCount())) : 0;
+}
 
 class SoundSets : public ::testing::Test {
  protected:
@@ -74,6 +92,24 @@ TEST_F(SoundSets, EveryDeclaredRecordPlaysByNameAndLoopsStop) {
   for (const char* level : {"Level1_DonutLevel", "Level7_NumberPlus", "Level8_FindPassword", "Level22_WatermelonRed",
                             "Level26_GreenBall", "Level31_TurnOffKettle", "Level77_Hexagon"}) {
     EXPECT_TRUE(withSets.contains(level)) << level;
+  }
+}
+
+// While a level waits, its background loops (the tyre's hiss, the kettle, the drip, ...) sit
+// well under the music and keep little energy in the top octaves, where noise is harsh.
+TEST_F(SoundSets, WaitingLoopsSitSoftlyUnderTheMusic) {
+  constexpr double kMusicVolume = 0.45;  // the first scene's music channel
+  const double music = Rms(*scenes::sounds::Clip(h.engine(), "music")) * kMusicVolume;
+  for (const auto& entry : scenes::LevelScenes()) {
+    SCOPED_TRACE(entry.name);
+    SoundManager& sm = Load(entry);
+    h.Advance(1.0f);
+    for (auto& channel : sm.soundEffectSources) {
+      if (!channel->isPlaying() || !channel->loop()) continue;
+      SCOPED_TRACE(channel->clip()->name());
+      EXPECT_LT(Rms(*channel->clip()) * channel->volume(), 0.6 * music);
+      EXPECT_LT(Rms(*channel->clip(), 6000) * channel->volume(), 0.15 * music);
+    }
   }
 }
 
