@@ -86,14 +86,15 @@ void BuildQuestion(eng::Object& canvas, HudRefs& refs, const std::string& questi
   card.SetActive(!question.empty());
 }
 
-void BuildVerdict(eng::Engine& engine, eng::Object& canvas, HudRefs& refs) {
+void BuildVerdict(eng::Engine& engine, eng::Object& canvas, HudRefs& refs, const HudOptions& options) {
   auto& holder = art::UiNode(canvas, "Verdict", {400, 400}, {0, 60});
   auto& verdict = holder.AddComponent<CorrectImage>();
-  auto& image = art::EmojiImage(holder, "VerdictImage", "✅", 360, {0, 0});
+  const float size = options.verdictSize;
+  auto& image = art::EmojiImage(holder, "VerdictImage", "✅", size, options.verdictOffset);
   image.object().SetActive(false);
   verdict.correctImage = &image;
-  verdict.correct = eng::Sprite::MakeEmoji("✅", 360, "tick");
-  verdict.wrong = eng::Sprite::MakeEmoji("❌", 360, "cross");
+  verdict.correct = eng::Sprite::MakeEmoji("✅", size, "tick");
+  verdict.wrong = eng::Sprite::MakeEmoji("❌", size, "cross");
   verdict.correctClip = Clip(engine, "correct");
   verdict.wrongClip = Clip(engine, "wrong");
   refs.correct = &verdict;
@@ -310,7 +311,7 @@ HudRefs BuildHud(eng::Engine& engine, const HudOptions& options) {
   // screen, the page that turns over it, the top bar, the flying coins, the panels.
   refs.levelUi = &art::FullNode(canvas, "LevelUI");
   BuildQuestion(canvas, refs, options.question);
-  BuildVerdict(engine, canvas, refs);
+  BuildVerdict(engine, canvas, refs, options);
   BuildBottomBar(canvas, refs);
   BuildEndScreen(engine, canvas, refs, options);
   BuildPageTurn(canvas, refs, options.background);

@@ -41,6 +41,11 @@ struct HudOptions {
   // The level list of the end screen's Next; empty: the game's list (LevelScenes()).
   LevelDatabaseRef levelDatabase{};
   eng::Color background = eng::Color::Hex(0xf4efe6);
+  // The tick (or cross): its size, and where it sits from the verdict's spot, in reference
+  // pixels. Levels that move the verdict onto the answer use a small badge beside it, so the
+  // answer stays visible.
+  float verdictSize = 360;
+  eng::Vec2 verdictOffset{};
 };
 
 struct HudRefs {

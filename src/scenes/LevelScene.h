@@ -1,7 +1,9 @@
 #pragma once
-// What a level's scene file includes: the HUD, the art helpers, "dropped onto", the level
-// list (which declares the file's Entry function) and the solve-script steps.
+// What a level's scene file includes: the HUD, the art helpers, "dropped onto", the small
+// answers to decoys (Feedback.h), the level list (which declares the file's Entry function),
+// the clips by name and the solve-script steps.
 #include "scenes/DropOnto.h"
+#include "scenes/Feedback.h"
 #include "scenes/GameArt.h"
 #include "scenes/Hud.h"
 #include "scenes/SceneCatalog.h"

@@ -6,6 +6,7 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "game/kit/tween/TweenScale.h"
 #include "scenes/LevelScene.h"
 
 namespace scenes {
@@ -73,6 +74,13 @@ void Build(eng::Engine& engine) {
   auto& redTap = red.AddComponent<BasicDrag>();
   redTap.is_dragable = false;
   redTap.is_allowed_to_return = false;
+  // Once broken open, the red pulses gently: there is still something to do.
+  auto& pulse = after.AddComponent<TweenScale>();
+  pulse.scaleTo = {1.06f, 1.06f, 1};
+  pulse.scaleTime = 0.35f;
+  pulse.isRepeatDelay = true;
+  pulse.initialDelay = 1.0f;
+  pulse.repeatDelay = 1.5f;
   after.SetActive(false);
 
   auto& coconut = Thing(engine, "Coconut", "🥥", {-1.5f, -2.4f, 0});
@@ -87,6 +95,7 @@ void Build(eng::Engine& engine) {
   script.watermelonAfter = &after;
 
   OnDropOnto(coconut, zone, script, &Level22_WatermelonRed::CoconutHit);
+  ShrugOnDropOnto(feather, zone, hud.Clip("whoosh"));  // too light to break anything
   redTap.mouseUpEvent.AddListener(script, &Level22_WatermelonRed::TapRed);
 }
 

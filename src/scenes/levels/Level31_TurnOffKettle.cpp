@@ -61,6 +61,19 @@ void Build(eng::Engine& engine) {
   smoke.sortingOrder = 8;
 
   // The switch sits on the base, over the picture.
+  // Under the ON switch lies its OFF side, what the player sees once it is pressed.
+  auto& off = art::Panel(*hud.levelUi, "KettleSwitchOff",
+                         {.size = kSwitchSize,
+                          .pos = {0, art::Pixels(kBaseY)},
+                          .fill = art::kInkSoft,
+                          .radius = 48,
+                          .takesTouches = false});
+  art::Label(off, "Label",
+             {.text = "OFF",
+              .fontSize = 64,
+              .size = kSwitchSize - eng::Vec2{16, 16},
+              .color = eng::Color::White(),
+              .bold = true});
   auto& button = art::MakeButton(*hud.levelUi, "KettleSwitch", kSwitchSize, {0, art::Pixels(kBaseY)}, art::kRed, "ON",
                                  {}, art::kCenter, 64);
   hud.ui->btnsToDisableOnCompletion.emplace_back(&button);

@@ -16,7 +16,7 @@ BasicDrag& Item(eng::Engine& engine, const char* name, const char* glyph, eng::V
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint});
+  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint, .verdictSize = 200, .verdictOffset = {250, 150}});
 
   // The gang waits at the top of the street.
   art::ShapeSprite(engine, "Street",
@@ -28,17 +28,21 @@ void Build(eng::Engine& engine) {
                      1.4f, 2);
 
   auto& boy = art::EmojiSprite(engine, "Boy", "😨", {0, -0.35f, 0}, 1.9f, 5);
-  auto& boyMasked = art::EmojiSprite(engine, "BoyMasked", "🥸", {0, -0.35f, 0}, 1.9f, 5);
-  boyMasked.object().SetActive(false);
+  // Masked: the same boy wearing the very mask he was given.
+  auto& boyMasked = engine.CreateObject("BoyMasked");
+  boyMasked.transform().SetPosition({0, -0.35f, 0});
+  art::EmojiSprite(engine, "Face", "😶", {0, 0, 0}, 1.9f, 5, &boyMasked);
+  art::EmojiSprite(engine, "Mask", "🎭", {0, 0.2f, 0}, 1.5f, 6, &boyMasked);
+  boyMasked.SetActive(false);
 
   auto& mask = Item(engine, "Mask", "🎭", {-1.7f, -2.55f, 0});
-  Item(engine, "Lollipop", "🍭", {0, -2.55f, 0});
-  Item(engine, "Ball", "⚽", {1.7f, -2.55f, 0});
+  auto& lollipop = Item(engine, "Lollipop", "🍭", {0, -2.55f, 0});
+  auto& ball = Item(engine, "Ball", "⚽", {1.7f, -2.55f, 0});
 
   auto& script = engine.CreateObject(kName).AddComponent<Level43_GangAttack>();
   script.mask = &mask.object();
   script.boy = &boy.object();
-  script.boy_masked = &boyMasked.object();
+  script.boy_masked = &boyMasked;
   script.gangLaughClip = hud.Clip("gangLaugh");
   script.correctImage = hud.correct;
 
@@ -46,6 +50,8 @@ void Build(eng::Engine& engine) {
   auto& zone = boy.object().AddComponent<eng::BoxCollider2D>(eng::Vec2{1.7f, 1.7f});
   zone.isTrigger = true;
   OnDropOnto(mask, zone, script, &Level43_GangAttack::PlaceMask);
+  // A sweet or a ball does not hide a face: they bounce off him.
+  for (auto* decoy : {&lollipop, &ball}) ShrugOnDropOnto(*decoy, zone, hud.Clip("knock"));
 }
 
 }  // namespace

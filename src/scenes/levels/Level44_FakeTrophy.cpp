@@ -12,8 +12,34 @@ constexpr const char* kName = "Level44_FakeTrophy";
 constexpr const char* kQuestion = "One trophy is fake. Find it!";
 constexpr const char* kHint =
     "Real gold doesn't melt, chocolate does. Drag the trophies into the fire one by one: the fake one melts.";
-constexpr int kFake = 2;                                // the right-hand trophy, a shade browner than the others
-constexpr eng::Color kChocolate{0.36f, 0.2f, 0.1f, 0};  // starts transparent; the melt fades it in
+constexpr int kFake = 2;  // the right-hand trophy, a shade browner than the others
+constexpr eng::Color kChocolate{0.40f, 0.22f, 0.10f, 1};
+constexpr eng::Color kChocolateDark{0.24f, 0.12f, 0.05f, 1};
+
+// Rounds a closed outline by corner cutting (each pass replaces every corner by two points).
+std::vector<eng::Vec2> Rounded(std::vector<eng::Vec2> points, int passes) {
+  for (int pass = 0; pass < passes; ++pass) {
+    std::vector<eng::Vec2> out;
+    for (size_t i = 0; i < points.size(); ++i) {
+      eng::Vec2 a = points[i], b = points[(i + 1) % points.size()];
+      out.push_back({a.x * 0.75f + b.x * 0.25f, a.y * 0.75f + b.y * 0.25f});
+      out.push_back({a.x * 0.25f + b.x * 0.75f, a.y * 0.25f + b.y * 0.75f});
+    }
+    points = std::move(out);
+  }
+  return points;
+}
+
+// Melted chocolate in the trophy's box (0..1, y up): the cup slumped into a soft mound, drips
+// running down its sides into a wide puddle.
+eng::SpriteRef MeltedChocolate(eng::Vec2 size) {
+  const std::vector<eng::Vec2> outline = {
+      {0.00f, 0.08f}, {0.06f, 0.00f}, {0.50f, -0.02f}, {0.94f, 0.00f}, {1.00f, 0.08f}, {0.86f, 0.16f},
+      {0.80f, 0.20f}, {0.82f, 0.34f}, {0.90f, 0.30f},  {0.92f, 0.44f}, {0.84f, 0.56f}, {0.90f, 0.72f},
+      {0.78f, 0.90f}, {0.60f, 0.98f}, {0.52f, 0.88f},  {0.44f, 0.98f}, {0.26f, 0.92f}, {0.10f, 0.74f},
+      {0.16f, 0.56f}, {0.08f, 0.42f}, {0.12f, 0.28f},  {0.20f, 0.36f}, {0.20f, 0.20f}, {0.12f, 0.16f}};
+  return eng::Sprite::MakePolygon(size, Rounded(outline, 2), kChocolate, kChocolateDark, 6, "melted chocolate");
+}
 
 void Build(eng::Engine& engine) {
   auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint});
@@ -39,11 +65,11 @@ void Build(eng::Engine& engine) {
       fake = &drag;
     }
   }
-  // The melted chocolate covers the fake trophy wherever the fire caught it.
-  auto& melt = art::ShapeSprite(engine, "MeltedTrophy",
-                                eng::Sprite::MakeEllipse({art::Pixels(1.75f), art::Pixels(1.55f)}, eng::Color::White()),
+  // The melted chocolate covers the fake trophy wherever the fire caught it; it starts
+  // transparent and the melt fades it in.
+  auto& melt = art::ShapeSprite(engine, "MeltedTrophy", MeltedChocolate({art::Pixels(1.8f), art::Pixels(1.6f)}),
                                 {0, -0.05f, 0}, 11, &fake->object());
-  melt.color = kChocolate;
+  melt.color = {1, 1, 1, 0};
 
   auto& script = engine.CreateObject(kName).AddComponent<Level44_FakeTrophy>();
   script.trophies = trophies;
@@ -58,6 +84,9 @@ void Build(eng::Engine& engine) {
   zone.isTrigger = true;
   auto& inFire = fire.object().AddComponent<CollisionDetection>();
   inFire.SetColliderPos(fake->object());
+  // Real gold does not melt: a real trophy dropped in the fire bounces back out.
+  for (auto& trophy : trophies)
+    if (trophy.get() != fake) ShrugOnDropOnto(*trophy, zone, hud.Clip("metal_clang"));
   inFire.onCompleteEvent.AddListener(script, &Level44_FakeTrophy::InFireRange);
 }
 

@@ -59,7 +59,7 @@ eng::BoxCollider2D& Goat(eng::Engine& engine, int n, eng::Vec3 pos) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint});
+  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint, .verdictSize = 190, .verdictOffset = {190, 140}});
 
   art::ShapeSprite(engine, "Meadow",
                    eng::Sprite::MakeRoundedRect({art::Pixels(5.3f), art::Pixels(5.9f)}, 80, {0.78f, 0.9f, 0.62f, 1}),

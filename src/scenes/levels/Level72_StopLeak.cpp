@@ -87,6 +87,11 @@ void Build(eng::Engine& engine) {
   script.girlHappyClip = hud.Clip("girlHappy");
   script.wheel = &wheel;
   script.drum = &drum;
+  // Under the leak the drum catches a drop, but the pipe leaks on.
+  auto& underLeak = leak.AddComponent<eng::BoxCollider2D>(eng::Vec2{1.6f, 2.4f});
+  underLeak.offset = {kLeakX, -1.8f};
+  underLeak.isTrigger = true;
+  ShrugOnDropOnto(drum, underLeak, hud.Clip("splash"));
   script.leakingWater = &leak;
   script.girl = &girl.object();
   script.girlHappy = &girlHappy.object();

@@ -41,7 +41,8 @@ BasicDrag& MovableShape(eng::Engine& engine, const std::string& name, eng::Sprit
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud<Level77_HexagonSounds>(engine, {.question = kQuestion, .hint = kHint});
+  auto hud = BuildHud<Level77_HexagonSounds>(
+      engine, {.question = kQuestion, .hint = kHint, .verdictSize = 190, .verdictOffset = {180, 150}});
   auto pick = hud.Clip("pickup");
 
   // The hexagon lies under the big square.
@@ -83,6 +84,8 @@ void Build(eng::Engine& engine) {
   script.hexagon = &hex.object();
 
   hexTap.mouseUpEvent.AddListener(script, &Level77_Hexagon::HexagonPress);
+  // A tap on a shape that is not the answer: it wobbles (and can still be moved).
+  for (auto* shape : shapes) ShrugOnTap(*shape, hud.Clip("knock"));
 }
 
 }  // namespace
