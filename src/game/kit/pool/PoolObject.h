@@ -1,7 +1,12 @@
 #pragma once
 // The component on every pooled copy: after disableTime seconds of being active the copy
-// returns to its pool by itself, telling OnSelfDeactivate first (once).
+// returns to its pool by itself, telling OnSelfDeactivate first (once). The lifetime is a
+// deadline checked each frame rather than a routine, so taking a copy allocates nothing;
+// like a routine it ends in a later frame than the one it began in, and switching the copy
+// off drops it.
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/pool/ObjectPool.h"
@@ -27,15 +32,24 @@ class PoolObject : public eng::Component {
 
   // Starts the lifetime wait (also when disableTime is 0 or less: then it ends next frame).
   void Deactivate();
+  bool LifetimeRunning() const { return deadline_.has_value(); }
   // Back to the pool now: routines stopped, OnSelfDeactivate cleared without a call.
   void DeactivateImmediate();
 
  protected:
   void OnShow() override;
+  void OnHide() override;
+  void OnUpdate() override;
 
  private:
-  eng::Routine Lifetime(float seconds);
+  // Starts a lifetime wait; with one already running, the earlier end wins (as two routines
+  // would: the first to end returns the copy and so stops the other).
+  void StartLifetime(float seconds);
+  void LifetimeOver();
   void ReleaseToPool();
+
+  std::optional<double> deadline_;
+  uint64_t startedInFrame_ = 0;
 
   float disableTime = 3;
   eng::Handle<PoolOfObjects> objectPool;
