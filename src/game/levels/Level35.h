@@ -1,0 +1,29 @@
+#pragma once
+// A riddle answered with buttons; the verdict is the level's CorrectImage and a wrong
+// answer shakes its button.
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/ui/Button.h"
+#include "game/framework/BaseLevel.h"
+#include "game/framework/CorrectImage.h"
+
+class Level35 : public BaseLevel {
+ public:
+  Level35();
+
+  eng::Handle<CorrectImage> ansChecker;
+  eng::Handle<eng::Object> question;
+  std::vector<eng::Handle<eng::Button>> allAns;
+  eng::Handle<eng::Object> storeRef;
+  eng::AudioClipRef correct;
+  eng::AudioClipRef wrong;
+
+  void CheckAns(bool isTrue);
+  void RemoveTick();
+  // Bound in the scene; places nothing.
+  void TickPos(int) {}
+
+ protected:
+  void OnStart() override;
+};
