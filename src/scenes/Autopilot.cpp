@@ -197,7 +197,7 @@ int Autopilot::solvedCount() const {
 
 int Autopilot::failedCount() const { return static_cast<int>(outcomes_.size()) - solvedCount(); }
 
-bool Autopilot::EndScreenShown() { return lookup_.ActiveNamed(kEndScreen); }
+bool Autopilot::EndScreenShown() { return lookup_.ActiveNamed(kEndScreen) || lookup_.ActiveNamed(kOwnCompletePanel); }
 
 bool Autopilot::AcceptGates() {
   if (gateTap_) {
@@ -294,7 +294,8 @@ void Autopilot::BeforeFrame() {
       if (inPhase >= config_.afterEndScreen) {
         phase_ = Phase::Leave;
         phaseStart_ = now();
-        runner_.emplace(engine_, SolveScript{SolveStep::TapOn(kNextButton)});
+        const char* next = lookup_.ActiveNamed(kOwnCompletePanel) ? kOwnNextButton : kNextButton;
+        runner_.emplace(engine_, SolveScript{SolveStep::TapOn(next)});
         BeforeFrame();
       }
       return;

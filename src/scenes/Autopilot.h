@@ -93,6 +93,9 @@ class Autopilot {
  public:
   static constexpr const char* kEndScreen = "EndScreen";
   static constexpr const char* kNextButton = "NextBtn";
+  // A level that ends with a complete panel of its own instead of the HUD's end screen.
+  static constexpr const char* kOwnCompletePanel = "CompletePanel";
+  static constexpr const char* kOwnNextButton = "CompleteNextBtn";
   static constexpr const char* kGateButtons[] = {"AgeAcceptBtn", "ConsentAcceptBtn"};
 
   Autopilot(eng::Engine& engine, AutopilotConfig config);

@@ -8,13 +8,23 @@
   LEVEL(Level1_DonutLevel)        \
   LEVEL(Level7_NumberPlus)        \
   LEVEL(Level8_FindPassword)      \
+  LEVEL(Level9_HusbandFind)       \
+  LEVEL(Level10)                  \
+  LEVEL(Level11)                  \
   LEVEL(Level22_WatermelonRed)    \
   LEVEL(Level26_GreenBall)        \
+  LEVEL(Level_28_Feb)             \
   LEVEL(Level31_TurnOffKettle)    \
+  LEVEL(Level34)                  \
+  LEVEL(Level35)                  \
+  LEVEL(Level40)                  \
   LEVEL(Level43_GangAttack)       \
   LEVEL(Level44_FakeTrophy)       \
   LEVEL(Level51_BlackGoat)        \
   LEVEL(Level51_VampireFind)      \
+  LEVEL(Level54_WatermelonSlices) \
+  LEVEL(Level61_Wanted)           \
+  LEVEL(Level63_Clue)             \
   LEVEL(Level67_TurnOnTv)         \
   LEVEL(Level72_StopLeak)         \
   LEVEL(Level77_Hexagon)          \

@@ -1,0 +1,65 @@
+#pragma once
+// Scene pieces the answer-choice and counter levels share: a picture card for the
+// question, answer buttons, the level's own verdict picture and the + / - counter.
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "scenes/GameArt.h"
+
+namespace scenes::answer_scene {
+
+inline constexpr eng::Color kDefaultColor = art::kBlue;
+inline constexpr eng::Color kRightColor = art::kGreen;
+inline constexpr eng::Color kWrongColor = art::kRed;
+
+// A white card with a row of emoji pictures and an optional line under them.
+eng::Object& PictureCard(eng::Object& parent, const std::string& name, const std::vector<std::string>& glyphs,
+                         float glyphSize, eng::Vec2 pos, eng::Vec2 size, const std::string& line = {});
+// An answer button (wide, blue, white bold text).
+eng::Button& AnswerButton(eng::Object& parent, const std::string& name, const std::string& text, eng::Vec2 pos,
+                          eng::Vec2 size = {860, 140});
+// Reference-pixel y of answer row `i` in a column of answers that starts at `topY`.
+inline constexpr float AnswerRowY(float topY, int i) { return topY - static_cast<float>(i) * 165.0f; }
+// The level's own verdict picture, hidden; it grows back to full size each time it is shown,
+// since taking an answer back shrinks it to nothing.
+eng::Image& OwnVerdict(eng::Object& parent, eng::Vec2 pos, float size = 300);
+// The two pictures of the own verdict: 0 the cross, 1 the tick.
+std::vector<eng::SpriteRef> VerdictSprites(float size = 300);
+// Gives the HUD's verdict picture the same grow-back-when-shown as OwnVerdict, and puts it at `pos`.
+void RestoringHudVerdict(eng::Object& verdictHolder, eng::Image& picture, eng::Vec2 pos);
+
+struct Answer {
+  std::string text;
+  bool isTrue = false;
+};
+// A column of answer buttons "Ans1", "Ans2", ... from `topY` down, hidden when `hidden`.
+std::vector<eng::Button*> AnswerColumn(eng::Object& parent, const std::vector<Answer>& answers, float topY, bool hidden,
+                                       const std::string& prefix = "Ans");
+// Each button calls level->CheckAns with its answer's truth.
+template <class Level>
+void BindAnswers(const std::vector<eng::Button*>& buttons, const std::vector<Answer>& answers, Level& script) {
+  eng::Handle<Level> level = &script;
+  for (size_t i = 0; i < buttons.size() && i < answers.size(); ++i) {
+    const bool isTrue = answers[i].isTrue;
+    buttons[i]->onClick.AddListener([level, isTrue] {
+      if (level) level->CheckAns(isTrue);
+    });
+  }
+}
+template <class Level>
+void AddAnswers(Level& script, const std::vector<eng::Button*>& buttons) {
+  for (auto* b : buttons) script.allAns.emplace_back(b);
+}
+
+struct Counter {
+  eng::Button* minus = nullptr;
+  eng::Button* plus = nullptr;
+  eng::Text* number = nullptr;
+  eng::Button* submit = nullptr;
+};
+// [-] number [+] on one row at `y`, Submit under it.
+Counter CounterRow(eng::Object& parent, float y, const std::string& shown);
+
+}  // namespace scenes::answer_scene

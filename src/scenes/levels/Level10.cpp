@@ -1,0 +1,67 @@
+#include "game/levels/Level10.h"
+
+#include "scenes/LevelScene.h"
+#include "scenes/levels/AnswerChoiceScene.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr const char* kName = "Level10";
+constexpr const char* kQuestion =
+    "A plane crashes right on the border of France and Spain. Where do they bury the survivors?";
+constexpr const char* kHint = "Read the last word again. Survivors are alive, and nobody buries people who are alive.";
+
+// The level's own complete panel. Its Next is the end screen's Next: it advances the stored
+// level numbers and loads the next level, wrapping after the last one.
+eng::Object& CompletePanel(eng::Object& ui, EndScreen& endScreen) {
+  auto& panel = art::Shade(ui, "CompletePanel");
+  auto& card = art::Panel(panel, "CompleteCard", {.size = {860, 760}, .pos = {0, 0}, .fill = art::kCard, .radius = 48});
+  art::EmojiImage(card, "Party", "🎉", 220, {0, 190});
+  art::Label(card, "CompleteTitle",
+             {.text = "Well done!", .fontSize = 96, .size = {800, 130}, .pos = {0, 20}, .bold = true});
+  art::Label(card, "CompleteLine",
+             {.text = "Survivors are never buried.",
+              .fontSize = 54,
+              .size = {800, 90},
+              .pos = {0, -90},
+              .color = art::kInkSoft});
+  auto& next = art::MakeButton(card, "CompleteNextBtn", {520, 160}, {0, -250}, art::kGreen, "Next", "▶️");
+  next.onClick.AddListener(endScreen, &EndScreen::NextBtnFunc);
+  panel.SetActive(false);
+  return panel;
+}
+
+void Build(eng::Engine& engine) {
+  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint});
+  auto& ui = *hud.levelUi;
+  using namespace answer_scene;
+
+  auto& card = PictureCard(ui, "QuestionCard", {"✈️", "🇫🇷", "🇪🇸"}, 150, {0, 250}, {860, 330}, "France | Spain");
+  card.SetActive(false);
+  const std::vector<Answer> answers = {
+      {"In France", false}, {"In Spain", false}, {"On the border", false}, {"Nowhere", true}};
+  auto buttons = AnswerColumn(ui, answers, -20, true);
+
+  auto& script = engine.CreateObject(kName).AddComponent<Level10>();
+  script.ansChecker = &OwnVerdict(ui, {0, 250});
+  script.ansCheck = VerdictSprites();
+  script.wrongColor = kWrongColor;
+  script.rightColor = kRightColor;
+  script.defaultColor = kDefaultColor;
+  script.question = &card;
+  AddAnswers(script, buttons);
+  script.CompletePanel = &CompletePanel(ui, *hud.endScreen);
+  BindAnswers(buttons, answers, script);
+}
+
+}  // namespace
+
+SceneEntry Level10Entry() {
+  return {kName,
+          Build,
+          {SolveStep::WaitForObject("Ans4", 4), SolveStep::TapOn("Ans4"), SolveStep::WaitForObject("CompletePanel", 3)},
+          kHint};
+}
+
+}  // namespace scenes

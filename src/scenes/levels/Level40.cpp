@@ -1,0 +1,65 @@
+#include "game/levels/Level40.h"
+
+#include "scenes/LevelScene.h"
+#include "scenes/levels/AnswerChoiceScene.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr const char* kName = "Level40";
+constexpr const char* kQuestion = "How many squares can you see? Set the number and submit it.";
+constexpr const char* kHint =
+    "Four small squares are easy to see. Now look at the outline: the four of them together make one more, "
+    "big square.";
+
+// A big square split into four by a cross: four small squares and the big one.
+void SquareGrid(eng::Object& ui, eng::Vec2 at) {
+  constexpr float kSide = 460;
+  constexpr float kLine = 14;
+  auto& grid = art::Panel(ui, "SquareGrid",
+                          {.size = {kSide, kSide},
+                           .pos = at,
+                           .fill = art::kCard,
+                           .radius = 0,
+                           .outline = art::kInk,
+                           .outlineWidth = kLine,
+                           .takesTouches = false});
+  art::Panel(grid, "Upright",
+             {.size = {kLine, kSide}, .pos = {0, 0}, .fill = art::kInk, .radius = 0, .takesTouches = false});
+  art::Panel(grid, "Crossbar",
+             {.size = {kSide, kLine}, .pos = {0, 0}, .fill = art::kInk, .radius = 0, .takesTouches = false});
+}
+
+void Build(eng::Engine& engine) {
+  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint});
+  auto& ui = *hud.levelUi;
+  using namespace answer_scene;
+
+  SquareGrid(ui, {0, 170});
+  RestoringHudVerdict(hud.correct->object(), *hud.correct->correctImage, {0, 170});
+  // The number starts below zero, so "?" is shown until the first press.
+  auto counter = CounterRow(ui, -230, "?");
+
+  auto& script = engine.CreateObject(kName).AddComponent<Level40>();
+  script.mainText = counter.number;
+  script.correctImage = hud.correct;
+  script.clickSound = hud.Clip("tick");
+  script.rightSoud = hud.Clip("fanfare");
+  script.wrongSound = hud.Clip("huh");
+
+  counter.plus->onClick.AddListener(script, &Level40::PlusValue);
+  counter.minus->onClick.AddListener(script, &Level40::MinusValue);
+  counter.submit->onClick.AddListener(script, &Level40::Submit);
+}
+
+}  // namespace
+
+SceneEntry Level40Entry() {
+  SolveScript solve;
+  for (int i = 0; i < 6; ++i) solve.push_back(SolveStep::TapOn("PlusBtn"));  // -1 -> 5
+  solve.push_back(SolveStep::TapOn("SubmitBtn"));
+  return {kName, Build, solve, kHint};
+}
+
+}  // namespace scenes
