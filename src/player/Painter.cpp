@@ -1,6 +1,8 @@
 #include "player/Painter.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -17,8 +19,24 @@ SDL_Color ToSdl(eng::Color c) {
   return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
-// A region of the picture in picture space (s right, t up, both 0..1), as a fan of points.
-using Region = std::vector<Vec2>;
+// A region of the picture in picture space (s right, t up, both 0..1), as a fan of points,
+// held in place: drawing allocates nothing.
+struct Region {
+  static constexpr size_t kMaxPoints = 32;  // a radial fill needs at most 1 + 9 + 8
+  std::array<Vec2, kMaxPoints> points;
+  size_t count = 0;
+  Region() = default;
+  Region(std::initializer_list<Vec2> list) {
+    for (Vec2 p : list) push_back(p);
+  }
+  void push_back(Vec2 p) {
+    if (count < kMaxPoints) points[count++] = p;
+  }
+  size_t size() const { return count; }
+  const Vec2& operator[](size_t i) const { return points[i]; }
+  const Vec2* begin() const { return points.data(); }
+  const Vec2* end() const { return points.data() + count; }
+};
 
 Region RectRegion(float s0, float t0, float s1, float t1) { return {{s0, t0}, {s0, t1}, {s1, t1}, {s1, t0}}; }
 
@@ -67,6 +85,14 @@ std::optional<Region> FillRegion(const Fill& f, bool& radial) {
   return RadialRegion(amount, f.origin, f.clockwise);
 }
 
+// Appends a number to a cache key without a temporary string.
+template <typename Number>
+void AppendNumber(std::string& key, Number n) {
+  char digits[32];
+  auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  key.append(digits, end);
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {
@@ -79,11 +105,18 @@ void Painter::BeginFrame(eng::Color background) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   box_ = Letterbox::Fit({static_cast<float>(w), static_cast<float>(h)});
+  SDL_Color bg = ToSdl(background);
+  SDL_FRect canvas{box_.offsetX, box_.offsetY, kLogicalWidth * box_.scale, kLogicalHeight * box_.scale};
+  if (canvas.x <= 0 && canvas.y <= 0 && canvas.x + canvas.w >= static_cast<float>(w) &&
+      canvas.y + canvas.h >= static_cast<float>(h)) {
+    // No bars: one clear in the background colour is the whole of it.
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(renderer_);
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  SDL_Color bg = ToSdl(background);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-  SDL_FRect canvas{box_.offsetX, box_.offsetY, kLogicalWidth * box_.scale, kLogicalHeight * box_.scale};
   // Opaque, so no blending: on the software renderer a blended full-canvas fill costs ten times more.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRectF(renderer_, &canvas);
@@ -91,10 +124,14 @@ void Painter::BeginFrame(eng::Color background) {
 }
 
 void Painter::FillConvex(const std::vector<Vec2>& points, eng::Color color) {
-  if (points.size() < 3 || color.a <= 0) return;
+  FillConvex(points.data(), points.size(), color);
+}
+
+void Painter::FillConvex(const Vec2* points, size_t count, eng::Color color) {
+  if (count < 3 || color.a <= 0) return;
   SDL_Color c = ToSdl(color);
   vertices_.clear();
-  for (size_t i = 1; i + 1 < points.size(); ++i)
+  for (size_t i = 1; i + 1 < count; ++i)
     for (const Vec2& p : {points[0], points[i], points[i + 1]}) {
       Vec2 d = D(p);
       vertices_.push_back({{d.x, d.y}, c, {0, 0}});
@@ -139,7 +176,8 @@ void Painter::FillCircle(Vec2 centre, float radius, eng::Color color) {
 
 const CachedTexture* Painter::SpriteTexture(const eng::SpriteRef& sprite, float quadPixels) {
   if (sprite->kind == eng::SpriteKind::Emoji) {
-    std::string key = "emoji:" + sprite->emoji;
+    std::string& key = key_;
+    key.assign("emoji:").append(sprite->emoji);
     if (auto* t = cache_.Find(key)) return t;
     if (!fonts_.Emoji() || sprite->emoji.empty()) return nullptr;
     SDL_Surface* s = TTF_RenderUTF8_Blended(fonts_.Emoji(), sprite->emoji.c_str(), SDL_Color{255, 255, 255, 255});
@@ -148,7 +186,9 @@ const CachedTexture* Painter::SpriteTexture(const eng::SpriteRef& sprite, float 
   // Shapes are rasterised near the size they are shown at, in half-octave steps.
   float wanted = quadPixels / std::max(1.0f, sprite->nativeSize.y);
   float ppr = std::clamp(std::exp2(std::round(std::log2(std::max(wanted, 1e-3f)) * 2) / 2), 0.125f, 4.0f);
-  std::string key = ShapeKey(sprite) + std::to_string(ppr);
+  std::string& key = key_;
+  key.assign(ShapeKey(sprite));
+  AppendNumber(key, ppr);
   if (auto* t = cache_.Find(key)) return t;
   RgbaImage img = RasteriseShape(*sprite, ppr);
   SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
@@ -234,21 +274,20 @@ void Painter::Plain(const Quad& q, const PictureStyle& style) {
     FillRect({std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)}, style.tint);
     return;
   }
-  std::vector<Vec2> points;
+  Region points;
   for (Vec2 st : *region) points.push_back(logical(st));
-  FillConvex(points, style.tint);
+  FillConvex(points.begin(), points.size(), style.tint);
 }
 
 void Painter::TexturedQuad(SDL_Texture* texture, const Quad& q, eng::Rect area, const PictureStyle& style) {
   bool radial = false;
   std::optional<Region> shown = FillRegion(style.fill, radial);
   if (!shown) return;
-  std::vector<Region> regions{*shown};
 
   // A whole picture, or a straight fill of one, on a (possibly turned or mirrored) rectangle
   // takes the renderer's copy path, much cheaper than triangles on the software renderer.
   if (!radial && style.textureOffset.x == 0 && style.textureOffset.y == 0) {
-    const Region& r = regions.front();
+    const Region& r = *shown;
     if (CopyQuad(texture, q, area, {r[0].x, r[0].y, r[2].x - r[0].x, r[2].y - r[0].y}, style)) return;
   }
 
@@ -259,29 +298,46 @@ void Painter::TexturedQuad(SDL_Texture* texture, const Quad& q, eng::Rect area, 
     Region region;
     Vec2 texShift;  // texture coordinate = picture coordinate + shift
   };
-  std::vector<Piece> pieces;
-  for (auto& r : regions) {
-    if (radial || (off.x == 0 && off.y == 0)) {
-      pieces.push_back({r, {0, 0}});
-      continue;
-    }
+  std::array<Piece, 4> pieces;
+  size_t pieceCount = 0;
+  const Region& r = *shown;
+  if (radial || (off.x == 0 && off.y == 0)) {
+    pieces[pieceCount++] = {r, {0, 0}};
+  } else {
     float s0 = r[0].x, t0 = r[0].y, s1 = r[2].x, t1 = r[2].y;
-    auto splits = [](float a0, float a1, float o) {
-      std::vector<std::pair<float, float>> out;  // (from, to) and wrap count via shift
-      float cut = 1 - o;
-      if (cut > a0 && cut < a1) {
-        out.push_back({a0, cut});
-        out.push_back({cut, a1});
-      } else {
-        out.push_back({a0, a1});
-      }
-      return out;
+    struct Span {
+      float from, to;
     };
-    for (auto [sa, sb] : splits(s0, s1, off.x))
-      for (auto [ta, tb] : splits(t0, t1, off.y)) {
+    struct Spans {
+      std::array<Span, 2> at;
+      size_t count;
+    };
+    auto splits = [](float a0, float a1, float o) {
+      float cut = 1 - o;
+      if (cut > a0 && cut < a1) return Spans{{Span{a0, cut}, Span{cut, a1}}, 2};
+      return Spans{{Span{a0, a1}, Span{}}, 1};
+    };
+    Spans ss = splits(s0, s1, off.x), ts = splits(t0, t1, off.y);
+    for (size_t i = 0; i < ss.count; ++i)
+      for (size_t j = 0; j < ts.count; ++j) {
+        auto [sa, sb] = ss.at[i];
+        auto [ta, tb] = ts.at[j];
         Vec2 shift{off.x - (sa + off.x >= 1 - 1e-6f ? 1.0f : 0.0f), off.y - (ta + off.y >= 1 - 1e-6f ? 1.0f : 0.0f)};
-        pieces.push_back({RectRegion(sa, ta, sb, tb), shift});
+        pieces[pieceCount++] = {RectRegion(sa, ta, sb, tb), shift};
       }
+  }
+
+  // A scrolling picture on a rectangle: each piece is a copy of its part of the texture, far
+  // cheaper than triangles on the software renderer (a sheared quad fails at the first
+  // piece, before anything is drawn, and takes the triangles).
+  if (!radial) {
+    bool copied = true;
+    for (size_t k = 0; k < pieceCount && copied; ++k) {
+      const Region& pr = pieces[k].region;
+      copied = CopyQuad(texture, q, area, {pr[0].x, pr[0].y, pr[2].x - pr[0].x, pr[2].y - pr[0].y}, style,
+                        pieces[k].texShift);
+    }
+    if (copied) return;
   }
 
   SDL_Color c = ToSdl(style.tint);
@@ -295,34 +351,40 @@ void Painter::TexturedQuad(SDL_Texture* texture, const Quad& q, eng::Rect area, 
     if (style.flipY) ty = 1 - ty;
     vertices_.push_back({{d.x, d.y}, c, {tx, ty}});
   };
-  for (auto& p : pieces)
+  for (size_t k = 0; k < pieceCount; ++k) {
+    const Piece& p = pieces[k];
     for (size_t i = 1; i + 1 < p.region.size(); ++i) {
       vertex(p.region[0], p.texShift);
       vertex(p.region[i], p.texShift);
       vertex(p.region[i + 1], p.texShift);
     }
+  }
   SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
-bool Painter::CopyQuad(SDL_Texture* texture, const Quad& q, eng::Rect area, eng::Rect region, const PictureStyle& style) {
+bool Painter::CopyQuad(SDL_Texture* texture, const Quad& q, eng::Rect area, eng::Rect region, const PictureStyle& style,
+                       Vec2 shift) {
   Vec2 o = D(q.bl), x = D(q.br) - o, y = D(q.tl) - o;  // drawable pixels, y down
   float w = x.Length(), h = y.Length();
   if (w < 0.5f || h < 0.5f) return true;  // nothing to see
   if (std::fabs(x.x * y.x + x.y * y.y) > 1e-3f * w * h) return false;  // sheared: triangles
   SDL_Rect src{0, 0, 0, 0};
   if (SDL_QueryTexture(texture, nullptr, nullptr, &src.w, &src.h) != 0 || src.w <= 0 || src.h <= 0) return true;
-  bool whole = region.x <= 0 && region.y <= 0 && region.width >= 1 && region.height >= 1;
+  bool shifted = shift.x != 0 || shift.y != 0;
+  bool whole = !shifted && region.x <= 0 && region.y <= 0 && region.width >= 1 && region.height >= 1;
   if (!whole) {
     // The region on whole texels (the copy takes an integer source rectangle), and the part
-    // of the quad it is shown on taken from those same texels so that nothing stretches.
+    // of the quad it is shown on taken from those same texels so that nothing stretches. A
+    // scrolled piece shows the texture `shift` further on than its place in the picture.
     float W = static_cast<float>(src.w), H = static_cast<float>(src.h);
-    float s0 = style.flipX ? 1 - region.x - region.width : region.x;
-    float t0 = style.flipY ? region.y : 1 - region.y - region.height;  // texture rows run down
+    float ts = region.x + shift.x, tt = region.y + shift.y;
+    float s0 = style.flipX ? 1 - ts - region.width : ts;
+    float t0 = style.flipY ? tt : 1 - tt - region.height;  // texture rows run down
     int x0 = static_cast<int>(std::lround(s0 * W)), x1 = static_cast<int>(std::lround((s0 + region.width) * W));
     int y0 = static_cast<int>(std::lround(t0 * H)), y1 = static_cast<int>(std::lround((t0 + region.height) * H));
     if (x1 <= x0 || y1 <= y0) return true;
-    float rs0 = static_cast<float>(style.flipX ? src.w - x1 : x0) / W;
-    float rt0 = static_cast<float>(style.flipY ? y0 : src.h - y1) / H;
+    float rs0 = static_cast<float>(style.flipX ? src.w - x1 : x0) / W - shift.x;
+    float rt0 = static_cast<float>(style.flipY ? y0 : src.h - y1) / H - shift.y;
     area = {area.x + rs0 * area.width, area.y + rt0 * area.height, area.width * static_cast<float>(x1 - x0) / W,
             area.height * static_cast<float>(y1 - y0) / H};
     src = {x0, y0, x1 - x0, y1 - y0};
@@ -364,9 +426,13 @@ bool Painter::CopyQuad(SDL_Texture* texture, const Quad& q, eng::Rect area, eng:
 
 const CachedTexture* Painter::TextTexture(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align,
                                           SDL_Color rgb) {
-  std::string key = "text:" + std::to_string(pixelSize) + ":" + (bold ? "b" : "r") + ":" + std::to_string(wrapWidth) +
-                    ":" + std::to_string(align) + ":" + std::to_string(rgb.r) + "," + std::to_string(rgb.g) + "," +
-                    std::to_string(rgb.b) + ":" + text;
+  std::string& key = key_;
+  key.assign("text:");
+  for (int n : {pixelSize, bold ? 1 : 0, wrapWidth, align, int{rgb.r}, int{rgb.g}, int{rgb.b}}) {
+    AppendNumber(key, n);
+    key += ':';
+  }
+  key += text;
   if (auto* t = cache_.Find(key)) return t;
   TTF_Font* font = fonts_.Text(pixelSize, bold);
   if (!font) return nullptr;

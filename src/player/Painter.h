@@ -66,6 +66,7 @@ class Painter {
   void FillCircle(eng::Vec2 centre, float radius, eng::Color color);
   // A convex polygon (or a fan around its first point) in logical pixels.
   void FillConvex(const std::vector<eng::Vec2>& points, eng::Color color);
+  void FillConvex(const eng::Vec2* points, size_t count, eng::Color color);
   void Text(const std::string& text, eng::Rect rect, const TextStyle& style) { Text(text, Quad::FromRect(rect), style); }
   void Text(const std::string& text, const Quad& quad, const TextStyle& style);
   void Picture(const eng::SpriteRef& sprite, const Quad& quad, const PictureStyle& style);
@@ -77,7 +78,9 @@ class Painter {
   void TexturedQuad(SDL_Texture* texture, const Quad& quad, eng::Rect uvArea, const PictureStyle& style);
   // The same through SDL_RenderCopyEx when the quad is a rectangle; false when it is not.
   // `region` is the part of the picture shown (picture space, t up), for straight fills.
-  bool CopyQuad(SDL_Texture* texture, const Quad& quad, eng::Rect uvArea, eng::Rect region, const PictureStyle& style);
+  // `shift` is how much further on the texture the region shows (scrolling).
+  bool CopyQuad(SDL_Texture* texture, const Quad& quad, eng::Rect uvArea, eng::Rect region, const PictureStyle& style,
+                eng::Vec2 shift = {0, 0});
   const CachedTexture* SpriteTexture(const eng::SpriteRef& sprite, float quadPixels);
   // The cache key of a drawn shape by its content, remembered per sprite.
   const std::string& ShapeKey(const eng::SpriteRef& sprite);
@@ -91,6 +94,7 @@ class Painter {
   TextureCache cache_;
   Letterbox box_;
   std::vector<SDL_Vertex> vertices_;
+  std::string key_;  // cache keys are built here, in kept storage, so a look-up allocates nothing
   struct ShapeKeyEntry {
     std::weak_ptr<const eng::Sprite> sprite;  // a new sprite at the same address gets its own key
     std::string key;

@@ -103,7 +103,8 @@ void SceneDrawer::Draw(eng::Engine& engine) {
   screenHeight_ = static_cast<float>(engine.platform().screenHeight);
   painter_.BeginFrame(camera_ ? camera_->backgroundColor : eng::Color::Black());
   if (!camera_) return;
-  for (const eng::DrawItem& item : eng::BuildDrawList(engine)) {
+  eng::BuildDrawList(engine, items_);
+  for (const eng::DrawItem& item : items_) {
     switch (item.kind) {
       case eng::DrawKind::Sprite:
         DrawSpriteRenderer(static_cast<const eng::SpriteRenderer&>(*item.component));

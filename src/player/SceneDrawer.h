@@ -2,6 +2,7 @@
 // Draws the running scene with the Painter: sprite renderers and particles in the world,
 // UI images and texts on canvases, in the engine's back-to-front draw order.
 #include "engine/core/Engine.h"
+#include "engine/render/DrawList.h"
 #include "player/Painter.h"
 
 namespace eng {
@@ -31,6 +32,7 @@ class SceneDrawer {
   float screenHeight_ = kLogicalHeight;
   float screenWidth_ = kLogicalWidth;
   Painter& painter_;
+  std::vector<eng::DrawItem> items_;  // kept, so drawing a frame allocates nothing
 };
 
 }  // namespace player

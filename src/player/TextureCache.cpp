@@ -71,7 +71,9 @@ SDL_Texture* TextureCache::Posed(SDL_Renderer* renderer, SDL_Texture* base, cons
       return made.texture;
     }
   if (v.askedFrame != frame_) {
-    v.askedBefore = v.askedFrame + 1 == frame_ ? std::move(v.askedNow) : std::vector<PoseKey>{};
+    // Swapped rather than moved, so both lists keep their storage from frame to frame.
+    std::swap(v.askedBefore, v.askedNow);
+    if (v.askedFrame + 1 != frame_) v.askedBefore.clear();
     v.askedNow.clear();
     v.askedFrame = frame_;
   }

@@ -102,6 +102,44 @@ TEST_F(PainterTest, StraightFillsShowThePartOfThePictureTheyName) {
   }
 }
 
+// A scrolling picture on a rectangle is drawn as copies of the texture's pieces: each part of
+// the quad shows the texture that far on, wrapped around.
+TEST_F(PainterTest, ScrolledPicturesShowTheTextureThatFarOnWrappedAround) {
+  struct Case {
+    const char* what;
+    bool leftHalfRed;  // else the bottom half
+    Vec2 offset;
+    bool flipX;
+    // Red at a quarter step through the quad along the scrolled axis: 0.1, 0.4, 0.6, 0.9.
+    bool red[4];
+  };
+  const Case cases[] = {
+      {"a quarter to the left", true, {0.25f, 0}, false, {true, false, false, true}},
+      {"three quarters: the same as a quarter back", true, {-0.25f, 0}, false, {false, true, true, false}},
+      {"mirrored", true, {0.25f, 0}, true, {false, true, true, false}},
+      {"a quarter down the picture", false, {0, 0.25f}, false, {true, false, false, true}},
+      {"whole turns change nothing", true, {2, 0}, false, {true, true, false, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto sprite = HalfRed(c.leftHalfRed);
+    player::PictureStyle style;
+    style.textureOffset = c.offset;
+    style.flipX = c.flipX;
+    SDL_Surface* s = Frame([&](player::Painter& p) { p.Picture(sprite, player::Quad::FromRect({100, 100, 200, 200}), style); });
+    const float steps[] = {0.1f, 0.4f, 0.6f, 0.9f};
+    for (int i = 0; i < 4; ++i) {
+      // Along x left to right, or along t (up the picture: y runs down the screen).
+      int x = c.leftHalfRed ? 100 + static_cast<int>(200 * steps[i]) : 200;
+      int y = c.leftHalfRed ? 200 : 300 - static_cast<int>(200 * steps[i]);
+      Rgb px = PixelAt(s, x, y);
+      bool red = px.r > 200 && px.g < 60 && px.b < 60;
+      EXPECT_EQ(red, c.red[i]) << "at " << steps[i];
+    }
+    SDL_FreeSurface(s);
+  }
+}
+
 // A one-colour rectangle picture is drawn as a fill: its colour times the tint, blended.
 TEST_F(PainterTest, OneColourPictureShowsItsColourTimesTheTint) {
   auto sprite = eng::Sprite::MakeRect({64, 64}, Color(1, 0.5f, 0));

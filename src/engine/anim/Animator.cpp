@@ -244,7 +244,7 @@ float Animator::Advance(const AnimationClip& clip, float from, float seconds, bo
 
 void Animator::ApplyTransitions() {
   if (fade_.active || state_ < 0) return;  // a fade runs to its end before the next transition
-  const std::string current = currentStateName();
+  const std::string& current = controller_->states()[static_cast<size_t>(state_)].name;  // no copy each frame
   for (auto& t : controller_->transitions()) {
     if (!t.from.empty() && t.from != current) continue;
     int to = controller_->FindState(t.to);

@@ -38,8 +38,8 @@ void AudioSystem::Unregister(AudioSource& source) {
 }
 
 void AudioSystem::Sync() {
-  std::vector<AudioVoice> now;
-  now.reserve(sources_.size());
+  std::vector<AudioVoice>& now = scratch_;  // reused, so a frame allocates nothing
+  now.clear();
   std::erase_if(sources_, [](const Entry& e) { return !e.source; });
   for (auto& e : sources_) {
     AudioSource& s = *e.source;
@@ -63,7 +63,7 @@ void AudioSystem::Sync() {
       if (it->loop != v.loop) output_->SetLoop(v.id, v.loop);
     }
   }
-  voices_ = std::move(now);
+  std::swap(voices_, now);
 }
 
 }  // namespace eng

@@ -46,6 +46,7 @@ class AudioSystem : public EngineSystem {
   std::shared_ptr<AudioOutput> output_;
   std::vector<Entry> sources_;
   std::vector<AudioVoice> voices_;
+  std::vector<AudioVoice> scratch_;  // the next snapshot, built in reused storage
   uint64_t nextId_ = 0;
 };
 

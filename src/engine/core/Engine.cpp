@@ -355,8 +355,10 @@ void Engine::ReportException(const std::string& where, std::exception_ptr error)
 }
 
 void Engine::StartPhase() {
-  auto queue = std::move(startQueue_);
-  startQueue_.clear();
+  // Swapped with a kept list, so components still waiting cost no allocation each frame.
+  std::vector<Handle<Component>>& queue = startScratch_;
+  queue.clear();
+  std::swap(queue, startQueue_);
   for (auto& h : queue) {
     Component* c = h.get();
     if (!c || c->dying_ || c->started_) continue;

@@ -228,6 +228,7 @@ class Engine {
   // Per-frame steps each component type is known to leave empty.
   std::unordered_map<std::type_index, uint8_t> typeNoSteps_;
   std::vector<Handle<Component>> startQueue_;
+  std::vector<Handle<Component>> startScratch_;
   std::vector<Handle<Object>> destroyObjects_;
   std::vector<Handle<Component>> destroyComponents_;
   bool anyDying_ = false;

@@ -138,11 +138,21 @@ void ForEachDrawable(Engine& engine, const std::function<void(const DrawItem&)>&
 
 std::vector<DrawItem> BuildDrawList(Engine& engine) {
   std::vector<DrawItem> items;
-  ForEachDrawable(engine, [&](const DrawItem& item) { items.push_back(item); });
-  // The walk is in tree order already, so a stable sort by key leaves ties in tree order.
-  std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
-  for (auto& item : items) FillGeometry(item);
+  BuildDrawList(engine, items);
   return items;
+}
+
+void BuildDrawList(Engine& engine, std::vector<DrawItem>& items) {
+  items.clear();
+  ForEachDrawable(engine, [&](const DrawItem& item) {
+    items.push_back(item);
+    items.back().walkIndex = static_cast<uint32_t>(items.size() - 1);
+  });
+  // Ties stay in walk (tree) order; sorted in place, as a stable sort would need a buffer.
+  std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+    return a.key != b.key ? a.key < b.key : a.walkIndex < b.walkIndex;
+  });
+  for (auto& item : items) FillGeometry(item);
 }
 
 std::optional<DrawSortKey> ObjectDrawKey(const Object& object) {

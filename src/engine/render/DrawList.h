@@ -54,6 +54,7 @@ struct DrawItem {
   const Component* component = nullptr;
   DrawSortKey key;
   uint32_t treeIndex = 0;  // depth-first position of the component's object
+  uint32_t walkIndex = 0;  // position in the tree walk (ties of the sort keep it)
   // World corners: bottom-left, top-left, top-right, bottom-right (zero for Custom).
   Vec3 corners[4];
   Color color;
@@ -61,6 +62,8 @@ struct DrawItem {
 
 // Every drawable, back to front.
 std::vector<DrawItem> BuildDrawList(Engine& engine);
+// The same into `items` (cleared first), whose storage a caller drawing every frame keeps.
+void BuildDrawList(Engine& engine, std::vector<DrawItem>& items);
 
 // The same drawables in tree order, unsorted and without corners or colour: what hit tests
 // walk. The visitor sees kind, component, key and treeIndex.
