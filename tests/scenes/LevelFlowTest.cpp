@@ -75,6 +75,9 @@ TEST_P(SplashLoads, TheStoredLevelAfterTheBar) {
   const auto& c = GetParam();
   RegisterGame(h, 3);
   if (c.stored != 0) Preferences::SetCurrentLevelNumber(c.stored);
+  // Not the defaults, so that a splash that touched them would show.
+  Preferences::SetCurrentLevelNumberInfinite(12);
+  Preferences::SetHasLevelFinished(1);
   h.Load("Splash");
   h.Advance(2.3f);
   EXPECT_EQ(Scene(), "Splash") << "the level loads only once the bar has run";
@@ -82,8 +85,8 @@ TEST_P(SplashLoads, TheStoredLevelAfterTheBar) {
   EXPECT_EQ(Scene(), c.expectScene);
   EXPECT_EQ(Preferences::CurrentLevelNumber(), c.expectStored);
   EXPECT_EQ(h.log().Count("All levels completed!"), c.logsFinished ? 1u : 0u);
-  EXPECT_EQ(Preferences::CurrentLevelNumberInfinite(), 1);
-  EXPECT_EQ(Preferences::HasLevelFinished(), 0);
+  EXPECT_EQ(Preferences::CurrentLevelNumberInfinite(), 12) << "the number shown keeps counting";
+  EXPECT_EQ(Preferences::HasLevelFinished(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, SplashLoads,

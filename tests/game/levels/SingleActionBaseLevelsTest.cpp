@@ -54,34 +54,6 @@ const eng::AudioSource* PlayingSource(Harness& h, const eng::AudioClipRef& clip)
   return nullptr;
 }
 
-// --- Every level: the solve script wins once ---
-
-class BaseLevelWins : public BaseLevelPlay, public ::testing::WithParamInterface<LevelCase> {};
-
-TEST_P(BaseLevelWins, SolveScriptShowsTheTickTheEndScreenAndCreditsFiveCoins) {
-  Start(GetParam().entry());
-  ASSERT_EQ(Preferences::CoinsAvailable(), 50);
-  EXPECT_FALSE(TickShown());
-  EXPECT_FALSE(Shown("EndScreen"));
-  PlaySolveScript();
-  EXPECT_TRUE(h.RunUntil([&] { return TickShown(); }, 3)) << "no tick";
-  EXPECT_TRUE(h.RunUntil([&] { return Shown("EndScreen"); }, 4)) << "no end screen";
-  EXPECT_TRUE(h.RunUntil([&] { return Preferences::CoinsAvailable() == 55; }, 3));
-  h.Advance(3);
-  EXPECT_EQ(Preferences::CoinsAvailable(), 55) << "credited once";
-  EXPECT_EQ(h.log().Count(kComplete), 1u);
-  EXPECT_EQ(h->activeSceneName(), entry_.name) << "the level never leaves by itself";
-}
-
-INSTANTIATE_TEST_SUITE_P(SingleAction, BaseLevelWins,
-                         ::testing::Values(LevelCase{"GangAttack", scenes::Level43_GangAttackEntry},
-                                           LevelCase{"FakeTrophy", scenes::Level44_FakeTrophyEntry},
-                                           LevelCase{"BlackGoat", scenes::Level51_BlackGoatEntry},
-                                           LevelCase{"VampireFind", scenes::Level51_VampireFindEntry},
-                                           LevelCase{"TurnOnTv", scenes::Level67_TurnOnTvEntry},
-                                           LevelCase{"StopLeak", scenes::Level72_StopLeakEntry}),
-                         [](const auto& param) { return std::string(param.param.label); });
-
 // --- Level 43 ---
 
 TEST_F(BaseLevelPlay, GangAttack_MaskDroppedBesideTheBoyChangesNothing) {

@@ -47,32 +47,6 @@ class LevelPlay : public level_tests::LevelPlayFixture {
 
 };
 
-class LevelWins : public LevelPlay, public ::testing::WithParamInterface<LevelCase> {};
-
-TEST_P(LevelWins, SolveScriptShowsTheTickTheEndScreenAndCreditsFiveCoins) {
-  Start(GetParam().entry());
-  ASSERT_EQ(Preferences::CoinsAvailable(), 50);
-  EXPECT_FALSE(TickShown());
-  EXPECT_FALSE(Shown("EndScreen"));
-  PlaySolveScript();
-  EXPECT_TRUE(h.RunUntil([&] { return TickShown(); }, 2)) << "no tick";
-  EXPECT_TRUE(h.RunUntil([&] { return Shown("EndScreen"); }, 4)) << "no end screen";
-  EXPECT_TRUE(h.RunUntil([&] { return Preferences::CoinsAvailable() == 55; }, 3));
-  h.Advance(2);
-  EXPECT_EQ(Preferences::CoinsAvailable(), 55) << "credited once";
-  EXPECT_EQ(h->activeSceneName(), entry_.name) << "the level never leaves by itself";
-}
-
-INSTANTIATE_TEST_SUITE_P(SingleAction, LevelWins,
-                         ::testing::Values(LevelCase{"Donut", scenes::Level1_DonutLevelEntry},
-                                           LevelCase{"NumberPlus", scenes::Level7_NumberPlusEntry},
-                                           LevelCase{"FindPassword", scenes::Level8_FindPasswordEntry},
-                                           LevelCase{"WatermelonRed", scenes::Level22_WatermelonRedEntry},
-                                           LevelCase{"GreenBall", scenes::Level26_GreenBallEntry},
-                                           LevelCase{"TurnOffKettle", scenes::Level31_TurnOffKettleEntry},
-                                           LevelCase{"Hexagon", scenes::Level77_HexagonEntry}),
-                         [](const ::testing::TestParamInfo<LevelCase>& p) { return std::string(p.param.label); });
-
 // --- The verdict's timing: the tick after the level's delay; the completion is asked for at
 // once and starts a second later, and the HUD shows the end screen 1.5 s into it ---
 

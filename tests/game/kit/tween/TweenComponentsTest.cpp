@@ -243,6 +243,7 @@ struct Animated {
   // over one second after `delay`, and returns it.
   std::function<Component&(Object& o, float delay, bool reset)> add;
   std::function<float(Object& o)> value;
+  bool hideStops = true;  // hiding the object stops the tween (MoveAndReturn has no hide step)
 };
 
 const Animated kAnimated[] = {
@@ -298,11 +299,23 @@ const Animated kAnimated[] = {
        return c;
      },
      [](Object& o) { return o.GetComponent<SpriteRenderer>()->color.a; }},
+    {"TweenMoveAndReturn",
+     [](Object& o, float delay, bool) -> Component& {
+       o.transform().SetLocalPosition({1, 0, 0});
+       auto& c = o.AddComponent<TweenMoveAndReturn>();
+       c.targetPos = {3, 0, 0};
+       c.moveTime = 1;
+       c.initialDelay = delay;
+       c.easeType = Ease::Linear;
+       return c;
+     },
+     [](Object& o) { return o.transform().localPosition().x; }, false},
 };
 }  // namespace
 
 TEST_F(KitTween, HidingMidTweenStopsItAndPutsTheStartBackOnlyWithResetOnDisable) {
   for (const auto& a : kAnimated) {
+    if (!a.hideStops) continue;
     for (bool reset : {false, true}) {
       const std::string what = std::string(a.what) + (reset ? " with reset" : " without reset");
       auto& o = h->CreateObject(what);
@@ -323,6 +336,7 @@ TEST_F(KitTween, HidingMidTweenStopsItAndPutsTheStartBackOnlyWithResetOnDisable)
 
 TEST_F(KitTween, HidingDuringTheDelayCancelsTheStart) {
   for (const auto& a : kAnimated) {
+    if (!a.hideStops) continue;
     auto& o = h->CreateObject(a.what);
     o.SetActive(false);
     a.add(o, 0.5f, false);
@@ -330,6 +344,21 @@ TEST_F(KitTween, HidingDuringTheDelayCancelsTheStart) {
     o.SetActive(true);
     Run(0.2f);
     o.SetActive(false);
+    Run(2.0f);
+    EXPECT_NEAR(a.value(o), start, 1e-3f) << a.what << " never started";
+  }
+}
+
+TEST_F(KitTween, StopTweenDuringTheDelayCancelsThePendingStart) {
+  for (const auto& a : kAnimated) {
+    auto& o = h->CreateObject(a.what);
+    o.SetActive(false);
+    auto* control = dynamic_cast<ITweenBase*>(&a.add(o, 0.5f, false));
+    ASSERT_NE(control, nullptr) << a.what;
+    const float start = a.value(o);
+    o.SetActive(true);
+    Run(0.2f);
+    control->StopTween();
     Run(2.0f);
     EXPECT_NEAR(a.value(o), start, 1e-3f) << a.what << " never started";
   }
@@ -405,5 +434,60 @@ TEST_F(KitTween, LoopedRotateWaitsItsDelayAndCompletesOnlyAfterTheLastLoop) {
     if (c.loopCount > 0) {
       EXPECT_NEAR(SignedAngle(o.transform().eulerAngles().z), 0, 1e-2f) << "back where it began";
     }
+  }
+}
+
+TEST_F(KitTween, AlphaLoopWaitsItsReturnDelayBeforeFadingBack) {
+  for (float returnDelay : {0.0f, 0.5f}) {
+    auto& o = h->CreateObject("Fading " + std::to_string(returnDelay));
+    o.SetActive(false);
+    auto& sr = o.AddComponent<SpriteRenderer>();
+    auto& loop = o.AddComponent<TweenAlphaLoop>();
+    loop.loops = 1;
+    loop.duration = 0.2f;
+    loop.finalAlpha = 0;
+    loop.returnDelay = returnDelay;
+    loop.easeType = Ease::Linear;
+    o.SetActive(true);
+    Run(0.3f);  // faded out, and 0.1 s into the way back or into the wait
+    if (returnDelay > 0)
+      EXPECT_NEAR(sr.color.a, 0.0f, 1e-3f) << "still waiting to come back";
+    else
+      EXPECT_GT(sr.color.a, 0.3f) << "on its way back";
+    Run(returnDelay + 0.2f);
+    EXPECT_FALSE(o.activeSelf()) << "back and done after " << returnDelay;
+  }
+}
+
+TEST_F(KitTween, ScaleLoopsOnlyWhenToldAndEndsWhereItsLoopsLeaveIt) {
+  struct Case {
+    bool loop;
+    int loopCount;
+    LoopType type;
+    float endScale;
+    float secondsToComplete;
+  };
+  for (const Case& c : {Case{false, 4, LoopType::Yoyo, 3, 1}, Case{true, 2, LoopType::Yoyo, 1, 2},
+                        Case{true, 3, LoopType::Yoyo, 3, 3}, Case{true, 2, LoopType::Restart, 3, 2}}) {
+    const std::string what = std::string(c.loop ? "looped " : "once ") + std::to_string(c.loopCount);
+    auto& o = h->CreateObject(what);
+    o.SetActive(false);
+    o.transform().SetLocalScale({1, 1, 1});
+    auto& sc = o.AddComponent<TweenScale>();
+    sc.scaleTo = {3, 3, 3};
+    sc.scaleTime = 1;
+    sc.easeType = Ease::Linear;
+    sc.loop = c.loop;
+    sc.loopCount = c.loopCount;
+    sc.loopType = c.type;
+    sc.completeCallbackAllowed = true;
+    int completes = 0;
+    sc.completeEvent.AddListener([&] { ++completes; });
+    o.SetActive(true);
+    Run(c.secondsToComplete - 0.1f);
+    EXPECT_EQ(completes, 0) << what << " not done before its last loop";
+    Run(0.2f);
+    EXPECT_EQ(completes, 1) << what;
+    EXPECT_NEAR(o.transform().localScale().x, c.endScale, 1e-3f) << what;
   }
 }
