@@ -75,7 +75,9 @@ TEST_P(LevelSolveScript, WinsOnceWithTickEndScreenAndFiveCoins) {
       },
       6);
   EXPECT_TRUE(seen.tick) << "the tick is shown";
-  if (!seen.ownPanel) EXPECT_TRUE(endScreen()) << "no end screen";
+  if (!seen.ownPanel) {
+    EXPECT_TRUE(endScreen()) << "no end screen";
+  }
   h.Advance(3);
   EXPECT_EQ(Preferences::CoinsAvailable(), seen.ownPanel ? 50 : 55) << "credited once";
   EXPECT_LE(h.log().Count("Level Complete!") + h.log().Count("Level Complete From Base Class"), 1u)
