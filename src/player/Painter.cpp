@@ -146,10 +146,52 @@ void Painter::FillRect(eng::Rect r, eng::Color color) {
   SDL_Color c = ToSdl(color);
   Vec2 a = D({r.x, r.y}), b = D({r.x + r.width, r.y + r.height});
   SDL_FRect rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+  if (c.a < 255 && BlendFillOnTarget(rect, c)) return;
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // opaque: no blending needed
   SDL_RenderFillRectF(renderer_, &rect);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+bool Painter::BlendFillOnTarget(const SDL_FRect& rect, SDL_Color c) {
+  // Only large fills are worth it (a dim over the whole screen); the rest take SDL's path.
+  if (!software_ || rect.w * rect.h < 256 * 256 || SDL_GetRenderTarget(renderer_)) return false;
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  SDL_Surface* target = window ? SDL_GetWindowSurface(window) : nullptr;
+  if (!target) return false;
+  Uint32 format = target->format->format;
+  bool withAlpha = format == SDL_PIXELFORMAT_ARGB8888;
+  if (!withAlpha && format != SDL_PIXELFORMAT_RGB888) return false;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w != target->w || h != target->h) return false;
+  // The rectangle as SDL's software renderer rounds it, inside the target.
+  SDL_Rect want{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.w), 1),
+                std::max(static_cast<int>(rect.h), 1)};
+  SDL_Rect bounds{0, 0, target->w, target->h}, area;
+  if (!SDL_IntersectRect(&want, &bounds, &area)) return true;
+  SDL_RenderFlush(renderer_);  // what is queued lies under the fill
+  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
+  // SDL's blend arithmetic for a filled rectangle, so the pixels come out the same.
+  // Every channel value maps through a table of dst * (255 - a) / 255 + src * a / 255,
+  // already shifted into place.
+  const unsigned a = c.a, inva = 255 - a;
+  std::array<Uint32, 256> toR, toG, toB, toA;
+  for (unsigned v = 0; v < 256; ++v) {
+    unsigned kept = v * inva / 255;
+    toR[v] = (kept + c.r * a / 255) << 16;
+    toG[v] = (kept + c.g * a / 255) << 8;
+    toB[v] = kept + c.b * a / 255;
+    toA[v] = (withAlpha ? kept + a : v) << 24;
+  }
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch);
+    for (int x = area.x; x < area.x + area.w; ++x) {
+      Uint32 p = row[x];
+      row[x] = toA[p >> 24] | toR[(p >> 16) & 0xff] | toG[(p >> 8) & 0xff] | toB[p & 0xff];
+    }
+  }
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  return true;
 }
 
 void Painter::FillRoundedRect(eng::Rect r, float radius, eng::Color color) {

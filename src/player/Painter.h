@@ -81,6 +81,10 @@ class Painter {
   // `shift` is how much further on the texture the region shows (scrolling).
   bool CopyQuad(SDL_Texture* texture, const Quad& quad, eng::Rect uvArea, eng::Rect region, const PictureStyle& style,
                 eng::Vec2 shift = {0, 0});
+  // A blended fill written straight into the software renderer's window pixels, with SDL's
+  // own arithmetic (SDL's blended fill costs most of a frame for a full-screen dim); false
+  // where that does not apply (another renderer, a texture target, a small fill).
+  bool BlendFillOnTarget(const SDL_FRect& rect, SDL_Color color);
   const CachedTexture* SpriteTexture(const eng::SpriteRef& sprite, float quadPixels);
   // The cache key of a drawn shape by its content, remembered per sprite.
   const std::string& ShapeKey(const eng::SpriteRef& sprite);

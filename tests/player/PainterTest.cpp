@@ -140,6 +140,42 @@ TEST_F(PainterTest, ScrolledPicturesShowTheTextureThatFarOnWrappedAround) {
   }
 }
 
+// A large translucent fill (a dim) is blended by the painter itself on the software
+// renderer: pixel for pixel what SDL's own blended fill gives, alpha included.
+TEST_F(PainterTest, LargeTranslucentFillMatchesSdlsOwnBlend) {
+  auto under = [](player::Painter& p) {
+    p.FillRect({0, 0, 540, 1920}, Color(0.9f, 0.2f, 0.1f));
+    p.FillRect({540, 0, 540, 960}, Color(0.1f, 0.7f, 0.3f, 0.6f));
+    p.FillRect({200, 700, 400, 300}, Color(0.3f, 0.3f, 1.0f));
+  };
+  const Color dims[] = {Color(0, 0, 0, 0.5f), Color(1, 1, 1, 0.25f), Color(0.2f, 0.4f, 0.6f, 0.8f)};
+  for (Color dim : dims) {
+    SDL_Surface* mine = Frame([&](player::Painter& p) {
+      under(p);
+      p.FillRect({10.5f, 20.25f, 1000, 1800}, dim);
+    });
+    SDL_Surface* sdls = Frame([&](player::Painter& p) {
+      under(p);
+      SDL_Renderer* r = p.renderer();
+      auto b = [](float v) { return static_cast<Uint8>(std::lround(v * 255)); };
+      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(r, b(dim.r), b(dim.g), b(dim.b), b(dim.a));
+      SDL_FRect rect{10.5f, 20.25f, 1000, 1800};
+      SDL_RenderFillRectF(r, &rect);
+    });
+    ASSERT_EQ(mine->h * mine->pitch, sdls->h * sdls->pitch);
+    int differing = 0;
+    for (int y = 0; y < mine->h; y += 3)
+      for (int x = 0; x < mine->w; x += 3) {
+        Rgb a = PixelAt(mine, x, y), o = PixelAt(sdls, x, y);
+        differing += a.r != o.r || a.g != o.g || a.b != o.b;
+      }
+    EXPECT_EQ(differing, 0) << "dim " << dim.r << "," << dim.g << "," << dim.b << "," << dim.a;
+    SDL_FreeSurface(mine);
+    SDL_FreeSurface(sdls);
+  }
+}
+
 // A one-colour rectangle picture is drawn as a fill: its colour times the tint, blended.
 TEST_F(PainterTest, OneColourPictureShowsItsColourTimesTheTint) {
   auto sprite = eng::Sprite::MakeRect({64, 64}, Color(1, 0.5f, 0));
