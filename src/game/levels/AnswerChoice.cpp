@@ -54,3 +54,19 @@ void Play(const eng::AudioClipRef& clip) {
 }
 
 }  // namespace answer_choice
+
+eng::Routine AnswerChoiceFields::AskQuestion() {
+  if (question) question->SetActive(true);
+  return answer_choice::ShowOneByOne(allAns, showAnsDelay, 0.2f);
+}
+
+void AnswerChoiceFields::MarkAnswer(eng::Engine& engine, bool isTrue) {
+  storeRef = answer_choice::ClickedObject(engine);
+  answer_choice::ShowVerdict(ansChecker.get(), ansCheck, isTrue);
+  answer_choice::Tint(storeRef.get(), isTrue ? rightColor : wrongColor);
+  answer_choice::SetClickable(allAns, false);
+}
+
+void AnswerChoiceFields::TakeAnswerBack() {
+  if (auto* checker = ansChecker.get()) answer_choice::TakeBack(checker->object(), allAns, storeRef, defaultColor);
+}

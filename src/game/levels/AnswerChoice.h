@@ -31,3 +31,26 @@ void ShowVerdict(eng::Image* checker, const std::vector<eng::SpriteRef>& ansChec
 void Play(const eng::AudioClipRef& clip);
 
 }  // namespace answer_choice
+
+// The fields and steps the riddles with their own verdict picture share (Level10, Level11,
+// Level_28_Feb): the answers come up one by one, a click shows the tick or the cross, tints
+// the clicked answer and locks them all; taking it back unlocks them.
+struct AnswerChoiceFields {
+  float showAnsDelay = 1;
+  eng::Handle<eng::Image> ansChecker;
+  eng::Color wrongColor;
+  eng::Color rightColor;
+  eng::Color defaultColor;
+  eng::Handle<eng::Object> question;
+  std::vector<eng::Handle<eng::Button>> allAns;  // hidden at start
+  std::vector<eng::SpriteRef> ansCheck;          // 0 the cross, 1 the tick
+  eng::Handle<eng::Object> storeRef;             // the answer clicked last
+
+ protected:
+  // Shows the question; the returned routine brings the answers up.
+  eng::Routine AskQuestion();
+  // Remembers the clicked answer, shows the verdict, tints the answer and locks them all.
+  void MarkAnswer(eng::Engine& engine, bool isTrue);
+  // Shrinks the verdict away, unlocks the answers and tints the clicked one back.
+  void TakeAnswerBack();
+};

@@ -7,27 +7,18 @@ Level10::Level10() {
   Expose("RemoveTick", [this] { RemoveTick(); });
 }
 
-void Level10::OnStart() {
-  if (question) question->SetActive(true);
-  StartRoutine(answer_choice::ShowOneByOne(allAns, showAnsDelay, 0.2f));
-}
+void Level10::OnStart() { StartRoutine(AskQuestion()); }
 
 void Level10::CheckAns(bool isTrue) {
-  storeRef = answer_choice::ClickedObject(engine());
-  answer_choice::ShowVerdict(ansChecker.get(), ansCheck, isTrue);
+  MarkAnswer(engine(), isTrue);
   if (isTrue) {
-    answer_choice::Tint(storeRef.get(), rightColor);
     StartRoutine(EnableCompletePanel());
   } else {
-    answer_choice::Tint(storeRef.get(), wrongColor);
     Invoke("RemoveTick", 0.7f);
   }
-  answer_choice::SetClickable(allAns, false);
 }
 
-void Level10::RemoveTick() {
-  if (auto* checker = ansChecker.get()) answer_choice::TakeBack(checker->object(), allAns, storeRef, defaultColor);
-}
+void Level10::RemoveTick() { TakeAnswerBack(); }
 
 eng::Routine Level10::EnableCompletePanel() {
   co_await eng::WaitSeconds{1};

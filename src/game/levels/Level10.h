@@ -4,22 +4,13 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
+#include "game/levels/AnswerChoice.h"
 
-class Level10 : public eng::Component {
+class Level10 : public eng::Component, public AnswerChoiceFields {
  public:
   Level10();
 
-  float showAnsDelay = 1;
-  eng::Handle<eng::Image> ansChecker;
-  eng::Color wrongColor;
-  eng::Color rightColor;
-  eng::Color defaultColor;
-  eng::Handle<eng::Object> question;
-  std::vector<eng::Handle<eng::Button>> allAns;  // hidden at start
-  std::vector<eng::SpriteRef> ansCheck;          // 0 the cross, 1 the tick
-  eng::Handle<eng::Object> storeRef;
+  // The question, its answers and the verdict picture: AnswerChoiceFields.
   eng::Handle<eng::Object> CompletePanel;
 
   void CheckAns(bool isTrue);

@@ -3,23 +3,14 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
 #include "game/framework/BaseLevel.h"
+#include "game/levels/AnswerChoice.h"
 
-class Level11 : public BaseLevel {
+class Level11 : public BaseLevel, public AnswerChoiceFields {
  public:
   Level11();
 
-  float showAnsDelay = 1;
-  eng::Handle<eng::Image> ansChecker;
-  eng::Color wrongColor;
-  eng::Color rightColor;
-  eng::Color defaultColor;
-  eng::Handle<eng::Object> question;
-  std::vector<eng::Handle<eng::Button>> allAns;  // hidden at start
-  std::vector<eng::SpriteRef> ansCheck;          // 0 the cross, 1 the tick
-  eng::Handle<eng::Object> storeRef;
+  // The question, its answers and the verdict picture: AnswerChoiceFields.
   std::vector<eng::Handle<eng::Object>> questionPart;
   eng::AudioClipRef correct;
   eng::AudioClipRef wrong;

@@ -57,6 +57,15 @@ std::vector<eng::SpriteRef> VerdictSprites(float size) {
   return {eng::Sprite::MakeEmoji("❌", size, "cross"), eng::Sprite::MakeEmoji("✅", size, "tick")};
 }
 
+void SetUpOwnVerdict(AnswerChoiceFields& script, eng::Object& ui, eng::Object& question, eng::Vec2 verdictPos) {
+  script.ansChecker = &OwnVerdict(ui, verdictPos);
+  script.ansCheck = VerdictSprites();
+  script.wrongColor = kWrongColor;
+  script.rightColor = kRightColor;
+  script.defaultColor = kDefaultColor;
+  script.question = &question;
+}
+
 void RestoringHudVerdict(eng::Object& verdictHolder, eng::Image& picture, eng::Vec2 pos) {
   if (auto* rect = verdictHolder.GetComponent<eng::RectTransform>()) rect->SetAnchoredPosition(pos);
   GrowBackWhenShown(picture.object());

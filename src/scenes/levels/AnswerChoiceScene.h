@@ -6,7 +6,9 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "game/levels/AnswerChoice.h"
 #include "scenes/GameArt.h"
+#include "scenes/Hud.h"
 
 namespace scenes::answer_scene {
 
@@ -27,6 +29,9 @@ inline constexpr float AnswerRowY(float topY, int i) { return topY - static_cast
 eng::Image& OwnVerdict(eng::Object& parent, eng::Vec2 pos, float size = 300);
 // The two pictures of the own verdict: 0 the cross, 1 the tick.
 std::vector<eng::SpriteRef> VerdictSprites(float size = 300);
+// Gives a riddle with its own verdict picture that picture (at `verdictPos`), the tints and
+// its question object.
+void SetUpOwnVerdict(AnswerChoiceFields& script, eng::Object& ui, eng::Object& question, eng::Vec2 verdictPos);
 // Gives the HUD's verdict picture the same grow-back-when-shown as OwnVerdict, and puts it at `pos`.
 void RestoringHudVerdict(eng::Object& verdictHolder, eng::Image& picture, eng::Vec2 pos);
 
@@ -51,6 +56,33 @@ void BindAnswers(const std::vector<eng::Button*>& buttons, const std::vector<Ans
 template <class Level>
 void AddAnswers(Level& script, const std::vector<eng::Button*>& buttons) {
   for (auto* b : buttons) script.allAns.emplace_back(b);
+}
+
+// A riddle whose verdict is the HUD's CorrectImage (Level34, Level35): the question line,
+// a picture card shown by the script at the start, a column of answers, the clips.
+struct HudVerdictRiddle {
+  std::string question;
+  std::string hint;
+  std::vector<std::string> pictures;
+  std::string line;
+  std::vector<Answer> answers;
+};
+template <class Level>
+Level& BuildHudVerdictRiddle(eng::Engine& engine, const std::string& name, const HudVerdictRiddle& riddle) {
+  auto hud = BuildHud(engine, {.question = riddle.question, .hint = riddle.hint});
+  auto& ui = *hud.levelUi;
+  auto& card = PictureCard(ui, "QuestionCard", riddle.pictures, 150, {0, 250}, {860, 330}, riddle.line);
+  card.SetActive(false);
+  RestoringHudVerdict(hud.correct->object(), *hud.correct->correctImage, {0, 250});
+  auto buttons = AnswerColumn(ui, riddle.answers, -20, false);
+  auto& script = engine.CreateObject(name).AddComponent<Level>();
+  script.ansChecker = hud.correct;
+  script.question = &card;
+  AddAnswers(script, buttons);
+  script.correct = hud.Clip("ding");
+  script.wrong = hud.Clip("huh");
+  BindAnswers(buttons, riddle.answers, script);
+  return script;
 }
 
 struct Counter {

@@ -14,8 +14,8 @@ constexpr const char* kHint = "Read the last word again. Survivors are alive, an
 
 // The level's own complete panel. Its Next is the end screen's Next: it advances the stored
 // level numbers and loads the next level, wrapping after the last one.
-eng::Object& CompletePanel(eng::Object& ui, EndScreen& endScreen) {
-  auto& panel = art::Shade(ui, "CompletePanel");
+eng::Object& CompletePanel(eng::Object& canvas, EndScreen& endScreen) {
+  auto& panel = art::Shade(canvas, "CompletePanel");
   auto& card = art::Panel(panel, "CompleteCard", {.size = {860, 760}, .pos = {0, 0}, .fill = art::kCard, .radius = 48});
   art::EmojiImage(card, "Party", "🎉", 220, {0, 190});
   art::Label(card, "CompleteTitle",
@@ -44,14 +44,10 @@ void Build(eng::Engine& engine) {
   auto buttons = AnswerColumn(ui, answers, -20, true);
 
   auto& script = engine.CreateObject(kName).AddComponent<Level10>();
-  script.ansChecker = &OwnVerdict(ui, {0, 250});
-  script.ansCheck = VerdictSprites();
-  script.wrongColor = kWrongColor;
-  script.rightColor = kRightColor;
-  script.defaultColor = kDefaultColor;
-  script.question = &card;
+  SetUpOwnVerdict(script, ui, card, {0, 250});
   AddAnswers(script, buttons);
-  script.CompletePanel = &CompletePanel(ui, *hud.endScreen);
+  // Over the whole HUD: once solved, hint and skip are out of reach as under the end screen.
+  script.CompletePanel = &CompletePanel(*hud.canvas, *hud.endScreen);
   BindAnswers(buttons, answers, script);
 }
 

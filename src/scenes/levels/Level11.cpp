@@ -48,12 +48,7 @@ void Build(eng::Engine& engine) {
   auto& part2 = QuestionPart(question, 2, second, script);
   part2.SetActive(false);
 
-  script.ansChecker = &OwnVerdict(ui, {0, 250});
-  script.ansCheck = VerdictSprites();
-  script.wrongColor = kWrongColor;
-  script.rightColor = kRightColor;
-  script.defaultColor = kDefaultColor;
-  script.question = &question;
+  SetUpOwnVerdict(script, ui, question, {0, 250});
   script.questionPart = {&part1, &part2};
   script.correct = hud.Clip("correct");
   script.wrong = hud.Clip("wrong");

@@ -25,12 +25,7 @@ void Build(eng::Engine& engine) {
   auto buttons = AnswerColumn(ui, answers, -20, true);
 
   auto& script = engine.CreateObject(kName).AddComponent<Level_28_Feb>();
-  script.ansChecker = &OwnVerdict(ui, {0, 250});
-  script.ansCheck = VerdictSprites();
-  script.wrongColor = kWrongColor;
-  script.rightColor = kRightColor;
-  script.defaultColor = kDefaultColor;
-  script.question = &card;
+  SetUpOwnVerdict(script, ui, card, {0, 250});
   AddAnswers(script, buttons);
   script.correct = hud.Clip("correct");
   script.wrong = hud.Clip("wrong");
