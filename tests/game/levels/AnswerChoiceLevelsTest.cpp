@@ -24,6 +24,7 @@
 #include "game/levels/LevelPlayFixture.h"
 #include "game/levels/Level_28_Feb.h"
 #include "scenes/levels/LevelList.h"
+#include "scenes/sounds/GameSounds.h"
 
 namespace {
 
@@ -55,11 +56,12 @@ class AnswerPlay : public level_tests::LevelPlayFixture {
 struct ChoiceCase {
   const char* label;
   std::function<scenes::SceneEntry()> entry;
-  const char* wrong;    // a wrong answer button
-  const char* right;    // the right one (of the first part, for the two-part level)
-  const char* verdict;  // the picture that shows the cross
-  bool tinted;          // the clicked answer is tinted while the verdict is up
-  bool appearLater;     // the answers come up one by one after a second
+  const char* wrong;       // a wrong answer button
+  const char* right;       // the right one (of the first part, for the two-part level)
+  const char* verdict;     // the picture that shows the cross
+  bool tinted;             // the clicked answer is tinted while the verdict is up
+  bool appearLater;        // the answers come up one by one after a second
+  const char* wrongSound;  // the level's own sound for a wrong answer (none for Level10)
 };
 
 class MultipleChoice : public AnswerPlay, public ::testing::WithParamInterface<ChoiceCase> {};
@@ -75,6 +77,9 @@ TEST_P(MultipleChoice, AWrongAnswerShowsTheCrossLocksTheAnswersThenTakesItBack) 
   const eng::Color idle = Face(c.wrong);
   h.Tap(c.wrong);
   EXPECT_EQ(Showing(c.verdict), "❌");
+  if (c.wrongSound) {
+    EXPECT_TRUE(Playing(scenes::sounds::Clip(h.engine(), c.wrongSound)));
+  }
   EXPECT_FALSE(Button(c.right).interactable) << "no answer can be pressed while the verdict is up";
   if (c.tinted) {
     EXPECT_NE(Face(c.wrong), idle);
@@ -99,11 +104,11 @@ TEST_P(MultipleChoice, AWrongAnswerShowsTheCrossLocksTheAnswersThenTakesItBack) 
 INSTANTIATE_TEST_SUITE_P(
     Levels, MultipleChoice,
     ::testing::Values(
-        ChoiceCase{"Level10", scenes::Level10Entry, "Ans1", "Ans4", "AnswerVerdict", true, true},
-        ChoiceCase{"Level11", scenes::Level11Entry, "Part1Ans1", "Part1Ans3", "AnswerVerdict", true, true},
-        ChoiceCase{"Level_28_Feb", scenes::Level_28_FebEntry, "Ans2", "Ans3", "AnswerVerdict", true, true},
-        ChoiceCase{"Level34", scenes::Level34Entry, "Ans1", "Ans2", "VerdictImage", true, false},
-        ChoiceCase{"Level35", scenes::Level35Entry, "Ans4", "Ans3", "VerdictImage", false, false}),
+        ChoiceCase{"Level10", scenes::Level10Entry, "Ans1", "Ans4", "AnswerVerdict", true, true, nullptr},
+        ChoiceCase{"Level11", scenes::Level11Entry, "Part1Ans1", "Part1Ans3", "AnswerVerdict", true, true, "wrong"},
+        ChoiceCase{"Level_28_Feb", scenes::Level_28_FebEntry, "Ans2", "Ans3", "AnswerVerdict", true, true, "wrong"},
+        ChoiceCase{"Level34", scenes::Level34Entry, "Ans1", "Ans2", "VerdictImage", true, false, "huh"},
+        ChoiceCase{"Level35", scenes::Level35Entry, "Ans4", "Ans3", "VerdictImage", false, false, "huh"}),
     [](const ::testing::TestParamInfo<ChoiceCase>& p) { return std::string(p.param.label); });
 
 TEST_F(AnswerPlay, Level11_ARightFirstAnswerBringsTheSecondPartWhoseRightAnswerCompletes) {
@@ -112,6 +117,7 @@ TEST_F(AnswerPlay, Level11_ARightFirstAnswerBringsTheSecondPartWhoseRightAnswerC
   EXPECT_FALSE(Shown("QuestionPart2"));
   h.Tap("Part1Ans3");
   EXPECT_EQ(Showing("AnswerVerdict"), "✅");
+  EXPECT_TRUE(Playing(scenes::sounds::Clip(h.engine(), "correct")));
   h.Advance(0.6f);
   EXPECT_TRUE(Shown("QuestionPart1")) << "the first part stays for 0.7 s";
   h.Advance(0.2f);
