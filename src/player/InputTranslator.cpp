@@ -9,9 +9,11 @@ void InputTranslator::SetWindowGeometry(eng::Vec2 windowSize, eng::Vec2 drawable
   drawableSize_ = drawableSize;
 }
 
+eng::Vec2 InputTranslator::LogicalArea() const { return {kLogicalWidth, kLogicalHeight + reservedBottom_}; }
+
 std::optional<eng::Vec2> InputTranslator::ToScreen(eng::Vec2 windowPoint) const {
-  auto logical = WindowToLogical(windowPoint, windowSize_, drawableSize_);
-  if (!logical) return std::nullopt;
+  auto logical = WindowToLogical(windowPoint, windowSize_, drawableSize_, LogicalArea());
+  if (!logical || logical->y > kLogicalHeight) return std::nullopt;
   return LogicalToEngineScreen(*logical);
 }
 
@@ -31,7 +33,7 @@ bool InputTranslator::PressOverlay(const SDL_Event& e) {
   } else {
     return false;
   }
-  auto logical = WindowToLogical(w, windowSize_, drawableSize_);
+  auto logical = WindowToLogical(w, windowSize_, drawableSize_, LogicalArea());
   return logical && overlayPress_(*logical);
 }
 

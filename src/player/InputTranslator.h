@@ -30,6 +30,9 @@ class InputTranslator {
   explicit InputTranslator(InputFeed& feed) : feed_(feed) {}
   // The window's size in points and its drawable size in pixels (they differ on high DPI).
   void SetWindowGeometry(eng::Vec2 windowSize, eng::Vec2 drawableSize);
+  // Logical pixels below the canvas kept for a banner strip (as the painter lays it out);
+  // presses there go to the overlays only.
+  void SetReservedBottom(float logicalPixels) { reservedBottom_ = logicalPixels; }
   // Where presses are offered first, at a logical point (origin top-left); true when taken.
   void SetOverlayPress(std::function<bool(eng::Vec2 logical)> press) { overlayPress_ = std::move(press); }
   // True when the event was an input event (used or deliberately ignored).
@@ -45,6 +48,8 @@ class InputTranslator {
 
   InputFeed& feed_;
   std::function<bool(eng::Vec2)> overlayPress_;
+  eng::Vec2 LogicalArea() const;
+  float reservedBottom_ = 0;
   eng::Vec2 windowSize_{1080, 1920};
   eng::Vec2 drawableSize_{1080, 1920};
   eng::Vec2 mouse_;

@@ -104,7 +104,7 @@ Painter::Painter(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(rendere
 void Painter::BeginFrame(eng::Color background) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  box_ = Letterbox::Fit({static_cast<float>(w), static_cast<float>(h)});
+  box_ = Letterbox::Fit({static_cast<float>(w), static_cast<float>(h)}, {kLogicalWidth, kLogicalHeight + reservedBottom_});
   SDL_Color bg = ToSdl(background);
   SDL_FRect canvas{box_.offsetX, box_.offsetY, kLogicalWidth * box_.scale, kLogicalHeight * box_.scale};
   if (canvas.x <= 0 && canvas.y <= 0 && canvas.x + canvas.w >= static_cast<float>(w) &&
@@ -121,6 +121,19 @@ void Painter::BeginFrame(eng::Color background) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRectF(renderer_, &canvas);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // The scene stays on its canvas; the bars (and a banner strip) are for overlays.
+  ClipToCanvas(true);
+}
+
+void Painter::ClipToCanvas(bool clip) {
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  SDL_Rect r{static_cast<int>(std::lround(box_.offsetX)), static_cast<int>(std::lround(box_.offsetY)),
+             static_cast<int>(std::lround(kLogicalWidth * box_.scale)),
+             static_cast<int>(std::lround(kLogicalHeight * box_.scale))};
+  SDL_RenderSetClipRect(renderer_, &r);
 }
 
 void Painter::FillConvex(const std::vector<Vec2>& points, eng::Color color) {
@@ -263,6 +276,7 @@ const std::string& Painter::ShapeKey(const eng::SpriteRef& sprite) {
 }
 
 void Painter::EndFrame() {
+  ClipToCanvas(false);
   cache_.EndFrame();
   if (shapeKeys_.size() > 2 * shapeKeysKept_ + 64) {
     std::erase_if(shapeKeys_, [](const auto& entry) { return entry.second.sprite.expired(); });

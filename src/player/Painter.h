@@ -58,6 +58,11 @@ class Painter {
   void BeginFrame(eng::Color background);
   void EndFrame();
   const Letterbox& letterbox() const { return box_; }
+  // Logical pixels kept below the canvas for a banner strip; the canvas shrinks to make room.
+  void SetReservedBottom(float logicalPixels) { reservedBottom_ = logicalPixels; }
+  float reservedBottom() const { return reservedBottom_; }
+  // Keeps drawing inside the canvas (the scene), or lets it reach the bars (overlays).
+  void ClipToCanvas(bool clip);
   SDL_Renderer* renderer() const { return renderer_; }
   TextureCache& cache() { return cache_; }
 
@@ -97,6 +102,7 @@ class Painter {
   FontLibrary& fonts_;
   TextureCache cache_;
   Letterbox box_;
+  float reservedBottom_ = 0;
   std::vector<SDL_Vertex> vertices_;
   std::string key_;  // cache keys are built here, in kept storage, so a look-up allocates nothing
   struct ShapeKeyEntry {

@@ -11,6 +11,7 @@
 #include "engine/audio/SoundLibrary.h"
 #include "engine/input/InputSystem.h"
 #include "player/AppIcon.h"
+#include "player/AdOverlay.h"
 #include "player/AppLifecycle.h"
 #include "player/DataFolder.h"
 #include "player/FocusPause.h"
@@ -65,7 +66,10 @@ struct Drawing {
     return true;
   }
   void Frame(eng::Engine& engine) {
+    // A bottom banner gets a strip of its own below the canvas: it never covers the game.
+    painter->SetReservedBottom(svc::ServiceHub::Of(engine).screen().BannerInset(svc::AdPosition::Bottom) * kAdPointScale);
     scene->Draw(engine);
+    painter->ClipToCanvas(false);
     overlays.PaintAll(*painter);
     painter->EndFrame();
   }
@@ -175,6 +179,7 @@ int RunHeadless(const PlayerOptions& o, const GameSetup& game, const std::filesy
   auto engine = StartEngine(o, game, dataDir, false, err, tape);
   std::unique_ptr<Video> video;
   Drawing drawing;
+  drawing.overlays.Add(std::make_shared<AdOverlay>(svc::ServiceHub::Of(*engine).screen()));
   if (!o.screenshot.empty()) {
     std::string error;
     video = Video::OpenOffscreen(error);
@@ -264,6 +269,7 @@ int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesy
     SDL_FreeSurface(icon);
   }
   auto engine = StartEngine(o, game, dataDir, true, err, {recorder, nullptr});
+  drawing.overlays.Add(std::make_shared<AdOverlay>(svc::ServiceHub::Of(*engine).screen()));
   auto audio = MixerAudioOutput::Open(engine->log());
   if (audio) {
     engine->system<eng::AudioSystem>().SetOutput(audio);
@@ -281,6 +287,7 @@ int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesy
   bool running = true;
   while (running) {
     input.SetWindowGeometry(video.windowSize(), video.drawableSize());
+    input.SetReservedBottom(drawing.painter->reservedBottom());
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) running = false;

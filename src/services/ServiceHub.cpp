@@ -24,9 +24,15 @@ ServiceHub::~ServiceHub() {
 ServiceHub& ServiceHub::Of(eng::Engine& engine) { return engine.system<ServiceHub>(); }
 
 void ServiceHub::SetAdsProfile(ServiceProfile profile) {
-  adsProfile_ = std::move(profile);
+  ServiceProfile copy = profile;
+  SetAdsProfiles(std::move(profile), std::move(copy));
+}
+
+void ServiceHub::SetAdsProfiles(ServiceProfile network, ServiceProfile mediation) {
+  adsProfile_ = std::move(network);
+  mediationProfile_ = std::move(mediation);
   adNetwork_ = std::make_unique<SimulatedAdNetwork>(*this, adsProfile_);
-  mediation_ = std::make_unique<SimulatedMediation>(*this, adsProfile_);
+  mediation_ = std::make_unique<SimulatedMediation>(*this, mediationProfile_);
 }
 
 AdNetworkClient& ServiceHub::adNetwork() { return *adNetwork_; }

@@ -43,6 +43,8 @@ class ServiceHub : public eng::EngineSystem {
 
   // The ad services' behaviour. Set it before the first scene; the clients are made anew.
   void SetAdsProfile(ServiceProfile profile);
+  // The two ad services behaving differently (tests).
+  void SetAdsProfiles(ServiceProfile network, ServiceProfile mediation);
   const ServiceProfile& adsProfile() const { return adsProfile_; }
 
   AdNetworkClient& adNetwork();
@@ -74,6 +76,7 @@ class ServiceHub : public eng::EngineSystem {
 
   eng::Engine& engine_;
   ServiceProfile adsProfile_;
+  ServiceProfile mediationProfile_;
   std::unique_ptr<EventLog> events_;
   ServiceWorker worker_;
   AdScreen screen_;

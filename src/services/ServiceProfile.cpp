@@ -45,10 +45,14 @@ std::string ServiceProfile::Describe() {
 ServiceDice::ServiceDice(const ServiceProfile& profile, uint64_t salt)
     : profile_(profile), gen_(profile.seed * 0x9E3779B97F4A7C15ull + salt) {}
 
-bool ServiceDice::NextLoadFills() {
+bool ServiceDice::NextLoadFills(const std::string& format) {
   ++loads_;
   std::uniform_real_distribution<double> u(0, 1);
   if (profile_.unreachable) return false;
+  if (auto it = profile_.scriptedFills.find(format); it != profile_.scriptedFills.end()) {
+    size_t& used = scriptUsed_[format];
+    if (used < it->second.size()) return it->second[used++];
+  }
   switch (profile_.failures) {
     case FailureMode::None: break;
     case FailureMode::Every: return false;

@@ -5,6 +5,7 @@
 // come from the profile's own generator, seeded with the game's seed, so a headless run
 // is the same every time and the game's own random numbers are not disturbed.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -35,6 +36,10 @@ struct ServiceProfile {
   float rewardedSeconds = 5;         // a rewarded ad's countdown
   float bannerRefreshSeconds = 30;   // mediation banners reload themselves this often
   uint64_t seed = 1;
+  // Tests: the outcomes of the first loads of a format ("interstitial", "banner", ... for the
+  // ad network; "INTER", "BANNER", ... for the mediation service), true for filled. Once a
+  // script has run out, the rules above apply.
+  std::map<std::string, std::vector<bool>> scriptedFills;
 
   // The named profiles of the player: fill, nofill, flaky, slow, off; nothing for other names.
   static std::optional<ServiceProfile> Named(const std::string& name, uint64_t seed = 1);
@@ -49,7 +54,7 @@ class ServiceDice {
  public:
   explicit ServiceDice(const ServiceProfile& profile, uint64_t salt = 0);
   // The next load's outcome: true when it is filled.
-  bool NextLoadFills();
+  bool NextLoadFills(const std::string& format = {});
   float NextLoadSeconds();
   bool NextDisplayFails();
   // Revenue of one impression in micros, between lo and hi.
@@ -59,6 +64,7 @@ class ServiceDice {
   const ServiceProfile& profile_;
   std::mt19937_64 gen_;
   uint64_t loads_ = 0;
+  std::map<std::string, size_t> scriptUsed_;
 };
 
 }  // namespace svc

@@ -145,7 +145,7 @@ class SimBannerView : public NetworkBannerView, public std::enable_shared_from_t
     auto& hub = net_->hub();
     std::string format = Format();
     hub.Record(SimulatedAdNetwork::kService, "load", {{"format", format}, {"ad_unit", adUnitId_}});
-    bool fills = net_->dice().NextLoadFills();
+    bool fills = net_->dice().NextLoadFills(format);
     auto range = RevenueOf(format.c_str());
     AdValue value{net_->dice().RevenueMicros(range.lo, range.hi), "USD", 1};
     std::weak_ptr<SimBannerView> weak = shared_from_this();
@@ -253,7 +253,7 @@ template <class Ad, class Sim>
 void SimulatedAdNetwork::Load(const char* format, const std::string& adUnitId, LoadCallback<Ad> done) {
   Check("Load");
   hub_.Record(kService, "load", {{"format", format}, {"ad_unit", adUnitId}});
-  bool fills = dice_.NextLoadFills();
+  bool fills = dice_.NextLoadFills(format);
   AdError error = LoadError(profile_);
   std::weak_ptr<bool> alive = alive_;
   hub_.After(dice_.NextLoadSeconds(), DeliverOn::Main, [this, alive, fills, error, adUnitId, done] {

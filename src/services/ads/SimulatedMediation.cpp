@@ -75,7 +75,7 @@ void SimulatedMediation::LoadFullScreen(const char* format, const std::string& a
   if (st.loading || st.ready) return;  // the real client ignores a load while one is pending or ready
   st.loading = true;
   hub_.Record(kService, "load", {{"format", format}, {"ad_unit", adUnitId}});
-  bool fills = initialized_ && dice_.NextLoadFills();
+  bool fills = initialized_ && dice_.NextLoadFills(format);
   MediationAdInfo info = Info(format, adUnitId);
   MediationErrorInfo error = profile_.unreachable ? MediationErrorInfo{kNoNetwork, "No network"}
                                                   : MediationErrorInfo{kNoFill, "No fill"};
@@ -190,7 +190,7 @@ void SimulatedMediation::CreateStrip(const char* format, const std::string& adUn
 void SimulatedMediation::LoadStrip(std::string format, std::string adUnitId, MediationAdEvents* events,
                                    std::shared_ptr<BannerSlot> slot) {
   hub_.Record(kService, "load", {{"format", format}, {"ad_unit", adUnitId}});
-  bool fills = initialized_ && dice_.NextLoadFills();
+  bool fills = initialized_ && dice_.NextLoadFills(format);
   MediationAdInfo info = Info(format, adUnitId);
   MediationErrorInfo error = profile_.unreachable ? MediationErrorInfo{kNoNetwork, "No network"}
                                                   : MediationErrorInfo{kNoFill, "No fill"};

@@ -1,0 +1,166 @@
+// The ad dispatcher: its start-up sequence, which service serves a request, retries, the
+// banner fallback and rewarded payouts, through the real ad objects of the first scene.
+#include <gtest/gtest.h>
+
+#include "game/ads/AdsFixture.h"
+
+namespace {
+
+using namespace ads_test;
+using testing_support::Harness;
+
+TEST(AdsManager, StartUpStepsRunAtTheirSecondsOfGameTime) {
+  Harness h;
+  Boot(h);
+  h.Advance(5.9f);
+  EXPECT_EQ(BigBanner::instance->requests, 0);
+  h.Advance(2);
+  EXPECT_EQ(BigBanner::instance->requests, 1);
+  struct Step {
+    const char* service;
+    const char* event;
+    double at;
+  };
+  const Step steps[] = {{"config-analytics", "start", 1},
+                        {"ad-network", "initialize", 2},
+                        {"mediation", "initialize", 3},
+                        {"progression-analytics", "initialize", 4},
+                        {"progression-analytics", "subscribe_ad_revenue", 7}};
+  for (auto& s : steps) EXPECT_NEAR(FirstAt(h, s.service, s.event), s.at, 0.02) << s.service << " " << s.event;
+}
+
+TEST(AdsManager, AnApplicationPauseInTheFirstSecondsStopsTheStartUpForGood) {
+  Harness h;
+  Boot(h);
+  h.Advance(1.5f);
+  h->platform().applicationPause.Emit(true);
+  h.Advance(1);
+  h->platform().applicationPause.Emit(false);
+  h.Advance(10);
+  EXPECT_GE(FirstAt(h, "config-analytics", "start"), 0);
+  EXPECT_LT(FirstAt(h, "ad-network", "initialize"), 0);
+  EXPECT_LT(FirstAt(h, "mediation", "initialize"), 0);
+  EXPECT_LT(FirstAt(h, "progression-analytics", "subscribe_ad_revenue"), 0);
+  EXPECT_EQ(BigBanner::instance->requests, 0);
+}
+
+TEST(AdsManager, WhichServiceShowsTheInterstitial) {
+  struct Case {
+    const char* name;
+    bool mediationFills;
+    bool networkFills;
+    int maxAdStop;
+    float askAt;          // game seconds after start
+    const char* shownBy;  // "" when nothing shows
+  };
+  const Case cases[] = {
+      {"mediation ready", true, true, 0, 6, "Mediation"},
+      {"mediation not ready", false, true, 0, 6, "Ad network"},
+      {"mediation not initialised yet", true, true, 0, 2.9f, "Ad network"},
+      {"MaxAdStop = 1", true, true, 1, 6, "Ad network"},
+      {"nothing ready", false, false, 0, 6, ""},
+  };
+  for (const auto& c : cases) {
+    Harness h;
+    Boot(h, Steady(c.networkFills), Steady(c.mediationFills), c.maxAdStop);
+    h.Advance(c.askAt);
+    size_t networkLoads = Count(h, "ad-network", "load", "interstitial");
+    AdsManager::instance->ShowInterstitial();
+    h.Frame();
+    auto* ad = Screen(h).fullScreen();
+    EXPECT_EQ(ad ? ad->service : std::string(), c.shownBy) << c.name;
+    EXPECT_EQ(AdmobIntilization::_instance->isPausedDuetoAd, ad != nullptr) << c.name;
+    if (!ad) {
+      EXPECT_GT(Count(h, "ad-network", "load", "interstitial"), networkLoads) << c.name << ": a new load is asked for";
+    }
+    if (c.maxAdStop) {
+      EXPECT_FALSE(AdsManager::instance->isMaxInitialized) << c.name;
+    }
+  }
+}
+
+TEST(AdsManager, FourInterstitialLoadFailuresGiveThreeRetriesFiveSecondsApart) {
+  Harness h;
+  auto mediation = Steady(false);
+  Boot(h, Steady(false), mediation);
+  h.Advance(40);
+  std::vector<double> loads;
+  for (auto& r : Hub(h).events().recorded())
+    if (r["service"] == "mediation" && r["event"] == "load" && r["args"]["format"] == "INTER")
+      loads.push_back(r["t"].get<double>());
+  ASSERT_EQ(loads.size(), 4u);  // the first load and three retries, no fourth
+  for (size_t i = 1; i < loads.size(); ++i) EXPECT_NEAR(loads[i] - loads[i - 1], 0.5 + 5, 0.05);
+  EXPECT_EQ(AdsManager::instance->interRequestTime, 3);
+}
+
+TEST(AdsManager, AFailedMediationBannerBringsUpTheNetworkBannerUntilItLoads) {
+  Harness h;
+  auto mediation = Steady();
+  mediation.scriptedFills["BANNER"] = {false, true};
+  mediation.bannerRefreshSeconds = 5;
+  Boot(h, Steady(), mediation);
+  h.Advance(4.5f);  // the mediation banner's first load has failed
+  auto& banner = AdmobIntilization::bannerView;
+  ASSERT_TRUE(banner);
+  EXPECT_FALSE(AdsManager::instance->isBannerShowing);
+  EXPECT_TRUE(banner->loaded() && !banner->hidden());
+  auto shown = Screen(h).VisibleBanners();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0]->service, "Ad network");
+
+  h.Advance(6);  // refreshed, and loaded this time
+  EXPECT_TRUE(AdsManager::instance->isBannerShowing);
+  EXPECT_TRUE(banner->hidden());
+  shown = Screen(h).VisibleBanners();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0]->service, "Mediation");
+}
+
+TEST(AdsManager, ARewardIsPaidOnceWhenWatchedToTheEndAndNeverWhenClosedEarly) {
+  struct Case {
+    const char* name;
+    int maxAdStop;
+    const char* service;
+  };
+  for (const Case& c : {Case{"mediation", 0, "Mediation"}, Case{"ad network, MaxAdStop = 1", 1, "Ad network"}}) {
+    Harness h;
+    Boot(h, Steady(), c.maxAdStop);
+    h.Advance(6);
+    int paid = 0;
+    AdsManager::RequestRewarded([&] { ++paid; });
+    h.Frame();
+    ASSERT_TRUE(Screen(h).fullScreenShowing()) << c.name;
+    EXPECT_EQ(Screen(h).fullScreen()->service, c.service);
+    h.Advance(1);
+    EXPECT_TRUE(Screen(h).PressClose()) << c.name << ": a rewarded ad can be closed early";
+    h.Advance(2);
+    EXPECT_EQ(paid, 0) << c.name;
+
+    AdsManager::RequestRewarded([&] { ++paid; });  // reloaded after the close
+    h.Frame();
+    ASSERT_TRUE(Screen(h).fullScreenShowing()) << c.name;
+    CloseAd(h);
+    h.Advance(1);
+    EXPECT_EQ(paid, 1) << c.name;
+    h.Advance(10);
+    EXPECT_EQ(paid, 1) << c.name;
+  }
+}
+
+TEST(AdsManager, ABrokenAdClientNeverStopsTheGame) {
+  Harness h;
+  auto broken = Steady();
+  broken.throws = true;
+  Boot(h, broken);
+  h.Advance(8);
+  AdsManager::instance->ShowInterstitial();
+  AdsManager::RequestRewarded([] {});
+  AdmobIntilization::_instance->bannerShow();
+  AdCaller::_inst->calInterAd();
+  h.Advance(2);
+  EXPECT_FALSE(Screen(h).fullScreenShowing());
+  EXPECT_GT(h->time().time, 9.9);
+  EXPECT_FALSE(h.log().Contains("exception"));
+}
+
+}  // namespace
