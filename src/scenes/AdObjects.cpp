@@ -5,6 +5,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/AppOpen_Code.h"
 #include "game/ads/BigBanner.h"
+#include "game/telemetry/ThreadDispatcher.h"
 
 namespace scenes {
 
@@ -22,7 +23,9 @@ void BuildAdObjects(eng::Engine& engine) {
   auto& pacer = engine.CreateObject("AdCaller").AddComponent<AdCaller>();
   pacer.time = kInterstitialInterval;
 
-  auto& manager = engine.CreateObject("AdsManager").AddComponent<AdsManager>();
+  auto& managerObject = engine.CreateObject("AdsManager");
+  auto& manager = managerObject.AddComponent<AdsManager>();
+  managerObject.AddComponent<ThreadDispatcher>();
   manager.refer.admob = &admob;
   manager.refer.bigBanner = &big;
   manager.InterstitialAdUnitId_Android = "outwit-mediation-interstitial";

@@ -61,11 +61,17 @@ void AdsManager::OnCreate() {
   instance = this;
   engine().KeepAcrossLoads(object());
   StartRoutine(StartUpSequence());
-  dispatcher_ = &object().AddComponent<ThreadDispatcher>();
+  // The scene puts the main-thread dispatcher beside this component; one is made when it did not.
+  dispatcher_ = object().GetComponent<ThreadDispatcher>();
   eng::Handle<AdsManager> self(this);
   pauseConnection_ = engine().platform().applicationPause.Connect([self](bool paused) {
     if (auto* me = self.get(); me && paused) me->StopEverything();
   });
+}
+
+void AdsManager::OnStart() {
+  // Not in the creation step: components must not be added while the object is being activated.
+  if (!dispatcher_) dispatcher_ = &object().AddComponent<ThreadDispatcher>();
 }
 
 void AdsManager::StopEverything() {

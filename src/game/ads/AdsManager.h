@@ -66,11 +66,11 @@ class AdsManager : public eng::Component {
   // is switched off on the device. The callback runs once, when the reward is earned.
   static void RequestRewarded(Rewarded reward);
 
-  // The time the start-up sequence has been running, in game seconds (for tests).
   ThreadDispatcher* dispatcher() const { return dispatcher_.get(); }
 
  protected:
   void OnCreate() override;
+  void OnStart() override;
   void OnHide() override;
   void OnDestroyed() override;
 
