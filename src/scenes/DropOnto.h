@@ -5,10 +5,12 @@
 //
 //   OnDropOnto(donutDrag, truckZone, script, &Level1_DonutLevel::TruckDonutPlaced);
 //   OnDropOnto(wordDrag, goatZone, script, &Level51_BlackGoat::ConvertToBlackGoat);  // gets the zone's object
+//   OnDropOntoEachOther(blue, yellow, script, &Level26_GreenBall::MergeBall);
 #include <functional>
 #include <type_traits>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
 #include "game/kit/drag/DragComponent.h"
 
@@ -33,6 +35,14 @@ void OnDropOnto(DragComponent& drag, eng::Collider2D& zone, L& level, void (B::*
   OnDropOnto(drag, zone, [target = eng::Handle<L>(level), operation](eng::Object& onto) {
     if (L* l = target.get()) (l->*operation)(onto);
   });
+}
+
+// Either of two drags dropped onto the other (its collider is the zone) calls the operation.
+template <class L, class B>
+requires std::is_base_of_v<B, L>
+void OnDropOntoEachOther(DragComponent& a, DragComponent& b, L& level, void (B::*operation)()) {
+  OnDropOnto(a, *b.object().template GetComponent<eng::Collider2D>(), level, operation);
+  OnDropOnto(b, *a.object().template GetComponent<eng::Collider2D>(), level, operation);
 }
 
 }  // namespace scenes

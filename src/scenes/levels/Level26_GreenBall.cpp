@@ -1,6 +1,5 @@
 #include "game/levels/Level26_GreenBall.h"
 
-#include "engine/physics/CircleCollider2D.h"
 #include "scenes/LevelScene.h"
 
 namespace scenes {
@@ -37,8 +36,7 @@ void Build(eng::Engine& engine) {
   script.green = &green.object();
 
   // Blue and yellow dropped on each other mix.
-  OnDropOnto(blue, *yellow.object().GetComponent<eng::CircleCollider2D>(), script, &Level26_GreenBall::MergeBall);
-  OnDropOnto(yellow, *blue.object().GetComponent<eng::CircleCollider2D>(), script, &Level26_GreenBall::MergeBall);
+  OnDropOntoEachOther(blue, yellow, script, &Level26_GreenBall::MergeBall);
 }
 
 }  // namespace
