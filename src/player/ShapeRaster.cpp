@@ -88,6 +88,18 @@ RgbaImage RasteriseShape(const eng::Sprite& s, float ppr) {
   std::vector<Vec2> pts;
   for (auto p : s.points) pts.push_back({p.x * size.x, (1 - p.y) * size.y});
 
+  // Boxes are mostly inside: pixels farther inside than the outline and the smoothed edge
+  // reach are all the fill colour, computed once (the same value the distance would give).
+  bool box = s.kind == eng::SpriteKind::Rectangle || s.kind == eng::SpriteKind::RoundedRectangle;
+  float corner = s.kind == eng::SpriteKind::RoundedRectangle ? std::min({s.cornerRadius * ppr, half.x, half.y}) : 0;
+  float margin = (hasOutline ? outlineW : 0) + 1.5f;
+  uint32_t inside = Compose(s.fill, 1, s.outline, 0);
+  auto deepInside = [&](Vec2 c) {
+    float ax = std::fabs(c.x), ay = std::fabs(c.y);
+    float reach = std::max(corner, margin);
+    return (ax <= half.x - reach && ay <= half.y - margin) || (ay <= half.y - reach && ax <= half.x - margin);
+  };
+
   SampleRow rows[3];
   std::vector<std::pair<Vec2, Vec2>> nearEdges;  // polygon edges close enough to outline this row
   for (int y = 0; y < img.height; ++y) {
@@ -102,6 +114,10 @@ RgbaImage RasteriseShape(const eng::Sprite& s, float ppr) {
     for (int x = 0; x < img.width; ++x) {
       Vec2 p{x + 0.5f, y + 0.5f};
       Vec2 c = p - half;
+      if (box && deepInside(c)) {
+        img.pixels[static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)] = inside;
+        continue;
+      }
       float fillCov = 0, outlineCov = 0;
       switch (s.kind) {
         case eng::SpriteKind::Rectangle:
