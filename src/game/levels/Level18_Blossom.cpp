@@ -1,5 +1,7 @@
 #include "game/levels/Level18_Blossom.h"
 
+#include "engine/tween/Tween.h"
+
 Level18_BlossomSounds::Level18_BlossomSounds() {
   DeclareSound("shine", shine, "PlayShine");
   DeclareSound("drag", drag, "PlayDrag");
@@ -8,3 +10,24 @@ Level18_BlossomSounds::Level18_BlossomSounds() {
 void Level18_BlossomSounds::OnStart() { SoundManager::OnStart(); }
 void Level18_BlossomSounds::PlayShine() { PlaySoundData(shine); }
 void Level18_BlossomSounds::PlayDrag() { PlaySoundData(drag); }
+
+Level18_Blossom::Level18_Blossom() {
+  Expose("AddCloud", [this] { AddCloud(); });
+  Expose("RemoveCloud", [this] { RemoveCloud(); });
+}
+
+void Level18_Blossom::AddCloud() { ++cloudCount; }
+
+void Level18_Blossom::RemoveCloud() {
+  --cloudCount;
+  if (cloudCount != 0 || isEnd) return;
+  for (auto& c : clouds)
+    if (c) c->is_dragable = false;
+  if (sunScale) sunScale->SetEnabled(true);
+  if (flower) flower->SetEnabled(true);
+  if (rays) rays->SetActive(true);
+  if (sound) sound->PlayShine();
+  if (fallingParti) fallingParti->SetActive(false);
+  CallCorrect(2.0f);
+  CallLevelComplete();
+}

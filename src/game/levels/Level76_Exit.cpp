@@ -1,5 +1,7 @@
 #include "game/levels/Level76_Exit.h"
 
+#include "engine/tween/Tween.h"
+
 Level76_ExitSounds::Level76_ExitSounds() {
   DeclareSound("boyYes", boyYes, "PlayBoyYes");
   DeclareSound("fire", fire, "PlayFire", "StopFire");
@@ -13,3 +15,66 @@ void Level76_ExitSounds::PlayFire() { PlaySoundData(fire); }
 void Level76_ExitSounds::PlaySnake() { PlaySoundData(snake); }
 void Level76_ExitSounds::PlayWaterOnFire() { PlaySoundData(waterOnFire); }
 void Level76_ExitSounds::StopFire() { StopSoundData(fire); }
+
+namespace {
+constexpr float kToBucketPoint = 0.5f;
+constexpr float kTilt = 0.7f;
+constexpr float kTiltAngle = -25.0f;
+constexpr float kPourWait = 0.5f;
+constexpr float kFireFade = 1.0f;
+constexpr float kFireShrink = 0.9f;
+constexpr float kCheerWait = 1.0f;
+
+void Lock(DragComponent* d) {
+  if (!d) return;
+  d->is_dragable = false;
+  d->is_allowed_to_return = false;
+  d->isDragging = false;
+}
+}  // namespace
+
+Level76_Exit::Level76_Exit() {
+  Expose("BucketOnFire", [this] { BucketOnFire(); });
+  Expose("Win", [this] { Win(); });
+}
+
+void Level76_Exit::OnStart() {
+  if (!sound) return;
+  sound->PlaySnake();
+  sound->PlayFire();
+}
+
+void Level76_Exit::BucketOnFire() {
+  if (extinguishing) return;  // one pour per scene
+  extinguishing = true;
+  Lock(bucket.get());
+  StartRoutine(FireExtinguish());
+}
+
+eng::Routine Level76_Exit::FireExtinguish() {
+  for (auto& d : drags) Lock(d.get());
+  if (bucket && bucketPoint) eng::Tweens::Move(bucket->transform(), bucketPoint->transform().position(), kToBucketPoint);
+  co_await eng::WaitSeconds{kToBucketPoint};
+  if (bucket) eng::Tweens::Rotate(bucket->transform(), {0, 0, kTiltAngle}, kTilt, eng::RotateMode::Fast);
+  co_await eng::WaitSeconds{kTilt};
+  if (waterParticle) waterParticle->object().SetActive(true);
+  if (sound) {
+    sound->PlayWaterOnFire();
+    sound->StopFire();
+  }
+  co_await eng::WaitSeconds{kPourWait};
+  if (fireBg) eng::Tweens::Fade(*fireBg, 0.0f, kFireFade);
+  if (fire) eng::Tweens::Scale(fire->transform(), 0.0f, kFireShrink);
+  co_await eng::WaitSeconds{kFireFade};
+  if (boyBefore) boyBefore->SetActive(false);
+  if (boyAfter) boyAfter->SetActive(true);
+  if (sound) sound->PlayBoyYes();
+  co_await eng::WaitSeconds{kCheerWait};
+  CallCorrect(0.75f);
+  CallLevelComplete();
+}
+
+void Level76_Exit::Win() {
+  CallCorrect(0.75f);
+  CallLevelComplete();
+}

@@ -1,0 +1,35 @@
+#include "scenes/levels/SunClouds.h"
+
+#include "engine/physics/CircleCollider2D.h"
+#include "scenes/GameArt.h"
+
+namespace scenes {
+
+SunClouds BuildSunClouds(eng::Engine& engine, const SunCloudsStyle& style) {
+  SunClouds out;
+  auto& sun = art::EmojiSprite(engine, "Sun", "☀️", style.sun, style.sunSize, style.order);
+  out.sun = &sun.object();
+  out.sunSprite = &sun;
+  // The zone is a little smaller than the sun: a cloud must really cover it to count.
+  auto& zoneCollider = sun.object().AddComponent<eng::CircleCollider2D>(style.sunSize * 0.3f);
+  zoneCollider.isTrigger = true;
+  auto& zone = sun.object().AddComponent<CommonA::TriggerEvents>();
+  zone.SetCol(zoneCollider);
+  out.zone = &zone;
+  int i = 0;
+  for (auto offset : style.cloudOffsets) {
+    auto& cloud = art::DraggableEmoji(engine, "Cloud" + std::to_string(i++),
+                                      {.glyph = style.cloudGlyph,
+                                       .pos = style.sun + offset,
+                                       .size = style.cloudSize,
+                                       .radius = style.cloudSize * 0.32f,
+                                       .order = style.order + 1 + i,
+                                       .pickSound = "whoosh",
+                                       .returns = false});
+    if (auto* body = cloud.object().GetComponent<eng::Collider2D>()) zone.AddTarget(*body);
+    out.clouds.push_back(&cloud);
+  }
+  return out;
+}
+
+}  // namespace scenes
