@@ -12,6 +12,7 @@
   LEVEL(Level9_HusbandFind)       \
   LEVEL(Level10)                  \
   LEVEL(Level11)                  \
+  LEVEL(Level18_Blossom)          \
   LEVEL(Level22_WatermelonRed)    \
   LEVEL(Level26_GreenBall)        \
   LEVEL(Level_28_Feb)             \
@@ -20,6 +21,7 @@
   LEVEL(Level35)                  \
   LEVEL(Level40)                  \
   LEVEL(Level43_GangAttack)       \
+  LEVEL(Level44_RealShadow)       \
   LEVEL(Level44_FakeTrophy)       \
   LEVEL(Level51_BlackGoat)        \
   LEVEL(Level51_VampireFind)      \

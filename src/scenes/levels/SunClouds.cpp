@@ -10,10 +10,13 @@ SunClouds BuildSunClouds(eng::Engine& engine, const SunCloudsStyle& style) {
   auto& sun = art::EmojiSprite(engine, "Sun", "☀️", style.sun, style.sunSize, style.order);
   out.sun = &sun.object();
   out.sunSprite = &sun;
-  // The zone is a little smaller than the sun: a cloud must really cover it to count.
-  auto& zoneCollider = sun.object().AddComponent<eng::CircleCollider2D>(style.sunSize * 0.3f);
+  // The zone is a little smaller than the sun, so a cloud must really cover it to count, and
+  // an object of its own, so that the sun growing at the win does not reach the clouds again.
+  auto& zoneObject = engine.CreateObject("SunZone");
+  zoneObject.transform().SetPosition(style.sun);
+  auto& zoneCollider = zoneObject.AddComponent<eng::CircleCollider2D>(style.sunSize * 0.3f);
   zoneCollider.isTrigger = true;
-  auto& zone = sun.object().AddComponent<CommonA::TriggerEvents>();
+  auto& zone = zoneObject.AddComponent<CommonA::TriggerEvents>();
   zone.SetCol(zoneCollider);
   out.zone = &zone;
   int i = 0;

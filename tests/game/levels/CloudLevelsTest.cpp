@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "game/framework/Preferences.h"
+#include "game/levels/Level18_Blossom.h"
 #include "game/levels/Level2_DogWakeLevel.h"
+#include "game/levels/Level44_RealShadow.h"
 #include "game/levels/LevelPlayFixture.h"
 #include "scenes/levels/LevelList.h"
 
@@ -51,6 +53,60 @@ TEST_F(CloudLevel, DogCountsEachCloudOverTheSunAndWakesOnTheLastOneOff) {
   EXPECT_TRUE(Shown("DogAwake"));
   EXPECT_FALSE(Shown("DogSleeping"));
   EXPECT_TRUE(h.RunUntil([&] { return TickShown(); }, 2));
+}
+
+TEST_F(CloudLevel, BlossomOpensOnlyWhenTheLastCloudLeavesTheSun) {
+  Start(scenes::Level18_BlossomEntry());
+  auto& level = Script<Level18_Blossom>("Level18_Blossom");
+  h.Frame();
+  ASSERT_EQ(level.cloudCount, 3);
+  h.Drag(h.Get("Cloud0"), {-1.8f, 0.3f, 0});
+  h.Drag(h.Get("Cloud1"), {1.7f, 2.5f, 0});
+  h.Advance(2.5f);
+  EXPECT_EQ(level.cloudCount, 1);
+  EXPECT_FALSE(Shown("Rays"));
+  EXPECT_TRUE(Shown("FallingParticles"));
+  h.Drag(h.Get("Cloud2"), {1.8f, 0.9f, 0});
+  h.Frame();
+  EXPECT_TRUE(Shown("Rays"));
+  EXPECT_FALSE(Shown("FallingParticles"));
+  EXPECT_TRUE(Played(*level.sound, level.sound->shine));
+  EXPECT_FALSE(level.clouds[0]->is_dragable);
+  // The cloud left the sun during the drag, a little before the release.
+  h.Advance(1.4f);
+  EXPECT_FALSE(TickShown()) << "the tick comes 2 s after the win";
+  EXPECT_TRUE(h.RunUntil([&] { return TickShown(); }, 0.8f));
+  EXPECT_TRUE(Shown("Flower/Bloom"));
+}
+
+TEST_F(CloudLevel, RealShadowOnlyTheFirstShadowTapCounts) {
+  Start(scenes::Level44_RealShadowEntry());
+  auto& level = Script<Level44_RealShadow>("Level44_RealShadow");
+  EXPECT_FALSE(Shown("RealShadow")) << "no sun, no shadow";
+  h.Tap("ShadowLeft");
+  h.Advance(0.1f);
+  EXPECT_TRUE(level.isEnded);
+  EXPECT_FALSE(level.cloudDrags[0]->is_dragable);
+  h.Drag(h.Get("Cloud0"), {-1.9f, 0.4f, 0});
+  EXPECT_EQ(level.clouds, 3) << "the clouds are frozen after the verdict";
+  EXPECT_TRUE(h.RunUntil([&] { return CrossShown(); }, 1));
+  h.Tap("ShadowRight");
+  EXPECT_TRUE(h.RunUntil([&] { return !CrossShown() && !Shown("RealShadow"); }, 2.5f)) << "reloaded";
+  EXPECT_FALSE(TickShown());
+  EXPECT_EQ(Preferences::CoinsAvailable(), 50);
+}
+
+TEST_F(CloudLevel, RealShadowAppearsWithTheSunAndWins) {
+  Start(scenes::Level44_RealShadowEntry());
+  auto& level = Script<Level44_RealShadow>("Level44_RealShadow");
+  PlaySolveScript();
+  EXPECT_EQ(level.clouds, 0);
+  EXPECT_TRUE(Shown("Rays"));
+  EXPECT_TRUE(Played(*level.sound, level.sound->laugh));
+  h.Tap("ShadowLeft");  // too late to count
+  EXPECT_TRUE(h.RunUntil([&] { return TickShown(); }, 1.5f));
+  EXPECT_TRUE(h.RunUntil([&] { return Shown("Girl/Happy"); }, 0.5f));
+  EXPECT_FALSE(CrossShown());
 }
 
 // The ball and the horn look like ways to wake a dog; either one makes it angry.

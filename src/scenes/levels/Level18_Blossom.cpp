@@ -1,0 +1,106 @@
+#include "game/levels/Level18_Blossom.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/particles/ParticleSystem.h"
+#include "game/kit/tween/TweenScale.h"
+#include "scenes/LevelScene.h"
+#include "scenes/levels/ClipController.h"
+#include "scenes/levels/SunClouds.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr const char* kName = "Level18_Blossom";
+constexpr const char* kQuestion = "Make the flower blossom!";
+constexpr const char* kHint = "Flowers open in the sunshine. Drag every cloud away from the sun.";
+
+constexpr eng::Vec3 kSun{-1.1f, 2.0f, 0};
+constexpr eng::Vec3 kFlower{0.6f, -1.6f, 0};
+
+// The bud, and the flower it opens into; the animator is enabled at the win.
+eng::Animator& Flower(eng::Engine& engine) {
+  auto& plant = engine.CreateObject("Flower");
+  plant.transform().SetPosition(kFlower);
+  art::ShapeSprite(engine, "Stem", eng::Sprite::MakeRect({art::Pixels(0.12f), art::Pixels(1.9f)}, {0.2f, 0.6f, 0.25f, 1}),
+                   {0, -0.6f, 0}, 10, &plant);
+  art::EmojiSprite(engine, "Leaf", "🌿", {0.35f, -0.9f, 0}, 0.8f, 11, &plant);
+  art::EmojiSprite(engine, "Bud", "🌷", {0, 0.45f, 0}, 1.1f, 12, &plant);
+  auto& bloom = art::EmojiSprite(engine, "Bloom", "🌸", {0, 0.5f, 0}, 1.6f, 13, &plant);
+  bloom.object().SetActive(false);
+  eng::AnimationClip open("FlowerOpen", 1.0f, false);
+  open.ActiveKeys("Bud", {{0, true}, {0.3f, false}});
+  open.ActiveKeys("Bloom", {{0, false}, {0.3f, true}});
+  open.ScaleKeys("Bloom", {{0.3f, {0.4f, 0.4f, 1}}, {1.0f, {1, 1, 1}}});
+  auto& animator = plant.AddComponent<eng::Animator>(ClipController({std::move(open)}));
+  animator.SetEnabled(false);
+  return animator;
+}
+
+// The drizzle from the clouds while the sun is hidden.
+eng::Object& Drizzle(eng::Engine& engine) {
+  auto& rain = engine.CreateObject("FallingParticles");
+  rain.transform().SetPosition({kSun.x, kSun.y - 0.8f, 0});
+  auto& drops = rain.AddComponent<eng::ParticleSystem>();
+  drops.rateOverTime = 14;
+  drops.startLifetime = 1.1f;
+  drops.startSpeed = 2.5f;
+  drops.startSize = 0.08f;
+  drops.direction = {0, -1};
+  drops.spreadAngle = 6;
+  drops.emitterRadius = 0.7f;
+  drops.startColor = {0.45f, 0.62f, 0.95f, 0.9f};
+  drops.startColorAlt = drops.startColor;
+  drops.sortingOrder = 9;
+  return rain;
+}
+
+void Build(eng::Engine& engine) {
+  auto hud = BuildHud<Level18_BlossomSounds>(
+      engine, {.question = kQuestion, .hint = kHint, .background = eng::Color::Hex(0xa9bccb)});
+  auto& sounds = hud.Sounds();
+  sounds.shine = hud.Once("shine");
+  sounds.drag = hud.Once("drag_slide", 0.6f);
+
+  art::ShapeSprite(engine, "Meadow",
+                   eng::Sprite::MakeRect({art::Pixels(5.8f), art::Pixels(3.2f)}, {0.5f, 0.76f, 0.4f, 1}),
+                   {0, -2.9f, 0}, 1);
+  auto& flower = Flower(engine);
+  auto& drizzle = Drizzle(engine);
+
+  auto sky = BuildSunClouds(engine, {.sun = kSun, .cloudGlyph = "🌧️"});
+  auto& rays = art::EmojiSprite(engine, "Rays", "✨", kFlower + eng::Vec3{-0.7f, 0.9f, 0}, 0.9f, 14);
+  rays.object().SetActive(false);
+  auto& grow = sky.sun->AddComponent<TweenScale>();
+  grow.scaleTo = {1.25f, 1.25f, 1};
+  grow.scaleTime = 0.6f;
+  grow.easeType = eng::Ease::OutBack;
+  grow.SetEnabled(false);
+
+  auto& script = engine.CreateObject(kName).AddComponent<Level18_Blossom>();
+  script.correct = hud.correct;
+  script.sound = &sounds;
+  for (auto* cloud : sky.clouds) {
+    script.clouds.emplace_back(cloud);
+    cloud->mouseUpEvent.AddListener(sounds, &Level18_BlossomSounds::PlayDrag);
+  }
+  script.sunScale = &grow;
+  script.flower = &flower;
+  script.rays = &rays.object();
+  script.fallingParti = &drizzle;
+
+  sky.covered().AddListener(script, &Level18_Blossom::AddCloud);
+  sky.uncovered().AddListener(script, &Level18_Blossom::RemoveCloud);
+}
+
+}  // namespace
+
+SceneEntry Level18_BlossomEntry() {
+  return {kName,
+          Build,
+          {SolveStep::DragToPoint("Cloud0", {-1.8f, 0.3f, 0}), SolveStep::DragToPoint("Cloud1", {1.7f, 2.5f, 0}),
+           SolveStep::DragToPoint("Cloud2", {1.8f, 0.9f, 0}), SolveStep::WaitSeconds(0.3f)},
+          kHint};
+}
+
+}  // namespace scenes
