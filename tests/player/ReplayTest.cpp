@@ -325,7 +325,7 @@ TEST(Replay, AnAdThePlayerClosedIsClosedAgainOnReplay) {
   auto game = player::GameSetup::Outwit();
   player::PlayerOptions o;
   o.headless = o.autoplay = true;
-  o.levels = 6;
+  o.levels = 8;  // past the pacer's 30 s, so that one interstitial comes up
   o.dataDir = (dir.path() / "data").string();
   o.record = (dir.path() / "ads.jsonl").string();
   std::ostringstream out, err;
