@@ -80,8 +80,9 @@ void Build(eng::Engine& engine) {
   script.before = &before;
   script.after = &after;
 
-  auto& imgA = Man(ui, "ManA", -270, "👱‍♂️", "A");
-  auto& imgB = Man(ui, "ManB", 270, "👨‍🦰", "B");
+  // Far enough apart that the envelope goes up between them.
+  auto& imgA = Man(ui, "ManA", -300, "👱‍♂️", "A");
+  auto& imgB = Man(ui, "ManB", 300, "👨‍🦰", "B");
   script.imgA = &imgA;
   script.imgB = &imgB;
   script.greenB = CardSprite(art::kGreen, "ManB green");
@@ -96,7 +97,7 @@ void Build(eng::Engine& engine) {
 
   // The envelope: dropped on her, it opens into the photo; dropped anywhere else it slides back.
   auto& envelope = art::DraggableEmoji(
-      engine, "Envelope", {.glyph = "💌", .pos = {0, art::WorldUnits(kPhotoY), 0}, .size = 1.3f, .pickSound = {}});
+      engine, "Envelope", {.glyph = "💌", .pos = {0, art::WorldUnits(kPhotoY), 0}, .size = 1.1f, .pickSound = {}});
   envelope.mouseDownEvent.AddListener(sounds, &Level9_HusbandFindSounds::PlayDrag);
   auto& reader = engine.CreateObject("GirlHands");
   reader.transform().SetPosition({0, art::WorldUnits(kGirlY), 0});
