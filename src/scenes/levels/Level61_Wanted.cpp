@@ -9,9 +9,10 @@ namespace scenes {
 namespace {
 
 constexpr const char* kName = "Level61_Wanted";
-constexpr const char* kQuestion = "Who is the WANTED man? Open both clues, then catch him!";
+constexpr const char* kQuestion = "Who is the WANTED man? Open both clues to find him!";
 constexpr const char* kHint =
-    "Tap both envelopes. Each clue sends away the men it rules out: he wears a hat, and he is not at a party.";
+    "Tap both envelopes. Each clue sends away the men it rules out: he wears a hat, and he is not at a party. "
+    "The one left standing is your man; you may also tap him.";
 constexpr float kLineupY = 230;
 constexpr float kClueY = -230;
 
