@@ -37,6 +37,8 @@ void Build(eng::Engine& engine) {
 
   // Blue and yellow dropped on each other mix.
   OnDropOntoEachOther(blue, yellow, script, &Level26_GreenBall::MergeBall);
+  for (auto* other : {&blue, &yellow})
+    ShrugOnDropOnto(red, *other->object().GetComponent<eng::Collider2D>(), hud.Clip("knock"));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "game/levels/Level31_TurnOffKettle.h"
 
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/LevelScene.h"
 
@@ -85,6 +85,10 @@ void Build(eng::Engine& engine) {
   script.correct = hud.correct;
   script.sound = &sounds;
   script.drags = {&ice};
+  // On the hot kettle the ice only sizzles.
+  auto& hot = before.AddComponent<eng::BoxCollider2D>(eng::Vec2{2.4f, 2.2f});
+  hot.isTrigger = true;
+  ShrugOnDropOnto(ice, hot, hud.Clip("melt"));
   script.kettleBefore = &before;
   script.kettleAfter = &after;
   script.button = &button.object();

@@ -75,7 +75,7 @@ void Build(eng::Engine& engine) {
   PatternPicture(engine, note.object(), 0.5f, art::kInk, {0.85f, 0.2f, 0.2f, 1}, 12, 21, "NoteLine");
 
   // A key to try: phones do not take keys.
-  art::DraggableEmoji(engine, "Key", {.glyph = "🔑", .pos = {1.55f, -1.9f, 0}});
+  auto& key = art::DraggableEmoji(engine, "Key", {.glyph = "🔑", .pos = {1.55f, -1.9f, 0}});
 
   auto& script = engine.CreateObject(kName).AddComponent<Level8_FindPassword>();
   script.correct = hud.correct;
@@ -84,6 +84,7 @@ void Build(eng::Engine& engine) {
   script.offObjects = {&lock.object(), &locked, &note.object()};
 
   OnDropOnto(noteDrag, screenZone, script, &Level8_FindPassword::LinePlaced);
+  ShrugOnDropOnto(key, screenZone, hud.Clip("knock"));
 }
 
 }  // namespace

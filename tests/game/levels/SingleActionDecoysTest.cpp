@@ -50,23 +50,26 @@ TEST_P(Decoys, AnswerWithABounceAndADullSoundButDecideNothing) {
 
 void DropOn(Harness& h, const char* thing, const char* onto) { h.DragTo(h.Get(thing), h.Get(onto)); }
 
-INSTANTIATE_TEST_SUITE_P(FirstLevels, Decoys,
-                         ::testing::Values(Decoy{"Feather", "Level22_WatermelonRed", "Feather",
-                                                 [](Harness& h) { DropOn(h, "Feather", "Watermelon"); }, "whoosh"},
-                                           Decoy{"Ball", "Level43_GangAttack", "Ball",
-                                                 [](Harness& h) { DropOn(h, "Ball", "Boy"); }, "knock"},
-                                           Decoy{"Lollipop", "Level43_GangAttack", "Lollipop",
-                                                 [](Harness& h) { DropOn(h, "Lollipop", "Boy"); }, "knock"},
-                                           Decoy{"RealTrophy", "Level44_FakeTrophy", "Trophy1",
-                                                 [](Harness& h) { DropOn(h, "Trophy1", "Fire"); }, "metal_clang"},
-                                           Decoy{"DrumUnderTheDrip", "Level72_StopLeak", "Drum",
-                                                 [](Harness& h) {
-                                                   h.Drag(h.Get("Drum"), {-0.7f, -2.3f, 0});
-                                                 },
-                                                 "splash"},
-                                           Decoy{"WrongShape", "Level77_Hexagon", "Heptagon",
-                                                 [](Harness& h) { h.Tap("Heptagon"); }, "knock"}),
-                         [](const ::testing::TestParamInfo<Decoy>& p) { return std::string(p.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    FirstLevels, Decoys,
+    ::testing::Values(
+        Decoy{"Feather", "Level22_WatermelonRed", "Feather", [](Harness& h) { DropOn(h, "Feather", "Watermelon"); },
+              "whoosh"},
+        Decoy{"Ball", "Level43_GangAttack", "Ball", [](Harness& h) { DropOn(h, "Ball", "Boy"); }, "knock"},
+        Decoy{"Lollipop", "Level43_GangAttack", "Lollipop", [](Harness& h) { DropOn(h, "Lollipop", "Boy"); }, "knock"},
+        Decoy{"RealTrophy", "Level44_FakeTrophy", "Trophy1", [](Harness& h) { DropOn(h, "Trophy1", "Fire"); },
+              "metal_clang"},
+        Decoy{"DrumUnderTheDrip", "Level72_StopLeak", "Drum",
+              [](Harness& h) {
+                h.Drag(h.Get("Drum"), {-0.7f, -2.3f, 0});
+              },
+              "splash"},
+        Decoy{"KeyOnThePhone", "Level8_FindPassword", "Key", [](Harness& h) { DropOn(h, "Key", "Phone"); }, "knock"},
+        Decoy{"RedOnYellow", "Level26_GreenBall", "Red", [](Harness& h) { DropOn(h, "Red", "Yellow"); }, "knock"},
+        Decoy{"IceOnTheKettle", "Level31_TurnOffKettle", "Ice", [](Harness& h) { DropOn(h, "Ice", "KettleBefore"); },
+              "melt"},
+        Decoy{"WrongShape", "Level77_Hexagon", "Heptagon", [](Harness& h) { h.Tap("Heptagon"); }, "knock"}),
+    [](const ::testing::TestParamInfo<Decoy>& p) { return std::string(p.param.label); });
 
 class FirstLevelDrops : public level_tests::LevelPlayFixture {};
 
