@@ -53,6 +53,7 @@ TEST(CommandLine, BadValuesSayWhatTheyMustBe) {
       {{"--seed", "+5"}, "--seed: must be a whole number"},
       {{"--data-dir", ""}, "--data-dir: must name a folder, not be empty"},
       {{"--screenshot", ""}, "--screenshot: must name a file, not be empty"},
+      {{"--ads", "sometimes"}, "--ads: must be one of fill, nofill, flaky, slow, off, not 'sometimes'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.front() + " " + c.args.back());
@@ -81,7 +82,7 @@ TEST(CommandLine, VersionPrintsTheBuiltVersionAndExitsWithZero) {
 
 TEST(CommandLine, ReadsEveryFlag) {
   auto r = Parse({"--headless", "--autoplay", "--screenshot", "a.png", "--at", "3.5", "--level", "7", "--levels", "2",
-                  "--data-dir", "d", "--reset", "--memory-mb", "512", "--seed", "42", "--events"});
+                  "--data-dir", "d", "--reset", "--memory-mb", "512", "--seed", "42", "--events", "--ads", "flaky"});
   ASSERT_FALSE(r.exitStatus);
   const auto& o = r.options;
   EXPECT_TRUE(o.headless && o.autoplay && o.reset && o.events);
@@ -92,6 +93,7 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_EQ(o.dataDir, "d");
   EXPECT_EQ(o.memoryMB, 512);
   EXPECT_EQ(o.seed, 42u);
+  EXPECT_EQ(o.ads, "flaky");
 }
 
 TEST(CommandLine, TheWholeSeedRangeIsAccepted) {
