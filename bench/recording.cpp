@@ -51,7 +51,6 @@ struct LevelRun {
   void Frame() {
     float a = static_cast<float>(frame++) * 0.05f;
     engine.system<eng::InputSystem>().SetMouse({540 + 200 * std::cos(a), 960 + 200 * std::sin(a)}, true);
-    if (recorder) recorder->BeforeFrame(engine, 1.0f / 60);
     engine.RunFrame(1.0f / 60);
   }
 };
@@ -64,8 +63,8 @@ void BM_LevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The recorder's work for one frame with one pointer move: the input observer and the
-// frame's hand-off, without the engine's frame.
+// The recorder's work for one frame with one pointer move: the input observer, the frame
+// hooks and the hand-off, in an engine with nothing else in it.
 void BM_RecorderPerFrame(benchmark::State& state) {
   eng::Engine engine;
   auto file = ScratchFile();
@@ -76,13 +75,25 @@ void BM_RecorderPerFrame(benchmark::State& state) {
   float x = 0;
   for (auto _ : state) {
     input.SetMouse({x += 1, 960}, true);
-    recorder->BeforeFrame(engine, 1.0f / 60);
+    engine.RunFrame(1.0f / 60);
   }
   recorder->Finish(error);
   std::error_code ec;
   fs::remove(file, ec);
 }
 BENCHMARK(BM_RecorderPerFrame);
+
+// The same empty engine's frame without a recorder, the baseline of the one above.
+void BM_EmptyEngineFrame(benchmark::State& state) {
+  eng::Engine engine;
+  auto& input = engine.system<eng::InputSystem>();
+  float x = 0;
+  for (auto _ : state) {
+    input.SetMouse({x += 1, 960}, true);
+    engine.RunFrame(1.0f / 60);
+  }
+}
+BENCHMARK(BM_EmptyEngineFrame);
 
 }  // namespace
 

@@ -16,7 +16,8 @@ void Require(bool ok) {
 bool SameEvent(const player::RecordedEvent& a, const player::RecordedEvent& b) {
   return a.kind == b.kind && a.input.kind == b.input.kind && a.input.fingerId == b.input.fingerId &&
          a.input.position == b.input.position && a.input.down == b.input.down && a.input.wheel == b.input.wheel &&
-         a.focused == b.focused && a.minimized == b.minimized && a.background == b.background && a.paused == b.paused;
+         a.focused == b.focused && a.minimized == b.minimized && a.background == b.background && a.paused == b.paused && a.store == b.store && a.name == b.name &&
+         eng::SameSettingsValue(a.value, b.value);
 }
 
 std::string Rewrite(const player::Recording& rec) {

@@ -202,7 +202,7 @@ int RunHeadless(const PlayerOptions& o, const GameSetup& game, const std::filesy
   // A bound on game time, so that a stuck game cannot keep a headless run going for ever.
   double limit = pilot ? (game.levels.size() + 1) * 70.0 : shotPending ? o.at + 1 : o.runFor;
   while (tape.replay || engine->time().realtime <= limit + 60) {
-    bool replayDone = tape.replay && tape.replay->finished(*engine);
+    bool replayDone = tape.replay && tape.replay->finished();
     if (shotPending && (shotAtEnd ? replayDone : engine->time().time >= o.at)) {
       drawing.Frame(*engine);
       std::string error;
@@ -218,10 +218,17 @@ int RunHeadless(const PlayerOptions& o, const GameSetup& game, const std::filesy
     if (done && !shotPending) break;
     if (replayDone || engine->platform().quitRequested || PendingStopSignal()) break;
     if (pilot) pilot->BeforeFrame();
-    float dt = tape.replay ? tape.replay->BeforeFrame(*engine) : kHeadlessStep;
-    if (tape.recorder) tape.recorder->BeforeFrame(*engine, dt);
+    float dt = kHeadlessStep;
+    if (tape.replay) {
+      if (tape.replay->RestartDue()) {
+        // The recorded app was closed and started again.
+        tape.replay->EndEngine(*engine);
+        engine.reset();
+        engine = StartEngine(o, game, dataDir, false, err, tape);
+      }
+      dt = tape.replay->BeforeFrame(*engine);
+    }
     engine->RunFrame(dt);
-    if (tape.recorder) tape.recorder->AfterFrame(*engine);
   }
   bool recorded = FinishRecording(tape.recorder, out, err, o);
   if (int signal = PendingStopSignal()) {
@@ -236,14 +243,14 @@ int RunHeadless(const PlayerOptions& o, const GameSetup& game, const std::filesy
     return 1;
   }
   if (tape.replay) {
-    PrintReplayEnd(*engine, out);
-    std::string differs = EndDifference(tape.replay->recording().end, EndOf(*engine));
-    if (tape.replay->finished(*engine) && !differs.empty()) {
+    PrintReplayEnd(*tape.replay, *engine, out);
+    std::string differs = EndDifference(tape.replay->recording().end, tape.replay->end());
+    if (tape.replay->finished() && !differs.empty()) {
       err << "outwit: the replay went another way than the recorded run: " << differs << "\n";
       return 1;
     }
-    if (tape.replay->finished(*engine)) return 0;
-    err << "outwit: the game quit at frame " << engine->time().frameCount << ", before the recording's last frame "
+    if (tape.replay->finished()) return 0;
+    err << "outwit: the game quit at frame " << tape.replay->frame() << ", before the recording's last frame "
         << tape.replay->recording().lastFrame << ": the replay went another way than the recorded run\n";
     return 1;
   }
@@ -326,9 +333,7 @@ int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesy
       pilot->BeforeFrame();
       if (pilot->finished()) running = false;
     }
-    if (recorder) recorder->BeforeFrame(*engine, dt);
     engine->RunFrame(dt);
-    if (recorder) recorder->AfterFrame(*engine);
     auto& urls = engine->platform().openedUrls;
     for (; urlsOpened < urls.size(); ++urlsOpened) SDL_OpenURL(urls[urlsOpened].c_str());  // no shell involved
     if (engine->platform().quitRequested || PendingStopSignal()) running = false;

@@ -23,10 +23,32 @@ std::string Num(float v) {
 
 std::string Point(eng::Vec2 p) { return Num(p.x) + "," + Num(p.y); }
 
+const char* StoreName(RecordedEvent::Store s) {
+  return s == RecordedEvent::Store::Settings ? "settings" : "shared_prefs";
+}
+
+std::string Text(const std::string& s) { return json(s).dump(-1, ' ', false, json::error_handler_t::replace); }
+
 void AppendEvent(std::string& out, const RecordedEvent& e) {
   using K = eng::RawInput::Kind;
   const eng::RawInput& in = e.input;
   switch (e.kind) {
+    case RecordedEvent::Kind::Restart: out += R"(["restart"])"; return;
+    case RecordedEvent::Kind::SceneLoad: out += fmt::format(R"(["load",{}])", Text(e.name)); return;
+    case RecordedEvent::Kind::StoreDelete:
+      out += fmt::format(R"(["del","{}",{}])", StoreName(e.store), Text(e.name));
+      return;
+    case RecordedEvent::Kind::StoreSet:
+      if (auto* i = std::get_if<int>(&e.value))
+        out += fmt::format(R"(["seti","{}",{},{}])", StoreName(e.store), Text(e.name), *i);
+      else if (auto* f = std::get_if<float>(&e.value))
+        // JSON has no NaN or infinity; those go as text.
+        out += fmt::format(R"(["setf","{}",{},{}])", StoreName(e.store), Text(e.name),
+                           std::isfinite(*f) ? Num(*f) : std::isnan(*f) ? "\"nan\"" : *f > 0 ? "\"inf\"" : "\"-inf\"");
+      else
+        out += fmt::format(R"(["sets","{}",{},{}])", StoreName(e.store), Text(e.name),
+                           Text(std::get<std::string>(e.value)));
+      return;
     case RecordedEvent::Kind::LowMemory: out += R"(["lowmem"])"; return;
     case RecordedEvent::Kind::AdClose: out += R"(["adclose"])"; return;
     case RecordedEvent::Kind::AppPause: out += fmt::format(R"(["pause",{}])", int(e.paused)); return;
@@ -120,6 +142,18 @@ RecordingStart ParseStart(const json& j) {
   return s;
 }
 
+std::string Name(const json& v, const char* what) {
+  if (!v.is_string() || v.get<std::string>().empty() || v.get<std::string>().size() > kMaxRecordedName)
+    Fail(fmt::format("{} must be text of 1 to {} bytes", what, kMaxRecordedName));
+  return v.get<std::string>();
+}
+
+RecordedEvent::Store StoreOf(const json& v) {
+  if (v == "settings") return RecordedEvent::Store::Settings;
+  if (v == "shared_prefs") return RecordedEvent::Store::SharedPrefs;
+  Fail("the store must be \"settings\" or \"shared_prefs\"");
+}
+
 int Finger(const json& v) { return static_cast<int>(Unsigned(v, "a finger id", kMaxRecordedFinger)); }
 
 eng::Vec2 PointAt(const json& a, size_t i) {
@@ -159,6 +193,36 @@ RecordedEvent ParseEvent(const json& a) {
   if (kind == "lowmem") {
     arity(1);
     return RecordedEvent::LowMemory();
+  }
+  if (kind == "restart") {
+    arity(1);
+    return RecordedEvent::Restart();
+  }
+  if (kind == "load") {
+    arity(2);
+    return RecordedEvent::SceneLoad(Name(a[1], "the scene"));
+  }
+  if (kind == "seti" || kind == "setf" || kind == "sets" || kind == "del") {
+    arity(kind == "del" ? 3 : 4);
+    RecordedEvent::Store store = StoreOf(a[1]);
+    std::string key = Name(a[2], "the key");
+    if (kind == "del") return RecordedEvent::StoreDelete(store, std::move(key));
+    if (kind == "seti") {
+      if (!a[3].is_number_integer() || a[3].get<int64_t>() < std::numeric_limits<int>::min() ||
+          a[3].get<int64_t>() > std::numeric_limits<int>::max() ||
+          (a[3].is_number_unsigned() && a[3].get<uint64_t>() > uint64_t(std::numeric_limits<int>::max())))
+        Fail("a stored whole number must fit 32 bits");
+      return RecordedEvent::StoreSet(store, std::move(key), static_cast<int>(a[3].get<int64_t>()));
+    }
+    if (kind == "setf") {
+      if (a[3] == "nan") return RecordedEvent::StoreSet(store, std::move(key), std::numeric_limits<float>::quiet_NaN());
+      if (a[3] == "inf" || a[3] == "-inf")
+        return RecordedEvent::StoreSet(store, std::move(key),
+                                       (a[3] == "inf" ? 1 : -1) * std::numeric_limits<float>::infinity());
+      return RecordedEvent::StoreSet(store, std::move(key), Finite(a[3], "a stored number", 3.4e38f));
+    }
+    if (!a[3].is_string()) Fail("a stored text must be text");
+    return RecordedEvent::StoreSet(store, std::move(key), a[3].get<std::string>());
   }
   if (kind == "adclose") {
     arity(1);

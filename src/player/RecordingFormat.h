@@ -19,6 +19,7 @@ inline constexpr size_t kMaxEventsPerFrame = 100'000;
 inline constexpr int kMaxRecordedFinger = 63;
 inline constexpr float kMaxRecordedCoordinate = 1e6f;
 inline constexpr float kMaxRecordedFrameTime = 10;             // seconds
+inline constexpr size_t kMaxRecordedName = 4096;               // bytes of a key or scene name
 
 std::string FormatStartLine(const RecordingStart& start);
 // `withDt`: the frame's time differs from the frame before (always on the first line).

@@ -12,6 +12,7 @@
 #include "services/ServiceProfile.h"
 #include "game/framework/Preferences.h"
 #include "player/Version.h"
+#include "player/FrameHooks.h"
 #include "player/RecordedClock.h"
 #include "player/RecordingFormat.h"
 
@@ -116,17 +117,47 @@ bool ReplayDriver::PrepareDataFolder(const std::filesystem::path& dir, std::stri
 
 void ReplayDriver::Begin(eng::Engine& engine) {
   engine.platform().networkReachable = rec_.start.networkReachable;
-  PinRecordedClock(engine, rec_.start.clockStartMicros);
+  PinRecordedClock(engine, rec_.start.clockStartMicros, segmentStart_);
+  // A new process starts with the game's process-wide flags as they are at start-up.
+  Preferences::isPause = false;
+  Preferences::iskeyboardInput = true;
+  focus_ = FocusPause();
+  end_ = EndOf(engine);
+  SetFrameHooks(engine, {}, [this, &engine] { end_ = EndOf(engine); }, {});
+}
+
+bool ReplayDriver::RestartDue() const {
+  if (next_ >= rec_.frames.size() || rec_.frames[next_].frame != frame_ + 1) return false;
+  const auto& events = rec_.frames[next_].events;
+  return nextEvent_ < events.size() && events[nextEvent_].kind == RecordedEvent::Kind::Restart;
+}
+
+void ReplayDriver::EndEngine(eng::Engine& engine) {
+  segmentStart_ += engine.time().realtime;
+  SetFrameHooks(engine, {}, {}, {});
+  if (RestartDue()) ++nextEvent_;
 }
 
 float ReplayDriver::BeforeFrame(eng::Engine& engine) {
-  uint64_t frame = engine.time().frameCount + 1;
+  uint64_t frame = ++frame_;
   if (next_ < rec_.frames.size() && rec_.frames[next_].frame == frame) {
     const RecordedFrame& f = rec_.frames[next_++];
+    size_t first = nextEvent_;
+    nextEvent_ = 0;
     dt_ = f.dt;
     auto& input = engine.system<eng::InputSystem>();
-    for (const RecordedEvent& e : f.events) {
+    for (size_t i = first; i < f.events.size(); ++i) {
+      const RecordedEvent& e = f.events[i];
+      auto& store = e.store == RecordedEvent::Store::Settings ? engine.settings() : engine.sharedPreferences();
       switch (e.kind) {
+        case RecordedEvent::Kind::Restart: break;  // the caller restarts before the frame (RestartDue)
+        case RecordedEvent::Kind::SceneLoad: engine.LoadScene(e.name); break;
+        case RecordedEvent::Kind::StoreDelete: store.DeleteKey(e.name); break;
+        case RecordedEvent::Kind::StoreSet:
+          if (auto* n = std::get_if<int>(&e.value)) store.SetInt(e.name, *n);
+          else if (auto* x = std::get_if<float>(&e.value)) store.SetFloat(e.name, *x);
+          else store.SetString(e.name, std::get<std::string>(e.value));
+          break;
         case RecordedEvent::Kind::Input: input.Feed(e.input); break;
         case RecordedEvent::Kind::LowMemory: engine.platform().lowMemory.Emit(); break;
         case RecordedEvent::Kind::AppPause: engine.platform().applicationPause.Emit(e.paused); break;
@@ -141,7 +172,7 @@ float ReplayDriver::BeforeFrame(eng::Engine& engine) {
       }
     }
   }
-  PinRecordedClock(engine, rec_.start.clockStartMicros);
+  PinRecordedClock(engine, rec_.start.clockStartMicros, segmentStart_ + engine.time().realtime);
   return dt_;
 }
 
@@ -167,13 +198,12 @@ std::string EndDifference(const RecordedEnd& a, const RecordedEnd& b) {
   return d;
 }
 
-void PrintReplayEnd(eng::Engine& engine, std::ostream& out) {
-  const auto& t = engine.time();
-  out << fmt::format("replay: {} frames, {:.2f} s of game time\n", t.frameCount, t.time);
+void PrintReplayEnd(const ReplayDriver& replay, eng::Engine& engine, std::ostream& out) {
+  out << fmt::format("replay: {} frames, {:.2f} s of game time\n", replay.frame(), replay.end().gameTime.value_or(0));
   out << fmt::format("level reached: {} (list position {}, scene {})\n", Preferences::CurrentLevelNumberInfinite(),
-                     Preferences::CurrentLevelNumber(), engine.activeSceneName());
+                     Preferences::CurrentLevelNumber(), replay.end().scene.value_or(""));
   out << fmt::format("coins: {}\n", Preferences::CoinsAvailable());
-  out << fmt::format("stored state checksum: {}\n", StoredStateChecksum(engine));
+  out << fmt::format("stored state checksum: {}\n", replay.end().checksum);
 }
 
 }  // namespace player

@@ -26,18 +26,29 @@ class ReplayDriver {
   PlayerOptions StartOptions(const PlayerOptions& options) const;
   // Puts the recorded stores into `dataDir`, which must not hold any yet.
   bool PrepareDataFolder(const std::filesystem::path& dataDir, std::string& error) const;
-  // Before the first scene loads.
+  // Before the first scene of each engine loads (the first, and again after each restart).
   void Begin(eng::Engine& engine);
   // True once the recorded run's last frame has run.
-  bool finished(const eng::Engine& engine) const { return engine.time().frameCount >= rec_.lastFrame; }
+  bool finished() const { return frame_ >= rec_.lastFrame; }
+  // The recorded app closed and started again before the coming frame: the caller ends the
+  // engine after EndEngine() and starts a new one on the same data folder.
+  bool RestartDue() const;
+  void EndEngine(eng::Engine& engine);
   // Feeds what came before the coming frame; returns that frame's time.
   float BeforeFrame(eng::Engine& engine);
+  // How the replay stands after its last frame so far (as RunRecorder::end()).
+  const RecordedEnd& end() const { return end_; }
+  uint64_t frame() const { return frame_; }
 
  private:
   Recording rec_;
-  size_t next_ = 0;
+  size_t next_ = 0;     // the next listed frame
+  size_t nextEvent_ = 0;  // the next event of that frame
+  uint64_t frame_ = 0;  // frames run
   float dt_ = 0;
+  double segmentStart_ = 0;  // real seconds of the run when the current engine started
   FocusPause focus_;
+  RecordedEnd end_;
 };
 
 // A checksum of every stored value of both stores (keys, types and values; not the files'
@@ -48,6 +59,6 @@ RecordedEnd EndOf(eng::Engine& engine);
 // What differs between how a recorded run ended and how its replay did ("" when nothing).
 std::string EndDifference(const RecordedEnd& recorded, const RecordedEnd& replayed);
 // The lines printed at the end of a replay: frames, level reached, coins, checksum.
-void PrintReplayEnd(eng::Engine& engine, std::ostream& out);
+void PrintReplayEnd(const ReplayDriver& replay, eng::Engine& engine, std::ostream& out);
 
 }  // namespace player

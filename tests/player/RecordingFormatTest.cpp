@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "DemoGame.h"
@@ -45,6 +46,13 @@ TEST(RecordingFile, WhatTheWriterWritesReadsBackExactly) {
       {8, RecordedEvent::AppPause(true)},
       {8, RecordedEvent::AdClose()},
       {8, RecordedEvent::AppPause(false)},
+      {8, RecordedEvent::Restart()},
+      {8, RecordedEvent::SceneLoad("Level \"2\"")},
+      {8, RecordedEvent::StoreSet(RecordedEvent::Store::Settings, "coins", 55)},
+      {8, RecordedEvent::StoreSet(RecordedEvent::Store::SharedPrefs, "ratio", 0.1f)},
+      {8, RecordedEvent::StoreSet(RecordedEvent::Store::Settings, "odd", -std::numeric_limits<float>::infinity())},
+      {8, RecordedEvent::StoreSet(RecordedEvent::Store::Settings, "name", std::string("é\n\"x\""))},
+      {8, RecordedEvent::StoreDelete(RecordedEvent::Store::SharedPrefs, "gone")},
   };
   const float dts[] = {1.0f / 60, 1.0f / 60, 0.0123456789f, 0.0123456789f, 0.1f, 0, 1.0f / 60, 1.0f / 60};
   {
@@ -93,6 +101,9 @@ TEST(RecordingFile, WhatTheWriterWritesReadsBackExactly) {
     EXPECT_EQ(read[i].second.focused, events[i].second.focused);
     EXPECT_EQ(read[i].second.minimized, events[i].second.minimized);
     EXPECT_EQ(read[i].second.paused, events[i].second.paused);
+    EXPECT_EQ(read[i].second.store, events[i].second.store);
+    EXPECT_EQ(read[i].second.name, events[i].second.name);
+    EXPECT_TRUE(eng::SameSettingsValue(read[i].second.value, events[i].second.value));
   }
 }
 

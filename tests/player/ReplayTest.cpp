@@ -63,9 +63,7 @@ class WindowStyleRun {
     static const float kTimes[] = {0.016f, 0.0171f, 0.0093f, 0.0332f, 0.0169f};
     for (int i = 0; i < n; ++i) {
       float dt = kTimes[next_++ % 5];
-      recorder_->BeforeFrame(*engine_, dt);
       engine_->RunFrame(dt);
-      recorder_->AfterFrame(*engine_);
     }
   }
   // The window point (origin top-left) over an object.
@@ -251,12 +249,9 @@ TEST(Replay, AReplayedWinReachesTheEndScreenAtTheSameFrame) {
     cfg.count = 1;
     scenes::Autopilot pilot(h.engine(), cfg);
     recordedFrame = EndScreenFrame(h.engine(), [&] {
-      if (h->time().frameCount > 0) recorder->AfterFrame(h.engine());
       pilot.BeforeFrame();
-      recorder->BeforeFrame(h.engine(), 1.0f / 60);
       return 1.0f / 60;
     }, 600);
-    recorder->AfterFrame(h.engine());
     ASSERT_GT(recordedFrame, 0u);
     ASSERT_TRUE(recorder->Finish(error)) << error;
   }
@@ -274,7 +269,7 @@ TEST(Replay, AReplayedWinReachesTheEndScreenAtTheSameFrame) {
   replay.Begin(h.engine());
   h.Load(game.firstScene);
   EXPECT_EQ(EndScreenFrame(h.engine(), [&] { return replay.BeforeFrame(h.engine()); }, recordedFrame), recordedFrame);
-  EXPECT_TRUE(replay.finished(h.engine()));
+  EXPECT_TRUE(replay.finished());
 }
 
 // Without the recorded inputs the same start does not win: the replay really is fed.
@@ -354,6 +349,65 @@ TEST(Replay, AnAdThePlayerClosedIsClosedAgainOnReplay) {
   withoutClose.replace(close, std::string(R"(["adclose"])").size(), R"(["lowmem"])");
   EXPECT_EQ(replay(withoutClose, said), 1) << said;
   EXPECT_NE(said.find("the replay went another way than the recorded run"), std::string::npos) << said;
+}
+
+}  // namespace
+
+namespace {
+
+// What reaches the game from outside its frames and not as input (a stored value written
+// by a dialog or by the autopilot skipping a level, a scene it loads) and an app restart on
+// the same folder are in the recording, and the replay ends as the recorded run did.
+TEST(Replay, OutsideWritesSceneLoadsAndRestartsAreReplayed) {
+  testing_support::TempDir dir;
+  auto game = demo::Game();
+  auto file = dir.path() / "restart.jsonl";
+  std::string error;
+  auto recorder = player::RunRecorder::Open(file, error);
+  ASSERT_TRUE(recorder) << error;
+  player::PlayerOptions o;
+  o.seed = 4;
+  auto start = [&] {
+    eng::EngineConfig cfg;
+    cfg.dataDir = dir.path() / "data";
+    cfg.seed = o.seed;
+    auto engine = std::make_unique<eng::Engine>(cfg);
+    game.registerScenes(*engine);
+    recorder->Begin(*engine, o);
+    engine->LoadSceneImmediately(game.firstScene);
+    return engine;
+  };
+  auto engine = start();
+  engine->Advance(1);
+  ASSERT_EQ(engine->activeSceneName(), "DemoTap");
+  engine->settings().SetInt("coinsAvailable", 77);
+  engine->sharedPreferences().SetString("IABTCF_PurposeConsents", "1010");
+  engine->LoadScene("DemoDrag");
+  engine->Advance(0.5f);
+  engine->settings().SetInt("currentLevelKey", 2);
+  engine->sharedPreferences().DeleteKey("IABTCF_PurposeConsents");
+  engine->Advance(0.5f);
+  engine.reset();  // the app closes and starts again
+  engine = start();
+  engine->Advance(1.2f);
+  ASSERT_EQ(engine->activeSceneName(), "DemoDrag");  // from the stored level
+  ASSERT_TRUE(recorder->Finish(error)) << error;
+  std::string recordedSum = recorder->end().checksum;
+  engine.reset();
+
+  std::stringstream text;
+  text << std::ifstream(file).rdbuf();
+  for (const char* kind : {R"(["restart"])", R"(["load","DemoDrag"])", R"(["seti","settings","coinsAvailable",77])",
+                           R"(["del","shared_prefs","IABTCF_PurposeConsents"])"})
+    EXPECT_NE(text.str().find(kind), std::string::npos) << kind;
+
+  player::PlayerOptions r;
+  r.replay = file.string();
+  std::ostringstream out, err;
+  EXPECT_EQ(player::RunPlayer(r, game, out, err), 0) << out.str() << err.str();
+  EXPECT_EQ(Field(out.str(), "coins"), "77");
+  EXPECT_EQ(Field(out.str(), "stored state checksum"), recordedSum);
+  EXPECT_NE(out.str().find("scene DemoDrag"), std::string::npos) << out.str();
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ class Engine {
   // Replaces the running scene now (start-up and tests, outside a frame).
   void LoadSceneImmediately(const std::string& name);
   bool sceneLoadPending() const { return !pendingScene_.empty(); }
+  const std::string& pendingSceneName() const { return pendingScene_; }
   Scene* activeScene() const { return activeScene_.get(); }
   std::string activeSceneName() const { return activeScene_ ? activeScene_->name() : std::string(); }
   Scene& persistentScene() { return *persistent_; }
