@@ -244,7 +244,7 @@ int RunHeadless(const PlayerOptions& o, const GameSetup& game, const std::filesy
   }
   if (tape.replay) {
     PrintReplayEnd(*tape.replay, *engine, out);
-    std::string differs = EndDifference(tape.replay->recording().end, tape.replay->end());
+    std::string differs = EndDifference(tape.replay->recording().end, EndOf(*engine));
     if (tape.replay->finished() && !differs.empty()) {
       err << "outwit: the replay went another way than the recorded run: " << differs << "\n";
       return 1;

@@ -17,7 +17,7 @@ std::unique_ptr<RecordingWriter> RecordingWriter::Open(const std::filesystem::pa
 }
 
 RecordingWriter::RecordingWriter(std::FILE* file) : file_(file) {
-  pending_.reserve(kEntriesPerHandOff);
+  pending_.reserve(kFramesPerHandOff * 4);
   thread_ = std::thread([this] { WriterLoop(); });
 }
 
@@ -48,16 +48,16 @@ void RecordingWriter::Frame(uint64_t frame, float dt) {
 void RecordingWriter::HandOff() {
   {
     std::lock_guard lock(mutex_);
-    if (queue_.empty()) {
-      queue_.swap(pending_);
+    queue_.push_back(std::move(pending_));
+    if (!spares_.empty()) {
+      pending_ = std::move(spares_.back());  // empty, with the room a written batch had
+      spares_.pop_back();
     } else {
-      queue_.insert(queue_.end(), pending_.begin(), pending_.end());
-      pending_.clear();
+      pending_ = {};
     }
   }
   wake_.notify_one();
   framesPending_ = 0;
-  if (pending_.capacity() < kEntriesPerHandOff) pending_.reserve(kEntriesPerHandOff);
 }
 
 bool RecordingWriter::Finish(uint64_t lastFrame, const RecordedEnd& end, std::string& error) {
@@ -82,7 +82,7 @@ bool RecordingWriter::Finish(uint64_t lastFrame, const RecordedEnd& end, std::st
 }
 
 void RecordingWriter::WriterLoop() {
-  std::vector<Entry> batch;
+  std::vector<std::vector<Entry>> batches;
   for (;;) {
     std::string start;
     bool stop = false;
@@ -92,14 +92,22 @@ void RecordingWriter::WriterLoop() {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [&] { return stop_ || !queue_.empty() || !startLine_.empty(); });
       start.swap(startLine_);
-      batch.swap(queue_);
+      batches.swap(queue_);
       stop = stop_;
       last = lastFrame_;
       end = end_;
     }
     if (!start.empty()) Write(start);
-    WriteEntries(batch);
-    batch.clear();
+    for (auto& batch : batches) {
+      WriteEntries(batch);
+      batch.clear();
+    }
+    {
+      std::lock_guard lock(mutex_);
+      for (auto& batch : batches)
+        if (spares_.size() < 4) spares_.push_back(std::move(batch));
+    }
+    batches.clear();
     if (stop) {
       Write(FormatEndLine(last, end));
       if (!writeFailed_ && std::fflush(file_) != 0) {

@@ -1,7 +1,8 @@
 #pragma once
 // Writes a recording off the main thread. The game's thread only appends small entries to
 // a buffer and, every few frames, swaps that buffer into a queue under a lock; a writer
-// thread turns them into lines and writes them. So the frame never waits on the disk.
+// thread turns them into lines and writes them. So the frame never waits on the disk. The
+// buffers go back and forth, so the game's thread does not allocate once they have grown.
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
@@ -57,7 +58,8 @@ class RecordingWriter {
 
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::vector<Entry> queue_;  // guarded by mutex_
+  std::vector<std::vector<Entry>> queue_;   // guarded by mutex_: batches not yet written
+  std::vector<std::vector<Entry>> spares_;  // guarded by mutex_: written batches' buffers, for reuse
   bool stop_ = false;         // guarded by mutex_
   std::string startLine_;     // guarded by mutex_ until written
   uint64_t lastFrame_ = 0;    // guarded by mutex_

@@ -122,8 +122,6 @@ void ReplayDriver::Begin(eng::Engine& engine) {
   Preferences::isPause = false;
   Preferences::iskeyboardInput = true;
   focus_ = FocusPause();
-  end_ = EndOf(engine);
-  SetFrameHooks(engine, {}, [this, &engine] { end_ = EndOf(engine); }, {});
 }
 
 bool ReplayDriver::RestartDue() const {
@@ -134,7 +132,6 @@ bool ReplayDriver::RestartDue() const {
 
 void ReplayDriver::EndEngine(eng::Engine& engine) {
   segmentStart_ += engine.time().realtime;
-  SetFrameHooks(engine, {}, {}, {});
   if (RestartDue()) ++nextEvent_;
 }
 
@@ -199,11 +196,11 @@ std::string EndDifference(const RecordedEnd& a, const RecordedEnd& b) {
 }
 
 void PrintReplayEnd(const ReplayDriver& replay, eng::Engine& engine, std::ostream& out) {
-  out << fmt::format("replay: {} frames, {:.2f} s of game time\n", replay.frame(), replay.end().gameTime.value_or(0));
+  out << fmt::format("replay: {} frames, {:.2f} s of game time\n", replay.frame(), engine.time().time);
   out << fmt::format("level reached: {} (list position {}, scene {})\n", Preferences::CurrentLevelNumberInfinite(),
-                     Preferences::CurrentLevelNumber(), replay.end().scene.value_or(""));
+                     Preferences::CurrentLevelNumber(), engine.activeSceneName());
   out << fmt::format("coins: {}\n", Preferences::CoinsAvailable());
-  out << fmt::format("stored state checksum: {}\n", replay.end().checksum);
+  out << fmt::format("stored state checksum: {}\n", StoredStateChecksum(engine));
 }
 
 }  // namespace player

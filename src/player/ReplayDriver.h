@@ -36,8 +36,6 @@ class ReplayDriver {
   void EndEngine(eng::Engine& engine);
   // Feeds what came before the coming frame; returns that frame's time.
   float BeforeFrame(eng::Engine& engine);
-  // How the replay stands after its last frame so far (as RunRecorder::end()).
-  const RecordedEnd& end() const { return end_; }
   uint64_t frame() const { return frame_; }
 
  private:
@@ -48,7 +46,6 @@ class ReplayDriver {
   float dt_ = 0;
   double segmentStart_ = 0;  // real seconds of the run when the current engine started
   FocusPause focus_;
-  RecordedEnd end_;
 };
 
 // A checksum of every stored value of both stores (keys, types and values; not the files'

@@ -62,7 +62,6 @@ void RunRecorder::Begin(eng::Engine& engine, const PlayerOptions& options) {
   inFrame_ = adShowing_ = false;
   settingsSeen_ = engine.settings().values();
   prefsSeen_ = engine.sharedPreferences().values();
-  end_ = EndOf(engine);
   PinRecordedClock(engine, clockStart_, segmentStart_);
 
   engine.system<eng::InputSystem>().SetFeedObserver([this](const eng::RawInput& in) { Between(RecordedEvent::Of(in)); });
@@ -71,7 +70,9 @@ void RunRecorder::Begin(eng::Engine& engine, const PlayerOptions& options) {
   SetFrameHooks(
       engine, [this] { FrameStarts(); }, [this] { FrameEnds(); },
       [this] {
-        // Its observers and hooks go with it.
+        // The engine is going away under us (a driver that ends its engines itself): its
+        // state now is the best end there is. Its observers and hooks go with it.
+        if (engine_) end_ = EndOf(*engine_);
         engine_ = nullptr;
       });
 }
@@ -123,7 +124,6 @@ void RunRecorder::FrameEnds() {
   elapsed_ = segmentStart_ + engine.time().realtime;
   if (engine.settings().dirty()) settingsSeen_ = engine.settings().values();
   if (engine.sharedPreferences().dirty()) prefsSeen_ = engine.sharedPreferences().values();
-  end_ = EndOf(engine);
 }
 
 void RunRecorder::Focus(const FocusPause& focus) {
@@ -145,6 +145,7 @@ void RunRecorder::Detach() {
 }
 
 bool RunRecorder::Finish(std::string& error) {
+  if (engine_) end_ = EndOf(*engine_);
   Detach();
   return writer_->Finish(frame_, end_, error);
 }

@@ -30,7 +30,7 @@ class RunRecorder {
   // Stops listening and closes the file. False with `error` when it could not be written.
   bool Finish(std::string& error);
   uint64_t framesRecorded() const { return frame_; }
-  // How the run ended (the stored state's checksum, game time, scene) after its last frame.
+  // How the run ended (the stored state's checksum, game time, scene), known once finished.
   const RecordedEnd& end() const { return end_; }
 
  private:
