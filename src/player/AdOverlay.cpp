@@ -56,6 +56,8 @@ void AdOverlay::Paint(Painter& p) {
 void AdOverlay::PaintBanner(Painter& p, const svc::BannerSlot& slot) {
   eng::Rect a = AreaOf(slot);
   bool large = slot.size.height > svc::AdSize::Banner().height;
+  // A thin frame, so the ad reads as a panel over a light scene too.
+  p.FillRoundedRect({a.x - 4, a.y - 4, a.width + 8, a.height + 8}, large ? 28 : 16, eng::Color::Hex(0xb9bfcc));
   p.FillRoundedRect(a, large ? 24 : 12, kStrip);
   float tag = large ? 56 : 44;
   AdTag(p, {a.x + 14, a.y + 12, tag * 1.6f, tag});

@@ -12,6 +12,7 @@
 #include "player/InputTranslator.h"
 #include "services/ServiceHub.h"
 #include "services/ads/AdNetworkClient.h"
+#include "services/ads/MediationClient.h"
 #include "support/Harness.h"
 
 namespace {
@@ -127,6 +128,37 @@ TEST(AdOverlay, TheRewardedCountdownAndTheBannerAreDrawn) {
   EXPECT_TRUE(hub.screen().fullScreenShowing());
   EXPECT_GT(hub.screen().RewardSecondsLeft(), 0);
   EXPECT_TRUE(hub.screen().CanClose()) << "a rewarded ad can be left at any time, without its reward";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AdOverlay, TheMediumRectangleIsAPanelOverTheMiddleOfTheGame) {
+  test_pixels::OffscreenDrawing d;
+  if (!d.Open()) GTEST_SKIP() << d.error;
+  Harness h;
+  auto& hub = svc::ServiceHub::Of(h.engine());
+  auto& m = hub.mediation();
+  m.InitializeSdk();
+  h.Advance(1);
+  m.CreateMRec("m", svc::AdPosition::Center);
+  m.ShowMRec("m");
+  h.Advance(2);
+  auto shown = hub.screen().VisibleBanners();
+  ASSERT_EQ(shown.size(), 1u);
+  auto area = player::AdOverlay::AreaOf(*shown[0]);
+  EXPECT_FLOAT_EQ(area.width, 300 * player::kAdPointScale);
+  EXPECT_FLOAT_EQ(area.height, 250 * player::kAdPointScale);
+  EXPECT_NEAR(area.y + area.height / 2, player::kLogicalHeight / 2, 1);
+  EXPECT_EQ(hub.screen().BannerInset(svc::AdPosition::Bottom), 0) << "no strip is kept for it";
+  player::AdOverlay overlay(hub.screen());
+  d.painter->BeginFrame(eng::Color::White());
+  d.painter->ClipToCanvas(false);
+  overlay.Paint(*d.painter);
+  std::string error;
+  if (const char* dir = std::getenv("OUTWIT_SHOTS")) d.video->SavePng(std::string(dir) + "/mrec.png", error);
+  d.painter->EndFrame();
 }
 
 }  // namespace
