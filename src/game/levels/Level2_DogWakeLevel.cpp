@@ -72,6 +72,7 @@ void Level2_DogWakeLevel::HitFootBall() {
   auto* ball = footBall.get();
   auto* ani = footBallAni.get();
   if (!ball || !ani) return;
+  eng::Tweens::Kill(ball->transform());  // no glide home: it flies at the dog
   eng::Tweens::Move(ball->transform(), ani->transform().position(), kHitTime)
       .SetEase(eng::Ease::Linear)
       .OnComplete([this] {
@@ -86,6 +87,7 @@ void Level2_DogWakeLevel::HitHorn() {
   auto* blower = horn.get();
   auto* ani = hornAni.get();
   if (!blower || !ani) return;
+  eng::Tweens::Kill(blower->transform());
   eng::Tweens::Move(blower->transform(), ani->transform().position(), kHitTime)
       .SetEase(eng::Ease::Linear)
       .OnComplete([this] {

@@ -35,6 +35,7 @@ void Level73_DrinkSoup::SoupToGirl() {
   bowl->is_dragable = false;
   if (girlAfter && girlAfter->activeInHierarchy()) {
     bowl->is_allowed_to_return = false;
+    eng::Tweens::Kill(bowl->transform());  // it goes to her, not home
     if (target) eng::Tweens::Move(bowl->transform(), target->transform().position(), kToGirl);
     eng::Tweens::Rotate(bowl->transform(), {0, 0, kTiltAngle}, kTilt, eng::RotateMode::Fast)
         .SetDelay(kTiltDelay)

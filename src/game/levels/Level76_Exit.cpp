@@ -48,6 +48,7 @@ void Level76_Exit::BucketOnFire() {
   if (extinguishing) return;  // one pour per scene
   extinguishing = true;
   Lock(bucket.get());
+  if (bucket) eng::Tweens::Kill(bucket->transform());  // it stays at the fire, no glide home
   StartRoutine(FireExtinguish());
 }
 

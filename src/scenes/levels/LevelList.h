@@ -12,6 +12,9 @@
   LEVEL(Level9_HusbandFind)       \
   LEVEL(Level10)                  \
   LEVEL(Level11)                  \
+  LEVEL(Level15_BoatCross)        \
+  LEVEL(Level17_DinosaurBall)     \
+  LEVEL(Level19_FireBurn)         \
   LEVEL(Level18_Blossom)          \
   LEVEL(Level22_WatermelonRed)    \
   LEVEL(Level26_GreenBall)        \
@@ -30,6 +33,7 @@
   LEVEL(Level63_Clue)             \
   LEVEL(Level67_TurnOnTv)         \
   LEVEL(Level72_StopLeak)         \
+  LEVEL(Level76_Exit)             \
   LEVEL(Level77_Hexagon)          \
   /* end of the list */
 
