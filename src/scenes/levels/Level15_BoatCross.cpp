@@ -156,7 +156,7 @@ SceneEntry Level15_BoatCrossEntry() {
   return {kName,
           Build,
           {SolveStep::DragToPoint("Cloud0", {-1.7f, 0.5f, 0}), SolveStep::DragToPoint("Cloud1", {0.0f, 0.4f, 0}),
-           SolveStep::DragToPoint("Cloud2", {1.7f, 0.5f, 0}), SolveStep::WaitSeconds(0.5f)},
+           SolveStep::DragToPoint("Cloud2", {1.7f, 0.5f, 0}), SolveStep::WaitSeconds(3.0f)},
           kHint};
 }
 

@@ -74,7 +74,7 @@ void Build(eng::Engine& engine) {
   auto hud = BuildHud<Level19_FireBurnSounds>(
       engine, {.question = kQuestion, .hint = kHint, .background = eng::Color::Hex(0xf2e6d0)});
   auto& sounds = hud.Sounds();
-  sounds.fireBurn = hud.Loop("fire_crackle", 0.8f);
+  sounds.fireBurn = hud.Loop("fire_crackle", 0.55f);
   sounds.fireExtinguish = hud.Once("extinguish");
   sounds.tapSpin = hud.Once("knob_spin");
 

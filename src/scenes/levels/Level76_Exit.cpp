@@ -51,7 +51,7 @@ void Build(eng::Engine& engine) {
       engine, {.question = kQuestion, .hint = kHint, .background = eng::Color::Hex(0xe9dcc9)});
   auto& sounds = hud.Sounds();
   sounds.boyYes = hud.Once("yes_boy");
-  sounds.fire = hud.Loop("fire_crackle", 0.8f);
+  sounds.fire = hud.Loop("fire_crackle", 0.55f);
   sounds.snake = hud.Once("snake_hiss");
   sounds.waterOnFire = hud.Once("extinguish");
 
