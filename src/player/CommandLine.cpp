@@ -95,7 +95,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
   app.add_flag("--reset", o.reset, "delete the stored settings first");
   app.add_option("--memory-mb", o.memoryMB, "pretend the device has N MB of memory")->check(WholeAbove0());
   app.add_option("--seed", o.seed, "seed of the game's random generator (0 to 2^64-1)")->check(Seed());
-  app.add_flag("--events", o.events, "print the event log and exit");
+  auto* events = app.add_flag("--events", o.events, "print the event log readably (time, channel, event, parameters) and exit");
+  app.add_flag("--json", o.json, "with --events: print the log as stored, one JSON object a line")->needs(events);
+  app.add_option("--remote-config", o.remoteConfig,
+                 "serve the remote values of this JSON file (see README); a file that cannot be used is said on "
+                 "stderr and the defaults stay");
   app.add_option("--ads", o.ads, "how the simulated ad services behave: " + svc::ServiceProfile::Describe())
       ->check(AdsProfileName());
   app.add_option("--font", o.fontPath, "text font file (TrueType)");
@@ -108,7 +112,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
                                 "play a recording back headless and print the level, coins and stored-state checksum");
   record->excludes(replay);
   // The recording holds the start these would change.
-  for (const char* startFlag : {"--autoplay", "--levels", "--level", "--reset", "--memory-mb", "--seed", "--events", "--ads"})
+  for (const char* startFlag : {"--autoplay", "--levels", "--level", "--reset", "--memory-mb", "--seed", "--events", "--ads", "--remote-config"})
     replay->excludes(app.get_option(startFlag));
 
   std::vector<std::string> rest(args.size() > 1 ? args.begin() + 1 : args.end(), args.end());

@@ -20,6 +20,8 @@ struct PlayerOptions {
   std::optional<int> memoryMB;
   uint64_t seed = 1;
   bool events = false;
+  bool json = false;             // with --events: print the log as stored, one JSON object a line
+  std::string remoteConfig;      // JSON file of the simulated remote-config server, empty: its defaults
   std::string record;            // write a recording of the run to this file, empty: none
   std::string replay;            // play this recording back headless, empty: none
   bool atGiven = false;          // --at was on the command line

@@ -14,6 +14,7 @@
 #include "player/AdOverlay.h"
 #include "player/AppLifecycle.h"
 #include "player/DataFolder.h"
+#include "player/EventLines.h"
 #include "player/FocusPause.h"
 #include "player/FontLibrary.h"
 #include "player/InputTranslator.h"
@@ -75,7 +76,7 @@ struct Drawing {
   }
 };
 
-int PrintEvents(const std::filesystem::path& dir, std::ostream& out, std::ostream& err) {
+int PrintEvents(const std::filesystem::path& dir, bool asStored, std::ostream& out, std::ostream& err) {
   auto file = dir / kEventLogFile;
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) {
@@ -88,11 +89,23 @@ int PrintEvents(const std::filesystem::path& dir, std::ostream& out, std::ostrea
     err << "outwit: " << error << "\n";
     return 1;
   }
-  for (auto& e : log.events) out << e.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+  for (auto& e : log.events)
+    out << (asStored ? e.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) : FormatEventLine(e)) << "\n";
   // Problems with the player's own files are always said.
   if (log.badLines) err << "outwit: skipped " << log.badLines << " unreadable line(s) of " << file.string() << "\n";
   if (log.tornLastLine) err << "outwit: skipped the unfinished last line of " << file.string() << "\n";
   return 0;
+}
+
+// The telemetry services serving the values of a remote-config file. A file that cannot be
+// used is said on stderr and the server answers with an error: the defaults stay.
+svc::TelemetryProfile RemoteConfigProfile(const std::string& file, std::ostream& problems) {
+  std::string error;
+  if (auto profile = svc::LoadRemoteConfigFile(file, error)) return *profile;
+  problems << "outwit: remote config " << file << ": " << error << "; the remote values keep their defaults\n";
+  svc::TelemetryProfile unusable;
+  unusable.fetch = svc::FetchOutcome::Error;
+  return unusable;
 }
 
 // A recording, or a replay of one, that the run feeds or is fed by.
@@ -122,6 +135,7 @@ std::unique_ptr<eng::Engine> StartEngine(const PlayerOptions& o, const GameSetup
   p.safeArea = {0, 0, kLogicalWidth, kLogicalHeight};
   if (o.memoryMB) p.systemMemoryMB = *o.memoryMB;
   if (auto profile = svc::ServiceProfile::Named(o.ads, o.seed)) svc::ServiceHub::Of(*engine).SetAdsProfile(*profile);
+  if (!o.remoteConfig.empty()) svc::ServiceHub::Of(*engine).SetTelemetryProfile(RemoteConfigProfile(o.remoteConfig, problems));
   if (o.level) {
     engine->settings().SetInt("currentLevelKey", *o.level);
     // The label shows the level number the player has reached, which never runs behind the
@@ -416,7 +430,7 @@ int RunPlayer(const PlayerOptions& options, const GameSetup& game, std::ostream&
     err << "outwit: " << folder.error << "\n";
     return 1;
   }
-  if (options.events) return PrintEvents(folder.path, out, err);
+  if (options.events) return PrintEvents(folder.path, options.json, out, err);
   PlayerOptions o = options;
   std::unique_ptr<RunRecorder> recorder;
   if (!o.record.empty()) {

@@ -4,6 +4,7 @@
 #include "game/framework/BGSound.h"
 #include "game/framework/Splash.h"
 #include "scenes/AdObjects.h"
+#include "scenes/TelemetryObjects.h"
 #include "scenes/GameArt.h"
 #include "scenes/Hud.h"
 #include "scenes/sounds/GameSounds.h"
@@ -76,6 +77,7 @@ void BuildSplash(eng::Engine& engine, LevelDatabaseRef levels) {
 void BuildFirstScene(eng::Engine& engine, LevelDatabaseRef levels) {
   art::MakeCamera(engine);
   BuildMusic(engine);
+  BuildTelemetryObjects(engine);
   BuildAdObjects(engine);
   BuildSplash(engine, std::move(levels));
 }

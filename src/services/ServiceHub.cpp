@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "services/ads/SimulatedAdNetwork.h"
 #include "services/ads/SimulatedMediation.h"
+#include "services/telemetry/SimulatedConfigAnalytics.h"
+#include "services/telemetry/SimulatedReporting.h"
 
 namespace svc {
 
@@ -14,6 +16,7 @@ ServiceHub::ServiceHub(eng::Engine& engine)
                                                                   : engine.dataDir() / kEventLogFile)),
       screen_(engine) {
   SetAdsProfile(adsProfile_);
+  SetTelemetryProfile(telemetryProfile_);
 }
 
 ServiceHub::~ServiceHub() {
@@ -34,6 +37,19 @@ void ServiceHub::SetAdsProfiles(ServiceProfile network, ServiceProfile mediation
   adNetwork_ = std::make_unique<SimulatedAdNetwork>(*this, adsProfile_);
   mediation_ = std::make_unique<SimulatedMediation>(*this, mediationProfile_);
 }
+
+void ServiceHub::SetTelemetryProfile(TelemetryProfile profile) {
+  telemetryProfile_ = std::move(profile);
+  configAnalytics_ = std::make_unique<SimulatedConfigAnalytics>(*this, telemetryProfile_);
+  progressionAnalytics_ = std::make_unique<SimulatedProgressionAnalytics>(*this, telemetryProfile_);
+  appMetrics_ = std::make_unique<SimulatedAppMetrics>(*this, telemetryProfile_);
+  attribution_ = std::make_unique<SimulatedAttribution>(*this, telemetryProfile_);
+}
+
+ConfigAnalyticsClient& ServiceHub::configAnalytics() { return *configAnalytics_; }
+ProgressionAnalyticsClient& ServiceHub::progressionAnalytics() { return *progressionAnalytics_; }
+AppMetricsClient& ServiceHub::appMetrics() { return *appMetrics_; }
+AttributionClient& ServiceHub::attribution() { return *attribution_; }
 
 AdNetworkClient& ServiceHub::adNetwork() { return *adNetwork_; }
 MediationClient& ServiceHub::mediation() { return *mediation_; }

@@ -21,6 +21,7 @@
 #include "services/ServiceProfile.h"
 #include "services/ServiceWorker.h"
 #include "services/ads/AdScreen.h"
+#include "services/telemetry/TelemetryProfile.h"
 
 namespace eng {
 class Engine;
@@ -32,6 +33,14 @@ class AdNetworkClient;
 class MediationClient;
 class SimulatedAdNetwork;
 class SimulatedMediation;
+class ConfigAnalyticsClient;
+class ProgressionAnalyticsClient;
+class AppMetricsClient;
+class AttributionClient;
+class SimulatedConfigAnalytics;
+class SimulatedProgressionAnalytics;
+class SimulatedAppMetrics;
+class SimulatedAttribution;
 
 enum class DeliverOn { Main, Worker };
 
@@ -50,6 +59,16 @@ class ServiceHub : public eng::EngineSystem {
   AdNetworkClient& adNetwork();
   MediationClient& mediation();
   AdScreen& screen() { return screen_; }
+
+  // The telemetry services' behaviour (remote values, fetch outcome). Set it before the
+  // first scene; the four telemetry clients are made anew.
+  void SetTelemetryProfile(TelemetryProfile profile);
+  const TelemetryProfile& telemetryProfile() const { return telemetryProfile_; }
+
+  ConfigAnalyticsClient& configAnalytics();
+  ProgressionAnalyticsClient& progressionAnalytics();
+  AppMetricsClient& appMetrics();
+  AttributionClient& attribution();
 
   EventLog& events() { return *events_; }
   // Appends to the event log, stamped with the game time.
@@ -82,6 +101,11 @@ class ServiceHub : public eng::EngineSystem {
   AdScreen screen_;
   std::unique_ptr<SimulatedAdNetwork> adNetwork_;
   std::unique_ptr<SimulatedMediation> mediation_;
+  TelemetryProfile telemetryProfile_;
+  std::unique_ptr<SimulatedConfigAnalytics> configAnalytics_;
+  std::unique_ptr<SimulatedProgressionAnalytics> progressionAnalytics_;
+  std::unique_ptr<SimulatedAppMetrics> appMetrics_;
+  std::unique_ptr<SimulatedAttribution> attribution_;
   std::vector<Delivery> deliveries_;
   uint64_t deliverySeq_ = 0;
 };

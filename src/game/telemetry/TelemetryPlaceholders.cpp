@@ -1,65 +1,81 @@
 #include "game/telemetry/TelemetryPlaceholders.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Engine.h"
+#include "game/telemetry/AppMetricsReporter.h"
+#include "game/telemetry/FirebaseManager.h"
 #include "services/ServiceHub.h"
+#include "services/telemetry/ConfigAnalyticsClient.h"
+#include "services/telemetry/ReportingClients.h"
 
 namespace telemetry_placeholder {
 
 namespace {
 
-void Record(const char* service, const char* event, nlohmann::json args) {
-  if (auto* e = eng::Engine::Current()) svc::ServiceHub::Of(*e).Record(service, event, std::move(args));
+svc::ServiceHub* Hub() {
+  auto* e = eng::Engine::Current();
+  return e ? &svc::ServiceHub::Of(*e) : nullptr;
 }
 
-nlohmann::json ToJson(const Params& params) {
-  nlohmann::json out = nlohmann::json::array();
+svc::EventParams Typed(const Params& params) {
+  svc::EventParams out;
   for (auto& [key, value] : params) {
-    nlohmann::json v = std::holds_alternative<double>(value) ? nlohmann::json(std::get<double>(value))
-                                                              : nlohmann::json(std::get<std::string>(value));
-    out.push_back({key, v});
+    if (std::holds_alternative<double>(value)) out.emplace_back(key, std::get<double>(value));
+    else out.emplace_back(key, std::get<std::string>(value));
+  }
+  return out;
+}
+
+svc::StringPairs Text(const Params& params) {
+  svc::StringPairs out;
+  for (auto& [key, value] : params) {
+    if (std::holds_alternative<double>(value)) out.emplace_back(key, nlohmann::json(std::get<double>(value)).dump());
+    else out.emplace_back(key, std::get<std::string>(value));
   }
   return out;
 }
 
 }  // namespace
 
-int64_t AdTimer() { return 60; }
-int64_t TargetAdLevel() { return 5; }
-double RevenueMaxValue() { return 0.15; }
-int ImpressionValueForRevenue() { return 20; }
+int64_t AdTimer() { return FirebaseManager::adTimer; }
+int64_t TargetAdLevel() { return FirebaseManager::targetAdLevel; }
+double RevenueMaxValue() { return FirebaseManager::revenue_maxValue; }
+int ImpressionValueForRevenue() { return FirebaseManager::impressionValue_ForRevenue; }
 
-void OnFireBase() { Record("config-analytics", "start", nlohmann::json::object()); }
-void InitializeProgressionAnalytics() { Record("progression-analytics", "initialize", nlohmann::json::object()); }
+void OnFireBase() {
+  if (auto* manager = FirebaseManager::Instance.get()) manager->OnFireBase();
+}
+
+void InitializeProgressionAnalytics() {
+  if (auto* hub = Hub()) hub->progressionAnalytics().Initialize();
+}
+
 void SubscribeProgressionToMediationRevenue() {
-  Record("progression-analytics", "subscribe_ad_revenue", nlohmann::json::object());
+  if (auto* hub = Hub()) hub->progressionAnalytics().SubscribeToMediationRevenue();
 }
 
 void ConfigAnalyticsEvent(const std::string& name, const Params& params) {
-  Record("config-analytics", "log_event", {{"name", name}, {"params", ToJson(params)}});
+  if (auto* hub = Hub()) hub->configAnalytics().LogEvent(name, Typed(params));
 }
 
 void AttributionAdRevenue(const std::string& source, double revenue, const std::string& currency,
                           const std::string& network, const std::string& adUnit, const Params& partnerParams) {
-  nlohmann::json args = {{"source", source}, {"revenue", revenue}, {"currency", currency}};
-  if (!network.empty()) args["network"] = network;
-  if (!adUnit.empty()) args["ad_unit"] = adUnit;
-  args["partner_params"] = ToJson(partnerParams);
-  Record("attribution", "ad_revenue", args);
+  if (auto* hub = Hub())
+    hub->attribution().TrackAdRevenue({source, revenue, currency, network, adUnit, Text(partnerParams)});
 }
 
 void AppMetricsAdRevenue(const std::string& adType, double revenue) {
-  Record("app-metrics", "ad_revenue", {{"ad_type", adType}, {"revenue", revenue}, {"placement", ""}});
+  if (auto* hub = Hub()) hub->appMetrics().ReportAdRevenue(adType, revenue, "");
 }
 
-bool AppMetricsReporterExists() { return true; }
-void AppMetricsReport(const std::string& name) { Record("app-metrics", "report", {{"name", name}}); }
+bool AppMetricsReporterExists() { return static_cast<bool>(AppMetricsReporter::Instance); }
+void AppMetricsReport(const std::string& name) {
+  if (auto* r = AppMetricsReporter::Instance.get()) r->Report(name);
+}
 void AppMetricsReport(const std::string& name, const std::string& key) {
-  Record("app-metrics", "report", {{"name", name}, {"key", key}});
+  if (auto* r = AppMetricsReporter::Instance.get()) r->Report(name, key);
 }
 void AppMetricsReport(const std::string& name, const std::string& key, const std::string& value) {
-  Record("app-metrics", "report", {{"name", name}, {"key", key}, {"value", value}});
+  if (auto* r = AppMetricsReporter::Instance.get()) r->Report(name, key, value);
 }
 
 }  // namespace telemetry_placeholder

@@ -1,8 +1,7 @@
 #pragma once
-// Stand-ins for the telemetry calls the ad code makes, until remote configuration and the
-// analytics vocabulary are built. Each one writes what would be sent to the event log under
-// the service it is meant for, so a run already shows it; the remote values read as their
-// defaults. Replace each body with the real call when its class lands.
+// The telemetry calls the ad code makes, as free functions so the ad code needs no telemetry
+// class: each forwards to FirebaseManager, the app-metrics reporter or a service client.
+// Callers wrap them in svc::CatchAll.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -14,7 +13,7 @@ namespace telemetry_placeholder {
 using Param = std::variant<std::string, double>;
 using Params = std::vector<std::pair<std::string, Param>>;
 
-// Remote values (FirebaseManager statics): their defaults until the fetch is built.
+// Remote values (FirebaseManager statics): their defaults until the fetch has been read.
 int64_t AdTimer();                   // 60
 int64_t TargetAdLevel();             // 5
 double RevenueMaxValue();            // 0.15
