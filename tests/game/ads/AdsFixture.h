@@ -9,6 +9,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/BigBanner.h"
 #include "scenes/AdObjects.h"
+#include "scenes/TelemetryObjects.h"
 #include "services/ServiceHub.h"
 #include "support/Harness.h"
 
@@ -23,12 +24,15 @@ inline svc::ServiceProfile Steady(bool fills = true) {
   return p;
 }
 
-// Loads a scene holding only the ad objects. Settings (device flags) are written first.
+// Loads a scene holding only the ad and telemetry objects. Settings (device flags) are written first.
 inline void Boot(testing_support::Harness& h, const svc::ServiceProfile& network, const svc::ServiceProfile& mediation,
                  int maxAdStop = 0) {
   h->settings().SetInt("MaxAdStop", maxAdStop);
   svc::ServiceHub::Of(h.engine()).SetAdsProfiles(network, mediation);
-  h.Register("AdsScene", [](eng::Engine& e) { scenes::BuildAdObjects(e); });
+  h.Register("AdsScene", [](eng::Engine& e) {
+    scenes::BuildTelemetryObjects(e);
+    scenes::BuildAdObjects(e);
+  });
   h.Load("AdsScene");
 }
 

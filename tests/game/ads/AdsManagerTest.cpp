@@ -21,7 +21,7 @@ TEST(AdsManager, StartUpStepsRunAtTheirSecondsOfGameTime) {
     const char* event;
     double at;
   };
-  const Step steps[] = {{"config-analytics", "start", 1},
+  const Step steps[] = {{"config-analytics", "check_dependencies", 1},
                         {"ad-network", "initialize", 2},
                         {"mediation", "initialize", 3},
                         {"progression-analytics", "initialize", 4},
@@ -37,7 +37,7 @@ TEST(AdsManager, AnApplicationPauseInTheFirstSecondsStopsTheStartUpForGood) {
   h.Advance(1);
   h->platform().applicationPause.Emit(false);
   h.Advance(10);
-  EXPECT_GE(FirstAt(h, "config-analytics", "start"), 0);
+  EXPECT_GE(FirstAt(h, "config-analytics", "check_dependencies"), 0);
   EXPECT_LT(FirstAt(h, "ad-network", "initialize"), 0);
   EXPECT_LT(FirstAt(h, "mediation", "initialize"), 0);
   EXPECT_LT(FirstAt(h, "progression-analytics", "subscribe_ad_revenue"), 0);
