@@ -110,6 +110,9 @@ class Component : public Trackable {
                     std::function<void()> fn);
   void RemovePending(uint64_t id);
   const PendingCall* FindPending(uint64_t id) const;
+  PendingCall* FindPending(uint64_t id) {
+    return const_cast<PendingCall*>(static_cast<const Component*>(this)->FindPending(id));
+  }
   void ForgetRoutine(RoutineState* s);
   friend void detail::ResumeRoutine(RoutineState&);
   friend bool detail::StartChild(RoutineState&, Routine&&);

@@ -447,7 +447,8 @@ void Engine::RunCalls(CallQueue& queue, double now) {
   // Calls asked for in this frame run in a later one, even after 0 s. They are set aside
   // rather than ending the pass, so a repeating call that is still behind time cannot hold
   // back other calls that are due.
-  std::vector<CallEntry> later;
+  std::vector<CallEntry>& later = laterScratch_;  // kept storage: no allocation per frame
+  later.clear();
   while (!queue.empty()) {
     const CallEntry& top = queue.top();
     if (top.due > now) break;
@@ -459,15 +460,21 @@ void Engine::RunCalls(CallQueue& queue, double now) {
     }
     Component* c = e.owner.get();
     if (!c || c->dying_) continue;
-    const Component::PendingCall* p = c->FindPending(e.id);
+    Component::PendingCall* p = c->FindPending(e.id);
     if (!p) continue;  // cancelled
-    std::string name = p->name;
-    std::function<void()> fn = p->fn;
+    // Taken out of the pending entry before the call, which may cancel or add calls; a
+    // one-shot's own name and function move out, as its entry goes anyway.
+    std::string name;
+    std::function<void()> fn;
     if (e.interval > 0) {
+      name = p->name;
+      fn = p->fn;
       e.due += e.interval;
       e.frame = time_.frameCount;
       queue.push(e);
     } else {
+      name = std::move(p->name);
+      fn = std::move(p->fn);
       c->RemovePending(e.id);
     }
     try {

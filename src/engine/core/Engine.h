@@ -234,6 +234,7 @@ class Engine {
   std::vector<Handle<Component>> destroyComponents_;
   bool anyDying_ = false;
 
+  std::vector<CallEntry> laterScratch_;
   CallQueue gameCalls_;
   CallQueue realCalls_;
   uint64_t callSeq_ = 0;
