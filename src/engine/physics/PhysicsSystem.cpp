@@ -173,7 +173,13 @@ void PhysicsSystem::UpdateContacts(std::vector<Event>& exits, std::vector<Event>
 void PhysicsSystem::FixedStep(float) {
   SyncAll();
   broadPhase_->ForNewPairs([this](Collider2D& a, Collider2D& b) { AddCandidate(a, b); });
-  std::vector<Event> exits, enters, stays;
+  // Kept lists, so a step with contacts that stay allocates nothing.
+  std::vector<Event>& exits = exits_;
+  std::vector<Event>& enters = enters_;
+  std::vector<Event>& stays = stays_;
+  exits.clear();
+  enters.clear();
+  stays.clear();
   UpdateContacts(exits, enters, stays);
   // Exits first, so an object moved from one zone to another leaves before it arrives.
   for (const Event& e : exits) Dispatch(e);

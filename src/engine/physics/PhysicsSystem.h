@@ -71,6 +71,7 @@ class PhysicsSystem : public EngineSystem {
     Collider2D* b;
     PairKey key;
   };
+  std::vector<Event> exits_, enters_, stays_;  // this step's notifications
 
   void AddCandidate(Collider2D& a, Collider2D& b);
   void SyncAll();
