@@ -1,5 +1,6 @@
 #include "engine/settings/SettingsFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
