@@ -100,6 +100,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
   app.add_option("--remote-config", o.remoteConfig,
                  "serve the remote values of this JSON file (see README); a file that cannot be used is said on "
                  "stderr and the defaults stay");
+  app.add_option("--monkey", o.monkey,
+                 "headless: play EVENTS random inputs over every level (seeded by --seed), check the game's "
+                 "invariants after every frame, report the findings (status 1 when there are any)")
+      ->check(CLI::Range(uint64_t{1}, std::numeric_limits<uint64_t>::max()).description("EVENTS>0"));
   app.add_option("--ads", o.ads, "how the simulated ad services behave: " + svc::ServiceProfile::Describe())
       ->check(AdsProfileName());
   app.add_option("--font", o.fontPath, "text font file (TrueType)");

@@ -19,6 +19,7 @@ struct PlayerOptions {
   bool reset = false;
   std::optional<int> memoryMB;
   uint64_t seed = 1;
+  std::optional<uint64_t> monkey;  // events of random input to play (headless), with --seed
   bool events = false;
   bool json = false;             // with --events: print the log as stored, one JSON object a line
   std::string remoteConfig;      // JSON file of the simulated remote-config server, empty: its defaults

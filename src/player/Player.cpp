@@ -29,6 +29,7 @@
 #include "player/SoundLengths.h"
 #include "player/Video.h"
 #include "scenes/Autopilot.h"
+#include "scenes/monkey/Monkey.h"
 #include "services/EventLog.h"
 #include "services/ServiceHub.h"
 
@@ -276,6 +277,34 @@ int RunHeadless(const PlayerOptions& o, const GameSetup& game, const std::filesy
   return 0;
 }
 
+int RunMonkey(const PlayerOptions& o, const GameSetup& game, const std::filesystem::path& dataDir, std::ostream& out,
+              std::ostream& err) {
+  if (game.levels.empty()) {
+    err << "outwit: --monkey: the level list is empty\n";
+    return 1;
+  }
+  monkey::MonkeyConfig cfg;
+  cfg.seed = o.seed;
+  cfg.events = *o.monkey;
+  cfg.levels = game.levels;
+  bool first = true;
+  monkey::Monkey m(cfg, [&] {
+    // A restart is a plain start on the same folder: --reset and --level apply once.
+    PlayerOptions start = o;
+    if (!first) {
+      start.reset = false;
+      start.level.reset();
+    }
+    first = false;
+    return StartEngine(start, game, dataDir, false, err);
+  });
+  m.stopRequested = [] { return PendingStopSignal() != 0; };
+  auto report = m.Run();
+  out << report.Describe() << std::flush;
+  if (int signal = PendingStopSignal()) return ExitStatusForSignal(signal);
+  return report.findings.empty() ? 0 : 1;
+}
+
 int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesystem::path& dataDir, Video& video,
                 std::ostream& out, std::ostream& err, RunRecorder* recorder) {
   Drawing drawing;
@@ -441,6 +470,7 @@ int RunPlayer(const PlayerOptions& options, const GameSetup& game, std::ostream&
       return 1;
     }
   }
+  if (o.monkey) return RunMonkey(o, game, folder.path, out, err);
   if (o.headless || !o.screenshot.empty()) return RunHeadless(o, game, folder.path, out, err, {recorder.get(), nullptr});
   std::string error = "no DISPLAY or WAYLAND_DISPLAY is set";
   std::unique_ptr<Video> video;

@@ -37,6 +37,9 @@ void UIManager::OnCreate() {
     return;
   }
   Instance = this;
+  // A new level scene opens with every panel closed: a pause flag left set by a panel open
+  // when the last scene was replaced (a wrong answer's reload) would ignore every drag here.
+  Preferences::isPause = false;
   if (coinBarText) coinBarText->text = std::to_string(Preferences::CoinsAvailable());
   if (levelNumberText) levelNumberText->text = "Level " + std::to_string(Preferences::CurrentLevelNumberInfinite());
   Guarded("EventLevelStart", [] { StaticsForEvents::EventLevelStart(); });

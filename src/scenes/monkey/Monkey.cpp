@@ -1,0 +1,179 @@
+#include "scenes/monkey/Monkey.h"
+
+#include <sstream>
+
+#include "engine/input/InputSystem.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/ui/Button.h"
+#include "game/framework/Preferences.h"
+#include "scenes/Autopilot.h"
+#include "services/ServiceHub.h"
+
+namespace monkey {
+
+namespace {
+constexpr float kStep = 1.0f / 60.0f;
+constexpr float kSolveTimeout = 40;  // game seconds for tidying up, the script and the end screen
+}  // namespace
+
+std::string MonkeyReport::Describe() const {
+  std::ostringstream out;
+  out << "monkey: seed " << seed << ", " << events << " events, " << frames << " frames, " << solves << " solves, "
+      << restarts << " restarts, " << levelsVisited.size() << " levels visited, " << findings.size() << " findings\n";
+  for (auto& f : findings) out << "finding after event " << f.event << " in " << f.scene << ": " << f.what << "\n";
+  return out.str();
+}
+
+Monkey::Monkey(MonkeyConfig config, EngineStarter start)
+    : config_(std::move(config)),
+      start_(std::move(start)),
+      events_(config_.seed, config_.odds),
+      checker_(static_cast<int>(config_.levels.empty() ? scenes::LevelScenes().size() : config_.levels.size())) {
+  if (config_.levels.empty()) config_.levels = scenes::LevelScenes();
+  for (auto& l : config_.levels) levelNames_.insert(l.name);
+  report_.seed = config_.seed;
+}
+
+void Monkey::StartEngine(const eng::SettingsValues* before) {
+  engine_ = start_();
+  aimVersion_ = 0;
+  if (onEngineStarted) onEngineStarted(*engine_);
+  checker_.Start(*engine_, report_.events, before);
+}
+
+void Monkey::Frame(float seconds) {
+  engine_->RunFrame(seconds);
+  ++report_.frames;
+  if (auto name = engine_->activeSceneName(); levelNames_.count(name)) report_.levelsVisited.insert(name);
+  checker_.AfterFrame(*engine_, report_.events);
+}
+
+bool Monkey::RunUntil(const std::function<bool()>& done, float seconds) {
+  const double end = engine_->time().time + seconds;
+  while (!done()) {
+    if (engine_->time().time > end) return false;
+    Frame(kStep);
+  }
+  return true;
+}
+
+Aim Monkey::AimAt() {
+  auto& e = *engine_;
+  if (aimVersion_ != e.hierarchyVersion()) {
+    aimVersion_ = e.hierarchyVersion();
+    aim_.targets.clear();
+    auto add = [&](eng::Object& o) {
+      if (!o.activeInHierarchy()) return;
+      if (!o.GetComponent<eng::Collider2D>() && !o.GetComponent<eng::Button>()) return;
+      if (auto p = scenes::PressPointOf(o)) aim_.targets.push_back(*p);
+    };
+    if (auto* s = e.activeScene()) s->ForEachObject(add);
+    e.persistentScene().ForEachObject(add);
+    aim_.screen = {static_cast<float>(e.platform().screenWidth), static_cast<float>(e.platform().screenHeight)};
+  }
+  aim_.adShowing = svc::ServiceHub::Of(e).screen().fullScreenShowing();
+  return aim_;
+}
+
+void Monkey::LetGo() {
+  auto& input = engine_->system<eng::InputSystem>();
+  input.Feed(eng::RawInput::Mouse(input.mousePosition(), false));
+  for (int finger : {0, 1}) input.Feed(eng::RawInput::TouchUp(finger));
+  events_.ForgetHeldInput();
+}
+
+void Monkey::Restart() {
+  ++report_.restarts;
+  LetGo();
+  Frame(kStep);
+  const eng::SettingsValues before = engine_->settings().values();
+  engine_.reset();
+  // A new process starts with the process-wide flags at their initial values.
+  Preferences::isPause = false;
+  Preferences::iskeyboardInput = true;
+  StartEngine(&before);
+}
+
+// A player stuck after random input would close what is open and try the solution: the
+// level's solve script, played by the autopilot (which also passes the age gate and closes
+// ads). It must reach the end screen and Next.
+void Monkey::Solve() {
+  ++report_.solves;
+  LetGo();
+  Frame(kStep);
+  // Let a verdict, a reload or a scene load that is under way finish.
+  RunUntil([] { return false; }, 1.5f);
+  for (int round = 0; round < 3; ++round) {
+    bool closed = false;
+    auto close = [&](eng::Object& o) {
+      const std::string& n = o.name();
+      if (!closed && o.activeInHierarchy() && n.size() > 8 && n.compare(n.size() - 8, 8, "CloseBtn") == 0) {
+        scenes::ScriptRunner tap(*engine_, {scenes::SolveStep::TapOn(n)});
+        while (!tap.done()) {
+          tap.BeforeFrame();
+          Frame(kStep);
+        }
+        closed = true;
+      }
+    };
+    if (auto* s = engine_->activeScene()) s->ForEachObject(close);
+    if (!closed) break;
+    Frame(kStep);
+  }
+  const std::string level = engine_->activeSceneName();
+  scenes::AutopilotConfig cfg;
+  cfg.levels = config_.levels;
+  cfg.count = 1;
+  scenes::Autopilot pilot(*engine_, cfg);
+  std::string why;
+  pilot.onLevelDone = [&why](const scenes::LevelOutcome& o) {
+    if (!o.solved) why = o.name + ": " + o.why;
+  };
+  const double end = engine_->time().time + kSolveTimeout;
+  while (!pilot.finished() && engine_->time().time < end) {
+    pilot.BeforeFrame();
+    Frame(kStep);
+  }
+  if (!pilot.finished()) why = level + ": the solve did not finish";
+  if (why.empty()) return;
+  if (Preferences::isPause) why += "; the pause flag is set with no panel open";
+  checker_.Add(*engine_, report_.events, "soft-locked: the solve script no longer wins after random input (" + why + ")");
+  // Go on from the next level, as a player who skips would.
+  const int next = engine_->settings().GetInt("currentLevelKey", 1) % static_cast<int>(config_.levels.size()) + 1;
+  engine_->settings().SetInt("currentLevelKey", next);
+  engine_->LoadScene(config_.levels[static_cast<size_t>(next - 1)].name);
+  Frame(kStep);
+}
+
+void Monkey::Play(const MonkeyEvent& e) {
+  switch (e.kind) {
+    case MonkeyEvent::Kind::Input:
+      engine_->system<eng::InputSystem>().Feed(e.input);
+      Frame(e.frameSeconds);
+      return;
+    case MonkeyEvent::Kind::Idle: Frame(e.frameSeconds); return;
+    case MonkeyEvent::Kind::CloseAd: {
+      auto& screen = svc::ServiceHub::Of(*engine_).screen();
+      if (screen.fullScreenShowing() && screen.CanClose()) screen.PressClose();
+      Frame(kStep);
+      return;
+    }
+    case MonkeyEvent::Kind::Solve: Solve(); return;
+    case MonkeyEvent::Kind::RestartApp: Restart(); return;
+  }
+}
+
+MonkeyReport Monkey::Run() {
+  StartEngine(nullptr);
+  while (report_.events < config_.events && !(stopRequested && stopRequested())) {
+    const MonkeyEvent e = events_.Next(AimAt());
+    if (onEvent) onEvent(e, *engine_);
+    ++report_.events;
+    Play(e);
+  }
+  report_.findings = checker_.findings();
+  engine_.reset();
+  return report_;
+}
+
+}  // namespace monkey
