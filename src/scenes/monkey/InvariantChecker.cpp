@@ -23,6 +23,24 @@ bool SameValues(const eng::SettingsValues& a, const eng::SettingsValues& b) {
   return true;
 }
 
+std::string Show(const eng::SettingsValue& v) {
+  if (auto* i = std::get_if<int>(&v)) return std::to_string(*i);
+  if (auto* f = std::get_if<float>(&v)) return std::to_string(*f) + "f";
+  return "\"" + std::get<std::string>(v) + "\"";
+}
+
+// The first key whose value differs ("absent" where one side lacks it).
+std::string FirstDifference(const eng::SettingsValues& a, const eng::SettingsValues& b) {
+  for (auto& [k, v] : a) {
+    auto it = b.find(k);
+    if (it == b.end()) return "\"" + k + "\": " + Show(v) + " against absent";
+    if (!eng::SameSettingsValue(v, it->second)) return "\"" + k + "\": " + Show(v) + " against " + Show(it->second);
+  }
+  for (auto& [k, v] : b)
+    if (!a.count(k)) return "\"" + k + "\": absent against " + Show(v);
+  return "none";
+}
+
 int CoinsPerLevel(eng::Engine& engine) {
   auto* flight = engine.FindFirst<CoinAnimator>(true);
   return flight ? flight->coinsGive : 5;
@@ -46,7 +64,8 @@ void InvariantChecker::Add(eng::Engine& engine, uint64_t event, std::string what
 
 void InvariantChecker::Start(eng::Engine& engine, uint64_t event, const eng::SettingsValues* before) {
   if (before && !SameValues(*before, engine.settings().values()))
-    Add(engine, event, "the stored values did not come back unchanged after a restart");
+    Add(engine, event, "the stored values did not come back unchanged after a restart (" +
+                           FirstDifference(*before, engine.settings().values()) + ")");
   last_ = Read(engine.settings());
   problemsSeen_ = engine.log().problemCount();
   writesSeen_ = engine.settings().writeCount();
@@ -64,7 +83,8 @@ void InvariantChecker::CheckStoreOnDisk(eng::Engine& engine, uint64_t event) {
   if (parsed.outcome != eng::ParsedSettings::Outcome::Ok || !parsed.repairs.empty())
     return Add(engine, event, "the settings file does not parse cleanly: " + parsed.error);
   if (!store.dirty() && !SameValues(parsed.values, store.values()))
-    Add(engine, event, "the settings file differs from what the game holds");
+    Add(engine, event, "the settings file differs from what the game holds (" +
+                           FirstDifference(parsed.values, store.values()) + ")");
 }
 
 void InvariantChecker::AfterFrame(eng::Engine& engine, uint64_t event) {

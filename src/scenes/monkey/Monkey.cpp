@@ -19,8 +19,10 @@ constexpr float kSolveTimeout = 40;  // game seconds for tidying up, the script 
 std::string MonkeyReport::Describe() const {
   std::ostringstream out;
   out << "monkey: seed " << seed << ", " << events << " events, " << frames << " frames, " << solves << " solves, "
-      << restarts << " restarts, " << levelsVisited.size() << " levels visited, " << findings.size() << " findings\n";
+      << restarts << " restarts, " << levelsVisited.size() << " levels visited, " << findings.size() << " findings, "
+      << notes.size() << " notes\n";
   for (auto& f : findings) out << "finding after event " << f.event << " in " << f.scene << ": " << f.what << "\n";
+  for (auto& n : notes) out << "note after event " << n.event << " in " << n.scene << ": " << n.what << "\n";
   return out.str();
 }
 
@@ -121,6 +123,32 @@ void Monkey::Solve() {
     Frame(kStep);
   }
   const std::string level = engine_->activeSceneName();
+  std::string why = PlaySolveScript();
+  if (why.empty()) return;
+  if (Preferences::isPause) why += "; the pause flag is set with no panel open";
+  // Lost: try once more on the level loaded afresh, as a player who restarts would have it.
+  // Winning there means the random input left something a person would undo (a note); losing
+  // there too means the game itself is stuck (a finding).
+  engine_->LoadScene(engine_->activeSceneName());
+  RunUntil([] { return false; }, 1.0f);
+  std::string fresh = PlaySolveScript();
+  if (fresh.empty()) {
+    report_.notes.push_back({report_.events, level, "the solve script lost after random input (" + why +
+                                                        ") and won on the level reloaded"});
+    return;
+  }
+  checker_.Add(*engine_, report_.events,
+               "soft-locked: the solve script no longer wins after random input (" + why + "), nor on the level reloaded (" +
+                   fresh + ")");
+  // Go on from the next level, as a player who skips would.
+  const int next = engine_->settings().GetInt("currentLevelKey", 1) % static_cast<int>(config_.levels.size()) + 1;
+  engine_->settings().SetInt("currentLevelKey", next);
+  engine_->LoadScene(config_.levels[static_cast<size_t>(next - 1)].name);
+  Frame(kStep);
+}
+
+std::string Monkey::PlaySolveScript() {
+  const std::string level = engine_->activeSceneName();
   scenes::AutopilotConfig cfg;
   cfg.levels = config_.levels;
   cfg.count = 1;
@@ -135,14 +163,7 @@ void Monkey::Solve() {
     Frame(kStep);
   }
   if (!pilot.finished()) why = level + ": the solve did not finish";
-  if (why.empty()) return;
-  if (Preferences::isPause) why += "; the pause flag is set with no panel open";
-  checker_.Add(*engine_, report_.events, "soft-locked: the solve script no longer wins after random input (" + why + ")");
-  // Go on from the next level, as a player who skips would.
-  const int next = engine_->settings().GetInt("currentLevelKey", 1) % static_cast<int>(config_.levels.size()) + 1;
-  engine_->settings().SetInt("currentLevelKey", next);
-  engine_->LoadScene(config_.levels[static_cast<size_t>(next - 1)].name);
-  Frame(kStep);
+  return why;
 }
 
 void Monkey::Play(const MonkeyEvent& e) {

@@ -34,7 +34,11 @@ struct MonkeyReport {
   int restarts = 0;
   std::set<std::string> levelsVisited;
   std::vector<Finding> findings;
-  // "monkey: seed 7, 2000 events, ... 0 findings" and one line per finding.
+  // Solve scripts that lost after random input but won on the level reloaded: not a lock (a
+  // counter moved, a shape dropped over the answer: a person sees and undoes it), listed so
+  // that a script or a level can be made sturdier.
+  std::vector<Finding> notes;
+  // "monkey: seed 7, 2000 events, ... 0 findings" and one line per finding and note.
   std::string Describe() const;
 };
 
@@ -60,6 +64,8 @@ class Monkey {
   void Play(const MonkeyEvent& e);
   void LetGo();
   void Solve();
+  // Plays the running level's solve script to its Next; empty when it won, else why not.
+  std::string PlaySolveScript();
   void Restart();
   bool RunUntil(const std::function<bool()>& done, float seconds);
 
