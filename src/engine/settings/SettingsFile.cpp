@@ -68,18 +68,10 @@ bool SyncFolder(const fs::path& dir, std::string& error) {
 
 }  // namespace
 
-// A hard link under a fresh name renamed over the backup (so the old backup stays until the
-// new one is complete), or a copy of `previous`.
+// A copy, never a hard link: a link shares the file's blocks, so a main file damaged or
+// rewritten in place (an editor, a failing disk) would take its backup with it.
 bool UpdateBackup(const fs::path& file, const fs::path& backup, const std::string* previous) {
-  for (int attempt = 0; attempt < 8; ++attempt) {
-    fs::path link = backup.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-    if (::link(file.c_str(), link.c_str()) == 0) {
-      if (::rename(link.c_str(), backup.c_str()) == 0) return true;
-      ::unlink(link.c_str());
-      return false;
-    }
-    if (errno != EEXIST) break;
-  }
+  (void)file;
   if (!previous) return false;
   std::string error;
   fs::path tmp = WriteTemporary(backup, *previous, error);

@@ -20,14 +20,14 @@ struct ReadResult {
 ReadResult Read(const std::filesystem::path& file, size_t limit);
 
 // Replaces `file` with `data`: a fresh temporary file (O_EXCL, never through a link) in the
-// same folder, fsync, then, when `backup` is not empty and `file` holds the last good
-// version, that version becomes `backup` (a hard link, or a copy of `previous` where links
-// are not supported), then the atomic rename and a folder fsync. Empty on success, else why.
+// same folder, fsync, then, when `backup` is not empty, `previous` (the text of the last good
+// version, now at `file`) becomes `backup` (a copy, written the same safe way), then the
+// atomic rename and a folder fsync. Empty on success, else why.
 // `replaced` tells whether `file` holds `data` now (a failed folder sync comes after it).
 std::string ReplaceAtomically(const std::filesystem::path& file, const std::string& data,
                               const std::filesystem::path& backup, const std::string* previous, bool& replaced);
 
-// Makes `backup` the file now at `file` (see above); false when neither way worked.
+// Writes `previous` as `backup` (see above); false when it could not be written.
 bool UpdateBackup(const std::filesystem::path& file, const std::filesystem::path& backup, const std::string* previous);
 
 // Moves `file` to "<file>.corrupt-<n>" with the first free n; returns the new name (empty on failure).

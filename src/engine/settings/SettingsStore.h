@@ -84,7 +84,7 @@ class SettingsStore {
   bool reportedTooBig_ = false;
   // The file on disk is one this store read or wrote as good: it may become the backup.
   bool fileIsGood_ = false;
-  std::string lastWritten_;  // the text now on disk (copied to the backup where links fail)
+  std::string lastWritten_;  // the text now on disk: the next write copies it to the backup
   size_t writes_ = 0;
 };
 

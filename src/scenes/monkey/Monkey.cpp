@@ -50,10 +50,11 @@ void Monkey::Frame(float seconds) {
   checker_.AfterFrame(*engine_, report_.events);
 }
 
+// Bounded by frames, not game time: a level or panel that sets the time scale to 0 stops
+// game time, and a wait on it would never end.
 bool Monkey::RunUntil(const std::function<bool()>& done, float seconds) {
-  const double end = engine_->time().time + seconds;
-  while (!done()) {
-    if (engine_->time().time > end) return false;
+  for (int frames = static_cast<int>(seconds / kStep); !done(); --frames) {
+    if (frames <= 0) return false;
     Frame(kStep);
   }
   return true;
@@ -111,7 +112,7 @@ void Monkey::Solve() {
       const std::string& n = o.name();
       if (!closed && o.activeInHierarchy() && n.size() > 8 && n.compare(n.size() - 8, 8, "CloseBtn") == 0) {
         scenes::ScriptRunner tap(*engine_, {scenes::SolveStep::TapOn(n)});
-        while (!tap.done()) {
+        for (int frames = 0; !tap.done() && frames < 120; ++frames) {
           tap.BeforeFrame();
           Frame(kStep);
         }
@@ -157,8 +158,7 @@ std::string Monkey::PlaySolveScript() {
   pilot.onLevelDone = [&why](const scenes::LevelOutcome& o) {
     if (!o.solved) why = o.name + ": " + o.why;
   };
-  const double end = engine_->time().time + kSolveTimeout;
-  while (!pilot.finished() && engine_->time().time < end) {
+  for (int frames = static_cast<int>(kSolveTimeout / kStep); !pilot.finished() && frames > 0; --frames) {
     pilot.BeforeFrame();
     Frame(kStep);
   }

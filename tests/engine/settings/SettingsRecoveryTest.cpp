@@ -54,6 +54,19 @@ TEST(SettingsRecovery, EachWriteKeepsThePreviousVersionAsTheBackup) {
   EXPECT_TRUE(f.problems.str().empty());
 }
 
+TEST(SettingsRecovery, TheBackupSurvivesTheMainFileDamagedInPlace) {
+  Folder f;
+  {
+    auto s = f.Open();
+    s->SetInt("coinsAvailable", 55);
+    ASSERT_TRUE(s->Flush());
+  }
+  f.Open();  // a start that finds no backup makes one
+  WriteFile(f.file, "overwritten in place");  // same file, same blocks: not a rename
+  EXPECT_EQ(f.Open()->GetInt("coinsAvailable"), 55);
+  EXPECT_TRUE(f.Said("recovered the last good save"));
+}
+
 // A main file that does not parse: the backup's values, the bad file kept aside.
 class BadMainFile : public ::testing::TestWithParam<std::string> {};
 
