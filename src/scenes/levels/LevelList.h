@@ -32,7 +32,9 @@
   LEVEL(Level61_Wanted)           \
   LEVEL(Level63_Clue)             \
   LEVEL(Level67_TurnOnTv)         \
+  LEVEL(Level71_SaveHer)          \
   LEVEL(Level72_StopLeak)         \
+  LEVEL(Level73_DrinkSoup)        \
   LEVEL(Level76_Exit)             \
   LEVEL(Level77_Hexagon)          \
   /* end of the list */

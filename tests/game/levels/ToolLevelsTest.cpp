@@ -6,6 +6,8 @@
 #include "game/levels/Level15_BoatCross.h"
 #include "game/levels/Level17_DinosaurBall.h"
 #include "game/levels/Level19_FireBurn.h"
+#include "game/levels/Level71_SaveHer.h"
+#include "game/levels/Level73_DrinkSoup.h"
 #include "game/levels/Level76_Exit.h"
 #include "game/levels/LevelPlayFixture.h"
 #include "scenes/levels/LevelList.h"
@@ -129,6 +131,65 @@ TEST_F(ToolLevel, ExitBucketPutsOutTheFireStepByStep) {
   EXPECT_FALSE(Shown("BoyBefore"));
   EXPECT_FALSE(TickShown());
   EXPECT_TRUE(h.RunUntil([&] { return TickShown(); }, 2));
+}
+
+TEST_F(ToolLevel, SaveHerDecoysBreakAndJumpHomeAndTheCryingEndsForGood) {
+  Start(scenes::LevelScene("Level71_SaveHer"));  // with its own crying recipe
+  auto& level = Script<Level71_SaveHer>("Level71_SaveHer");
+  auto* sounds = SoundManager::Instance.get();
+  ASSERT_NE(sounds, nullptr);
+  auto crying = [&] {
+    auto it = sounds->loopingSfxSources.find(level.girlCryingClip);
+    return it != sounds->loopingSfxSources.end() && it->second && it->second->isPlaying();
+  };
+  EXPECT_TRUE(h.RunUntil(crying, 1));
+  for (const char* decoy : {"Cape", "Tool"}) {
+    SCOPED_TRACE(decoy);
+    eng::Vec3 home = Pos(decoy);
+    auto before = h.Get(decoy).GetComponent<eng::SpriteRenderer>()->sprite;
+    h.DragTo(h.Get(decoy), h.Get("Eyes"));
+    h.Advance(1.2f);
+    EXPECT_NE(h.Get(decoy).GetComponent<eng::SpriteRenderer>()->sprite, before) << "broken";
+    EXPECT_NEAR(Pos(decoy).x, home.x, 0.02f) << "back home";
+    EXPECT_NEAR(Pos(decoy).y, home.y, 0.02f);
+    h.Drag(h.Get(decoy), {0, 0, 0});
+    h.Advance(0.6f);
+    EXPECT_NEAR(Pos(decoy).y, home.y, 0.02f) << "a broken one no longer moves";
+  }
+  EXPECT_FALSE(TickShown());
+  EXPECT_FALSE(CrossShown());
+  PlaySolveScript();
+  EXPECT_FALSE(crying());
+  h.Advance(2);
+  EXPECT_FALSE(crying()) << "her crying animation loops on, the sound does not come back";
+  EXPECT_TRUE(Shown("GirlHappy"));
+  EXPECT_FALSE(Shown("Girl"));
+  EXPECT_TRUE(h.RunUntil([&] { return TickShown(); }, 1));
+}
+
+TEST_F(ToolLevel, DrinkSoupGivenBeforeSheIsFreedIsWrong) {
+  Start(scenes::Level73_DrinkSoupEntry());
+  h.DragTo(h.Get("Soup"), h.Get("Girl"));
+  EXPECT_TRUE(h.RunUntil([&] { return CrossShown(); }, 1));
+  h.DragTo(h.Get("Hammer"), h.Get("Girl"));  // too late
+  EXPECT_TRUE(h.RunUntil([&] { return !CrossShown() && Shown("Hammer"); }, 2)) << "reloaded";
+  EXPECT_FALSE(Shown("GirlAfter"));
+  EXPECT_EQ(Preferences::CoinsAvailable(), 50);
+}
+
+TEST_F(ToolLevel, DrinkSoupAfterTheVaseIsBrokenWins) {
+  Start(scenes::Level73_DrinkSoupEntry());
+  auto& level = Script<Level73_DrinkSoup>("Level73_DrinkSoup");
+  h.DragTo(h.Get("Hammer"), h.Get("Girl"));
+  h.Advance(0.3f);
+  EXPECT_TRUE(Played(*level.sound, level.sound->vaseHit));
+  EXPECT_TRUE(Shown("GirlAfter"));
+  h.DragTo(h.Get("Soup"), h.Get("Girl"));
+  h.Advance(0.6f);
+  EXPECT_NEAR(Pos("Soup").x, Pos("SoupTarget").x, 0.05f);
+  EXPECT_TRUE(h.RunUntil([&] { return LoopPlaying(*level.sound, level.sound->drink); }, 1.5f));
+  EXPECT_TRUE(h.RunUntil([&] { return TickShown(); }, 1.5f));
+  EXPECT_FALSE(CrossShown());
 }
 
 }  // namespace
