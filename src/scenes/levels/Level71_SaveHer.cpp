@@ -20,12 +20,12 @@ constexpr eng::Vec3 kGirl{-1.2f, -1.0f, 0};
 constexpr eng::Vec3 kEyes{1.2f, 0.5f, 0};
 constexpr int kDarkOrder = 50;
 
-// Sobbing: three falling "huh"s, kept as a loop.
+// Sobbing: three falling "huh"s, kept as a loop; soft, since it plays at full volume under the music.
 eng::AudioClipRef GirlCry() {
   using namespace eng;
   std::vector<MixPart> parts;
   for (int i = 0; i < 3; ++i) {
-    auto sob = Synth::Tone({.wave = Wave::Saw, .seconds = 0.32f, .gain = 0.35f,
+    auto sob = Synth::Tone({.wave = Wave::Saw, .seconds = 0.32f, .gain = 0.16f,
                             .envelope = {.attack = 0.03f, .decay = 0.15f, .sustain = 0.5f, .release = 0.1f},
                             .freqPath = {620, 560, 430},
                             .vibrato = {.hz = 9, .depth = 0.6f},
