@@ -277,11 +277,24 @@ int RunHeadless(const PlayerOptions& o, const GameSetup& game, const std::filesy
   return 0;
 }
 
-int RunMonkey(const PlayerOptions& o, const GameSetup& game, const std::filesystem::path& dataDir, std::ostream& out,
-              std::ostream& err) {
+int RunMonkey(const PlayerOptions& options, const GameSetup& game, const std::filesystem::path& dataDir,
+              std::ostream& out, std::ostream& err, RunRecorder* recorder) {
   if (game.levels.empty()) {
     err << "outwit: --monkey: the level list is empty\n";
     return 1;
+  }
+  // Every monkey run is recorded, so that a finding is replayed by one command.
+  PlayerOptions o = options;
+  std::unique_ptr<RunRecorder> own;
+  if (!recorder) {
+    o.record = (dataDir / ("monkey-seed" + std::to_string(o.seed) + ".jsonl")).string();
+    std::string error;
+    own = RunRecorder::Open(o.record, error);
+    if (!own) {
+      err << "outwit: " << error << "\n";
+      return 1;
+    }
+    recorder = own.get();
   }
   monkey::MonkeyConfig cfg;
   cfg.seed = o.seed;
@@ -296,11 +309,12 @@ int RunMonkey(const PlayerOptions& o, const GameSetup& game, const std::filesyst
       start.level.reset();
     }
     first = false;
-    return StartEngine(start, game, dataDir, false, err);
+    return StartEngine(start, game, dataDir, false, err, {recorder, nullptr});
   });
   m.stopRequested = [] { return PendingStopSignal() != 0; };
   auto report = m.Run();
   out << report.Describe() << std::flush;
+  if (FinishRecording(recorder, out, err, o)) out << "replay it with: outwit --replay " << o.record << std::endl;
   if (int signal = PendingStopSignal()) return ExitStatusForSignal(signal);
   return report.findings.empty() ? 0 : 1;
 }
@@ -470,7 +484,7 @@ int RunPlayer(const PlayerOptions& options, const GameSetup& game, std::ostream&
       return 1;
     }
   }
-  if (o.monkey) return RunMonkey(o, game, folder.path, out, err);
+  if (o.monkey) return RunMonkey(o, game, folder.path, out, err, recorder.get());
   if (o.headless || !o.screenshot.empty()) return RunHeadless(o, game, folder.path, out, err, {recorder.get(), nullptr});
   std::string error = "no DISPLAY or WAYLAND_DISPLAY is set";
   std::unique_ptr<Video> video;

@@ -411,3 +411,29 @@ TEST(Replay, OutsideWritesSceneLoadsAndRestartsAreReplayed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The monkey records every run; its recording, random frame lengths, solves, ad closes and
+// app restarts included, replays to the same end.
+TEST(Replay, AMonkeyRunIsReplayedByOneCommand) {
+  testing_support::TempDir dir;
+  auto game = player::GameSetup::Outwit();
+  player::PlayerOptions o;
+  o.headless = true;
+  o.monkey = 1500;
+  o.seed = 6;  // a run with an app restart in it
+  o.dataDir = dir.path().string();
+  std::ostringstream out, err;
+  player::RunPlayer(o, game, out, err);
+  std::smatch m;
+  std::string said = out.str();
+  ASSERT_TRUE(std::regex_search(said, m, std::regex("replay it with: outwit --replay ([^\n]+)"))) << said << err.str();
+  player::PlayerOptions r;
+  r.replay = m[1];
+  std::ostringstream rout, rerr;
+  EXPECT_EQ(player::RunPlayer(r, game, rout, rerr), 0) << rout.str() << rerr.str();
+  EXPECT_NE(said.find("1 restarts"), std::string::npos) << said;
+}
+
+}  // namespace
