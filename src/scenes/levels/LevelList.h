@@ -7,6 +7,7 @@
 #define OUTWIT_LEVELS(LEVEL)      \
   LEVEL(Level1_DonutLevel)        \
   LEVEL(Level2_DogWakeLevel)      \
+  LEVEL(Level3_FaceMosquitoLevel) \
   LEVEL(Level7_NumberPlus)        \
   LEVEL(Level8_FindPassword)      \
   LEVEL(Level9_HusbandFind)       \
