@@ -18,8 +18,8 @@ using StringPairs = std::vector<std::pair<std::string, std::string>>;
 
 inline nlohmann::json ToJson(const EventParams& params) {
   nlohmann::json out = nlohmann::json::array();
-  for (const auto& [key, value] : params)
-    std::visit([&](const auto& v) { out.push_back({key, v}); }, value);
+  for (const auto& param : params)
+    std::visit([&](const auto& v) { out.push_back({param.first, v}); }, param.second);
   return out;
 }
 
