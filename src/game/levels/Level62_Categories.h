@@ -2,6 +2,7 @@
 // Sort the items into two frames by kind.
 // Its sound set: one play operation per sound and a stop for each sound the level loops.
 #include "game/framework/SoundManager.h"
+#include "game/levels/CategoryLevel.h"
 
 class Level62_CategoriesSound : public SoundManager {
  public:
@@ -13,4 +14,10 @@ class Level62_CategoriesSound : public SoundManager {
 
  protected:
   void OnStart() override;
+};
+
+// The kit's rules unchanged; the scene plays the sound set's drag sound.
+class Level62_Categories : public CategoryLevel {
+ public:
+  eng::Handle<Level62_CategoriesSound> sound;
 };

@@ -8,12 +8,15 @@
   LEVEL(Level1_DonutLevel)        \
   LEVEL(Level2_DogWakeLevel)      \
   LEVEL(Level3_FaceMosquitoLevel) \
+  LEVEL(Level5_RainBow)           \
   LEVEL(Level7_NumberPlus)        \
   LEVEL(Level8_FindPassword)      \
   LEVEL(Level9_HusbandFind)       \
   LEVEL(Level10)                  \
   LEVEL(Level11)                  \
+  LEVEL(Level13_SnowMan)          \
   LEVEL(Level15_BoatCross)        \
+  LEVEL(Level16_SafeCode)         \
   LEVEL(Level17_DinosaurBall)     \
   LEVEL(Level19_FireBurn)         \
   LEVEL(Level18_Blossom)          \
@@ -30,7 +33,9 @@
   LEVEL(Level51_BlackGoat)        \
   LEVEL(Level51_VampireFind)      \
   LEVEL(Level54_WatermelonSlices) \
+  LEVEL(Level60_Categories2)      \
   LEVEL(Level61_Wanted)           \
+  LEVEL(Level62_Categories)       \
   LEVEL(Level63_Clue)             \
   LEVEL(Level67_TurnOnTv)         \
   LEVEL(Level71_SaveHer)          \

@@ -1,0 +1,162 @@
+#include "scenes/levels/TypedAnswerScene.h"
+
+#include <vector>
+
+#include "game/levels/AnswerChecker.h"
+#include "game/levels/KeyboardController.h"
+#include "game/levels/NumKeyBoard.h"
+#include "scenes/LevelScene.h"
+#include "scenes/levels/AnswerChoiceScene.h"
+
+namespace scenes::typed_answer {
+
+namespace {
+
+constexpr const char* kKeyRows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
+constexpr float kKeyGap = 104;              // reference pixels between key centres
+constexpr eng::Vec2 kKeySize{94, 116};
+constexpr float kKeyRowGap = 130;
+// The rows stay above the HUD's hint bar, which takes the presses below about -600.
+constexpr float kKeyboardTopY = -110;
+constexpr float kSlotY = 110;
+constexpr float kPiecesY = 2.2f;            // world units
+constexpr eng::Color kTypedColor = art::kInk;
+constexpr eng::Color kAcceptedColor = art::kGreen;
+
+eng::Button& KeyButton(eng::Object& ui, char key, eng::Vec2 pos, eng::Vec2 size = kKeySize) {
+  return art::MakeButton(ui, std::string("Key_") + key, size, pos, art::kBlue, std::string(1, key), {}, art::kCenter,
+                         60);
+}
+
+}  // namespace
+
+void BuildWordLevel(eng::Engine& engine, const WordRiddle& riddle) {
+  auto hud = BuildHud(engine, {.question = riddle.question, .hint = riddle.hint});
+  auto& ui = *hud.levelUi;
+
+  auto& left = art::EmojiSprite(engine, "LeftPiece", riddle.leftPiece, {-1.45f, kPiecesY, 0}, 1.5f, 10);
+  art::Label(ui, "Plus", {.text = "+", .fontSize = 150, .size = {200, 200}, .pos = {0, art::Pixels(kPiecesY)},
+                          .bold = true});
+  auto& right = art::EmojiSprite(engine, "RightPiece", riddle.rightPiece, {1.45f, kPiecesY, 0}, 1.5f, 10);
+  auto& solution = art::EmojiSprite(engine, "Solution", riddle.solution, {0, kPiecesY, 0}, 2.0f, 12);
+  solution.object().SetActive(false);
+  auto& sparkle = art::EmojiSprite(engine, "Sparkle", "✨", {0.9f, kPiecesY + 0.8f, 0}, 0.9f, 13);
+  sparkle.object().SetActive(false);
+
+  auto& checker = engine.CreateObject(riddle.name).AddComponent<AnswerChecker>();
+  auto& keyboard = engine.CreateObject("Keyboard").AddComponent<KeyboardController>();
+  checker.correctAnswer = riddle.answer;
+  checker.keyboard = &keyboard;
+  checker.finalObj = &solution.object();
+  checker.margeObj = {&left.object(), &right.object()};
+  checker.margeParti = &sparkle.object();
+  // The tick goes where the solution appears.
+  auto* verdict = hud.correct;
+  verdict->correctImage->sprite = verdict->correct;
+  answer_scene::RestoringHudVerdict(verdict->object(), *verdict->correctImage, {300, art::Pixels(kPiecesY) + 150});
+  checker.correctImg = &verdict->correctImage->object();
+
+  // One slot per letter.
+  const float slotGap = std::min(120.0f, 1000.0f / static_cast<float>(riddle.answer.size()));
+  float x = -slotGap * static_cast<float>(riddle.answer.size() - 1) * 0.5f;
+  for (size_t i = 0; i < riddle.answer.size(); ++i, x += slotGap) {
+    auto& slot = art::Panel(ui, "Slot" + std::to_string(i + 1),
+                            {.size = {slotGap - 14, 130}, .pos = {x, kSlotY}, .fill = art::kCard, .radius = 18,
+                             .outline = art::kCardEdge, .outlineWidth = 6, .takesTouches = false});
+    art::Panel(slot, "Underline", {.size = {slotGap - 40, 8}, .pos = {0, -48}, .fill = art::kInkSoft, .radius = 4,
+                                   .takesTouches = false});
+    keyboard.characterTexts.emplace_back(
+        &art::Label(slot, "Letter", {.text = "", .fontSize = 84, .size = {slotGap - 20, 120}, .pos = {0, 4},
+                                     .bold = true}));
+  }
+  keyboard.textColor = kTypedColor;
+  keyboard.correctAnsColor = kAcceptedColor;
+  keyboard.answerChecker = &checker;
+  keyboard.keyTapSound = hud.Clip("tap");
+  keyboard.finalObjSound = hud.Clip("ding");
+
+  eng::Handle<KeyboardController> keys = &keyboard;
+  for (int row = 0; row < 3; ++row) {
+    const std::string letters = kKeyRows[row];
+    float kx = -kKeyGap * static_cast<float>(letters.size() - 1) * 0.5f;
+    for (char letter : letters) {
+      auto& key = KeyButton(ui, letter, {kx, kKeyboardTopY - kKeyRowGap * static_cast<float>(row)});
+      const std::string typed(1, letter);
+      key.onClick.AddListener([keys, typed] {
+        if (keys) keys->TypeCharacter(typed);
+      });
+      kx += kKeyGap;
+    }
+  }
+  // Clear and backspace sit at the two ends of the last row, where a phone keyboard has them.
+  const float editY = kKeyboardTopY - 2 * kKeyRowGap;
+  auto& back = art::MakeButton(ui, "BackspaceBtn", {160, kKeySize.y}, {445, editY}, art::kOrange, "⌫", {},
+                               art::kCenter, 60);
+  auto& clear =
+      art::MakeButton(ui, "ClearBtn", {160, kKeySize.y}, {-445, editY}, art::kRed, "Clear", {}, art::kCenter, 40);
+  back.onClick.AddListener(keyboard, &KeyboardController::Backspace);
+  clear.onClick.AddListener(keyboard, &KeyboardController::ClearAll);
+  // The edit buttons fade in with the first letter; they stay pressable while faded.
+  for (auto* button : {&back, &clear}) {
+    if (auto* face = button->object().GetComponent<eng::Image>()) face->color.a = 0;
+    keyboard.back_Reset_Btn.emplace_back(button);
+  }
+}
+
+SolveScript TypeWord(const std::string& answer) {
+  SolveScript steps;
+  for (char c : answer) steps.push_back(SolveStep::TapOn(std::string("Key_") + c));
+  return steps;
+}
+
+eng::Object& BuildCodeLevel(eng::Engine& engine, const CodeRiddle& riddle) {
+  auto hud = BuildHud(engine, {.question = riddle.question, .hint = riddle.hint});
+  auto& ui = *hud.levelUi;
+  auto& script = engine.CreateObject(riddle.name).AddComponent<NumKeyBoard>();
+  script.correctAnswer = riddle.code;
+  script.ansChecker = hud.correct;
+  script.tapSound = hud.Clip("tap");
+  script.wrongSound = hud.Clip("wrong");
+
+  auto& picture = engine.CreateObject("CodePicture", &ui);
+  auto& display = art::Panel(ui, "Display", {.size = {520, 160}, .pos = {0, 10}, .fill = art::kInk, .radius = 30,
+                                             .takesTouches = false});
+  script.displayText = &art::Label(display, "DisplayText", {.text = "", .fontSize = 110, .size = {480, 150},
+                                                            .pos = {0, 0}, .color = art::kCard, .bold = true});
+  answer_scene::RestoringHudVerdict(hud.correct->object(), *hud.correct->correctImage, {380, 10});
+
+  eng::Handle<NumKeyBoard> level = &script;
+  constexpr const char* kPad[] = {"123", "456", "789"};
+  constexpr eng::Vec2 kPadKey{180, 110};
+  // The last row stays above the HUD's hint bar.
+  constexpr float kPadTopY = -135, kPadRowGap = 125;
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      const char digit = kPad[row][col];
+      auto& key = KeyButton(ui, digit, {(static_cast<float>(col) - 1) * 200, kPadTopY - kPadRowGap * static_cast<float>(row)},
+                            kPadKey);
+      const std::string typed(1, digit);
+      key.onClick.AddListener([level, typed] {
+        if (level) level->AddNumber(typed);
+      });
+    }
+  const float lastRow = kPadTopY - 3 * kPadRowGap;
+  auto& clear = art::MakeButton(ui, "ClearBtn", kPadKey, {-200, lastRow}, art::kRed, "C", {}, art::kCenter, 64);
+  auto& zero = KeyButton(ui, '0', {0, lastRow}, kPadKey);
+  zero.onClick.AddListener([level] {
+    if (level) level->AddNumber("0");
+  });
+  auto& submit = art::MakeButton(ui, "SubmitBtn", kPadKey, {200, lastRow}, art::kGreen, "OK", {}, art::kCenter, 64);
+  clear.onClick.AddListener(script, &NumKeyBoard::ClearAll);
+  submit.onClick.AddListener(script, &NumKeyBoard::CheckAnswer);
+  return picture;
+}
+
+SolveScript TypeCode(const std::string& code) {
+  SolveScript steps;
+  for (char c : code) steps.push_back(SolveStep::TapOn(std::string("Key_") + c));
+  steps.push_back(SolveStep::TapOn("SubmitBtn"));
+  return steps;
+}
+
+}  // namespace scenes::typed_answer

@@ -1,0 +1,36 @@
+#pragma once
+// Scene pieces of the typed-answer levels: the letter kit (answer slots, an on-screen
+// keyboard, two pieces that merge into the solution) and the number kit (display, keypad,
+// submit and clear). The keys are named "Key_<character>" so a solve script can press them.
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "scenes/SolveScript.h"
+
+namespace scenes::typed_answer {
+
+struct WordRiddle {
+  std::string name;      // the scene's name
+  std::string question;
+  std::string hint;
+  std::string leftPiece;   // emoji of the two pieces that merge into the answer
+  std::string rightPiece;
+  std::string solution;    // emoji shown once the word is accepted
+  std::string answer;      // upper-case letters A-Z
+};
+void BuildWordLevel(eng::Engine& engine, const WordRiddle& riddle);
+// Presses the keys of `answer` one by one.
+SolveScript TypeWord(const std::string& answer);
+
+struct CodeRiddle {
+  std::string name;
+  std::string question;
+  std::string hint;
+  std::string code;  // up to four digits
+};
+// The picture card of a code riddle is the level's own; it goes under the returned object.
+eng::Object& BuildCodeLevel(eng::Engine& engine, const CodeRiddle& riddle);
+// Presses the digit keys of `code`, then submit.
+SolveScript TypeCode(const std::string& code);
+
+}  // namespace scenes::typed_answer

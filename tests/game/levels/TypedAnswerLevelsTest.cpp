@@ -1,0 +1,178 @@
+// The typed-answer levels, played through the real input path: the letter kit refuses a full
+// wrong word and a word in another case, the reveal and the edit keys behave, the keyboard is
+// dead once the word is accepted; the number kit caps the display at four digits, shows the
+// cross and clears a wrong code a second later, and takes a right code after a wrong one.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Graphic.h"
+#include "game/framework/Preferences.h"
+#include "game/levels/KeyboardController.h"
+#include "game/levels/LevelPlayFixture.h"
+#include "game/levels/NumKeyBoard.h"
+#include "scenes/levels/LevelList.h"
+
+namespace {
+
+class TypedPlay : public level_tests::LevelPlayFixture {
+ protected:
+  void SetUp() override {
+    LevelPlayFixture::SetUp();
+    Preferences::iskeyboardInput = false;  // each letter-kit scene switches it on by itself
+  }
+  std::string Text(const std::string& path) { return h.Get(path).GetComponent<eng::Text>()->text; }
+  std::string Slots() {
+    std::string word;
+    for (auto& slot : Keys().characterTexts) word += slot->text;
+    return word;
+  }
+  KeyboardController& Keys() { return *h->FindFirst<KeyboardController>(); }
+  void Type(const std::string& keys) {
+    for (char c : keys) {
+      h.Tap(std::string("Key_") + c);
+      h.Frame();
+    }
+  }
+  bool Playing(const eng::AudioClipRef& clip) {
+    for (auto* s : h->FindAll<eng::AudioSource>())
+      if (clip && s->clip() == clip && s->isPlaying()) return true;
+    return false;
+  }
+  int Completions() { return static_cast<int>(h.log().Count("Level Complete From Base Class")); }
+};
+
+TEST_F(TypedPlay, WordLevelsSwitchTheKeyboardOnAndWinWithTheMerge) {
+  for (auto entry : {scenes::Level5_RainBowEntry(), scenes::Level13_SnowManEntry()}) {
+    SCOPED_TRACE(entry.name);
+    const int before = Completions();
+    Start(entry);
+    EXPECT_TRUE(Preferences::iskeyboardInput);
+    PlaySolveScript();
+    EXPECT_FALSE(Preferences::iskeyboardInput) << "the accepted word locks the keyboard";
+    h.Advance(0.6f);
+    EXPECT_TRUE(Shown("Solution"));
+    EXPECT_FALSE(Shown("LeftPiece"));
+    EXPECT_TRUE(Playing(Keys().finalObjSound));
+    h.Advance(0.6f);
+    EXPECT_TRUE(TickShown());
+    EXPECT_EQ(Keys().characterTexts[0]->color, Keys().correctAnsColor);
+    // Keys are dead from now on.
+    h.Tap("ClearBtn");
+    h.Frame();
+    EXPECT_EQ(Slots(), entry.name == "Level5_RainBow" ? "RAINBOW" : "SNOWMAN");
+    h.Advance(1.5f);
+    EXPECT_EQ(Completions() - before, 1);
+  }
+}
+
+TEST_F(TypedPlay, AFullWrongWordIsRefusedUntilItIsEdited) {
+  Start(scenes::Level5_RainBowEntry());
+  Type("RAINBOX");
+  EXPECT_TRUE(Playing(Keys().keyTapSound));
+  EXPECT_EQ(Slots(), "RAINBOX");
+  Type("W");  // no room
+  EXPECT_EQ(Slots(), "RAINBOX");
+  h.Advance(1.5f);
+  EXPECT_FALSE(TickShown());
+  h.Tap("BackspaceBtn");
+  h.Frame();
+  EXPECT_EQ(Slots(), "RAINBO");
+  Type("W");
+  h.Advance(1.2f);
+  EXPECT_TRUE(TickShown());
+}
+
+TEST_F(TypedPlay, ClearEmptiesEverySlotAndBackspaceAtTheStartDoesNothing) {
+  Start(scenes::Level13_SnowManEntry());
+  h.Tap("BackspaceBtn");
+  h.Frame();
+  EXPECT_EQ(Keys().currentIndex, 0);
+  Type("SNO");
+  h.Tap("ClearBtn");
+  h.Frame();
+  EXPECT_EQ(Slots(), "");
+  EXPECT_EQ(Keys().currentIndex, 0);
+  Type("SNOWMAN");
+  h.Advance(1.2f);
+  EXPECT_TRUE(TickShown());
+}
+
+TEST_F(TypedPlay, OtherCaseFillsButIsNotAcceptedAndRevealWritesNothing) {
+  Start(scenes::Level5_RainBowEntry());
+  auto& keys = Keys();
+  for (char c : std::string("rainbow")) keys.TypeCharacter(std::string(1, c));
+  h.Advance(1.5f);
+  EXPECT_FALSE(TickShown());
+  keys.TypeNextCorrectCharacter();
+  EXPECT_EQ(Slots(), "rainbow");
+  EXPECT_EQ(keys.currentIndex, 8) << "a reveal moves the index even when it writes nothing";
+}
+
+TEST_F(TypedPlay, TypedInAnotherCaseAndCompletedByRevealsIsAccepted) {
+  Start(scenes::Level5_RainBowEntry());
+  auto& keys = Keys();
+  for (char c : std::string("rainb")) keys.TypeCharacter(std::string(1, c));
+  keys.TypeNextCorrectCharacter();
+  keys.TypeNextCorrectCharacter();
+  EXPECT_EQ(Slots(), "rainbOW");
+  h.Advance(1.2f);
+  EXPECT_TRUE(TickShown());
+}
+
+TEST_F(TypedPlay, RevealCorrectsAWrongEarlierLetter) {
+  Start(scenes::Level13_SnowManEntry());
+  Type("SX");
+  Keys().TypeNextCorrectCharacter();
+  EXPECT_EQ(Slots(), "SN");
+  EXPECT_EQ(Keys().currentIndex, 3);
+}
+
+// --- The number kit ---
+
+class CodePlay : public TypedPlay {
+ protected:
+  NumKeyBoard& Pad() { return *h->FindFirst<NumKeyBoard>(); }
+};
+
+TEST_F(CodePlay, AFifthDigitIsIgnoredAndAWrongCodeClearsASecondLater) {
+  Start(scenes::Level16_SafeCodeEntry());
+  Type("12345");
+  EXPECT_EQ(Text("DisplayText"), "1234");
+  h.Tap("SubmitBtn");
+  h.Frame();
+  EXPECT_TRUE(Shown("VerdictImage"));
+  EXPECT_FALSE(TickShown());
+  EXPECT_TRUE(Playing(Pad().wrongSound));
+  h.Advance(0.5f);
+  EXPECT_EQ(Text("DisplayText"), "1234");
+  h.Advance(0.8f);
+  EXPECT_EQ(Text("DisplayText"), "");
+  EXPECT_FALSE(Shown("VerdictImage"));
+  EXPECT_EQ(Completions(), 0);
+}
+
+TEST_F(CodePlay, ARightCodeAfterAWrongOneWins) {
+  Start(scenes::Level16_SafeCodeEntry());
+  Type("243");  // "243" is not "8243"
+  h.Tap("SubmitBtn");
+  h.Advance(1.5f);
+  Type("8243");
+  h.Tap("SubmitBtn");
+  h.Advance(0.5f);
+  EXPECT_TRUE(TickShown());
+  h.Advance(1.5f);
+  EXPECT_EQ(Completions(), 1);
+}
+
+TEST_F(CodePlay, ClearEmptiesTheDisplay) {
+  Start(scenes::Level16_SafeCodeEntry());
+  Type("82");
+  h.Tap("ClearBtn");
+  h.Frame();
+  EXPECT_EQ(Text("DisplayText"), "");
+  EXPECT_EQ(Pad().userInput, "");
+}
+
+}  // namespace
