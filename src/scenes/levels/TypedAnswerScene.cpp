@@ -53,7 +53,7 @@ void BuildWordLevel(eng::Engine& engine, const WordRiddle& riddle) {
   // The tick goes where the solution appears.
   auto* verdict = hud.correct;
   verdict->correctImage->sprite = verdict->correct;
-  answer_scene::RestoringHudVerdict(verdict->object(), *verdict->correctImage, {300, art::Pixels(kPiecesY) + 150});
+  answer_scene::RestoringHudVerdict(verdict->object(), *verdict->correctImage, {330, art::Pixels(kPiecesY) - 40});
   checker.correctImg = &verdict->correctImage->object();
 
   // One slot per letter.
