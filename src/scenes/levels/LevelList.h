@@ -8,6 +8,7 @@
   LEVEL(Level1_DonutLevel)        \
   LEVEL(Level2_DogWakeLevel)      \
   LEVEL(Level3_FaceMosquitoLevel) \
+  LEVEL(Level4_DestroyRockPaper)  \
   LEVEL(Level5_RainBow)           \
   LEVEL(Level7_NumberPlus)        \
   LEVEL(Level8_FindPassword)      \
@@ -30,6 +31,7 @@
   LEVEL(Level43_GangAttack)       \
   LEVEL(Level44_RealShadow)       \
   LEVEL(Level44_FakeTrophy)       \
+  LEVEL(Level45_TapInOrder)       \
   LEVEL(Level51_BlackGoat)        \
   LEVEL(Level51_VampireFind)      \
   LEVEL(Level54_WatermelonSlices) \
@@ -37,6 +39,7 @@
   LEVEL(Level61_Wanted)           \
   LEVEL(Level62_Categories)       \
   LEVEL(Level63_Clue)             \
+  LEVEL(Level66_FindFalcon)       \
   LEVEL(Level67_TurnOnTv)         \
   LEVEL(Level71_SaveHer)          \
   LEVEL(Level72_StopLeak)         \

@@ -1,0 +1,172 @@
+// The token-rule and counted-collection levels, played through the real input path: the
+// beat table of rock, paper, scissors and hammer, the order of taps judged after the last
+// one, and the falcons counted on screen.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "game/levels/Level45_TapInOrder.h"
+#include "game/levels/Level4_DestroyRockPaper.h"
+#include "game/levels/Level66_FindFalcon.h"
+#include "LevelPlayFixture.h"
+
+namespace {
+
+class CountedPlay : public level_tests::LevelPlayFixture {
+ protected:
+  std::string Showing(const std::string& name) {
+    auto* o = h.Find(name);
+    if (!o || !o->activeInHierarchy()) return {};
+    auto* image = o->GetComponent<eng::Image>();
+    return image && image->sprite ? image->sprite->emoji : std::string{};
+  }
+  bool Playing(const eng::AudioClipRef& clip) {
+    for (auto* s : h->FindAll<eng::AudioSource>())
+      if (clip && s->clip() == clip && s->isPlaying()) return true;
+    return false;
+  }
+  std::string Text(const std::string& name) { return h.Get(name).GetComponent<eng::Text>()->text; }
+  // Drops one piece onto another and waits for it to glide back.
+  void Drop(const std::string& piece, const std::string& onto) {
+    h.DragTo(h.Get(piece), h.Get(onto));
+    h.Advance(1.0f);
+  }
+};
+
+// --- Rock, paper, scissors and a hammer ---
+
+struct Contact {
+  const char* sender;
+  const char* hit;
+  const char* broken;  // "" when nothing breaks
+  const char* sound;   // the survivor's sound record
+};
+
+class RockPaperContacts : public CountedPlay, public ::testing::WithParamInterface<Contact> {};
+
+TEST_P(RockPaperContacts, TheLoserBreaksAndTheWinnerSounds) {
+  const auto& c = GetParam();
+  Start(scenes::LevelScene("Level4_DestroyRockPaper"));
+  auto* level = h->FindFirst<Level4_DestroyRockPaper>();
+  h.DragTo(h.Get(c.sender), h.Get(c.hit));
+  const std::string broken = c.broken;
+  EXPECT_EQ(Shown(c.sender), broken != c.sender);
+  EXPECT_EQ(Shown(c.hit), broken != c.hit);
+  const std::string sound = c.sound;
+  if (!sound.empty()) {
+    const SoundData& record = sound == "rock"      ? level->sound->rock
+                              : sound == "paper"   ? level->sound->paper
+                              : sound == "metal"   ? level->sound->metal
+                                                   : level->sound->scissors;
+    EXPECT_TRUE(Playing(record.clip));
+  } else {
+    EXPECT_GE(h.log().Count("no send tag found"), 1u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Level4, RockPaperContacts,
+                         ::testing::Values(Contact{"ScissorsA", "PaperA", "PaperA", "scissors"},
+                                           Contact{"PaperA", "ScissorsA", "PaperA", "scissors"},
+                                           Contact{"RockA", "PaperA", "RockA", "paper"},
+                                           Contact{"PaperA", "RockA", "RockA", "paper"},
+                                           Contact{"RockA", "ScissorsA", "ScissorsA", "rock"},
+                                           Contact{"Hammer", "RockA", "RockA", "metal"},
+                                           Contact{"RockA", "Hammer", "RockA", "metal"},
+                                           Contact{"Hammer", "PaperA", "", ""},
+                                           Contact{"ScissorsA", "Hammer", "", ""},
+                                           Contact{"RockA", "RockB", "", ""}),
+                         [](const auto& p) {
+                           return std::string(p.param.sender) + "On" + p.param.hit;
+                         });
+
+TEST_F(CountedPlay, Level4_EachBrokenPieceTakesTheNextPictureAndEachRockItsOwn) {
+  Start(scenes::LevelScene("Level4_DestroyRockPaper"));
+  Drop("ScissorsA", "PaperA");
+  EXPECT_TRUE(Shown("TornPaper1"));
+  EXPECT_FALSE(Shown("TornPaper2"));
+  EXPECT_NEAR(Pos("TornPaper1").x, 0.0f, 0.01f);
+  Drop("ScissorsA", "PaperB");
+  EXPECT_TRUE(Shown("TornPaper2"));
+  EXPECT_NEAR(Pos("TornPaper2").x, -1.6f, 0.01f);
+  Drop("RockB", "ScissorsA");  // RockB has rockIndex 1: not a rock picture yet
+  EXPECT_TRUE(Shown("BrokenScissors1"));
+  Drop("ScissorsB", "RockB");
+  EXPECT_TRUE(Shown("BrokenScissors2"));
+  Drop("Hammer", "RockB");
+  EXPECT_TRUE(Shown("BrokenRock2")) << "the rock with index 1 leaves the second picture";
+  EXPECT_FALSE(Shown("BrokenRock1"));
+}
+
+TEST_F(CountedPlay, Level4_TheHammerTriedOnPaperCanStillSmashLater) {
+  Start(scenes::LevelScene("Level4_DestroyRockPaper"));
+  Drop("Hammer", "PaperA");
+  EXPECT_TRUE(Shown("PaperA"));
+  PlaySolveScript();
+  EXPECT_TRUE(h.RunUntil([&] { return Shown("EndScreen"); }, 4));
+}
+
+TEST_F(CountedPlay, Level4_BreakingTheLastRockWhilePaperRemainsIsWrong) {
+  Start(scenes::LevelScene("Level4_DestroyRockPaper"));
+  eng::Handle<Level4_DestroyRockPaper> level = h->FindFirst<Level4_DestroyRockPaper>();
+  Drop("Hammer", "RockA");
+  h.DragTo(h.Get("Hammer"), h.Get("RockB"));
+  EXPECT_FALSE(h.Get("PaperA").GetComponent<DragComponent>()->is_dragable) << "the board is frozen";
+  h.Advance(0.6f);
+  EXPECT_EQ(Showing("VerdictImage"), "❌");
+  h.Advance(1.2f);
+  EXPECT_FALSE(level) << "reloaded";
+  EXPECT_TRUE(Shown("RockA")) << "the reload puts every piece back";
+}
+
+// --- Tap in order ---
+
+TEST_F(CountedPlay, Level45_AWrongOrderFailsOnlyAfterTheLastTap) {
+  Start(scenes::LevelScene("Level45_TapInOrder"));
+  eng::Handle<Level45_TapInOrder> level = h->FindFirst<Level45_TapInOrder>();
+  const char* order[] = {"Mouse", "Ant", "Rabbit", "Dog", "Horse", "Rhino", "Elephant"};
+  for (const char* name : order) h.Tap(name);
+  EXPECT_TRUE(Playing(level->tapClip));
+  EXPECT_FALSE(Shown("OrderRule"));
+  auto badge = [&](int i) {
+    return level->CounterHolder[static_cast<size_t>(i)]->transform().GetChild(0).object().GetComponent<eng::Text>()->text;
+  };
+  EXPECT_EQ(badge(2), "1") << "the mouse was tapped first";
+  EXPECT_EQ(badge(1), "2");
+  h.Tap("Mouse");  // already tapped: counts nothing
+  EXPECT_EQ(level->counter, 7);
+  h.Advance(1);
+  EXPECT_EQ(Showing("VerdictImage"), "") << "no verdict before the last tap";
+  h.Tap("Whale");
+  h.Frame();
+  EXPECT_EQ(Showing("VerdictImage"), "❌");
+  h.Advance(2.7f);
+  EXPECT_FALSE(level) << "reloaded";
+  EXPECT_FALSE(h->FindFirst<Level45_TapInOrder>()->CounterHolder[1]->activeSelf());
+}
+
+// --- Find the falcons ---
+
+TEST_F(CountedPlay, Level66_EachFalconCountsOnceOnTheBoard) {
+  Start(scenes::LevelScene("Level66_FindFalcon"));
+  auto* level = h->FindFirst<Level66_FindFalcon>();
+  EXPECT_EQ(Text("FoundCount"), "0 / 3");
+  h.Tap("Falcon2");
+  EXPECT_TRUE(Playing(level->falconClip));
+  h.Tap("Falcon2");
+  EXPECT_EQ(level->counter, 1);
+  EXPECT_EQ(Text("FoundCount"), "1 / 3");
+  h.Advance(0.6f);
+  EXPECT_FLOAT_EQ(h.Get("Falcon2").GetComponent<eng::Image>()->fillAmount(), 1.0f);
+  EXPECT_FLOAT_EQ(h.Get("Falcon1").GetComponent<eng::Image>()->fillAmount(), 0.0f);
+  h.Tap("Bird1");
+  EXPECT_EQ(level->counter, 1) << "a little bird is no falcon";
+  h.Tap("Falcon1");
+  h.Tap("Falcon3");
+  EXPECT_EQ(Text("FoundCount"), "3 / 3");
+  EXPECT_TRUE(h.RunUntil([&] { return TickShown(); }, 1.5f));
+}
+
+}  // namespace
