@@ -15,6 +15,7 @@
   LEVEL(Level9_HusbandFind)       \
   LEVEL(Level10)                  \
   LEVEL(Level11)                  \
+  LEVEL(Level12_FindCats)         \
   LEVEL(Level13_SnowMan)          \
   LEVEL(Level15_BoatCross)        \
   LEVEL(Level16_SafeCode)         \
@@ -24,6 +25,7 @@
   LEVEL(Level22_WatermelonRed)    \
   LEVEL(Level26_GreenBall)        \
   LEVEL(Level_28_Feb)             \
+  LEVEL(Level30_OrangeFalling)    \
   LEVEL(Level31_TurnOffKettle)    \
   LEVEL(Level34)                  \
   LEVEL(Level35)                  \

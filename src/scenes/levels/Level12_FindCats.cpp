@@ -1,0 +1,116 @@
+#include "game/levels/Level12_FindCats.h"
+
+#include <string>
+
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collider2D.h"
+#include "scenes/LevelScene.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr const char* kName = "Level12_FindCats";
+constexpr const char* kQuestion = "Find her 3 cats";
+constexpr const char* kHint =
+    "Move things aside: one cat hides behind the plant, one under the basket. The third sits on the high "
+    "shelf, out of reach: drag the box under the shelf so it can jump down into it, then tap every cat.";
+constexpr eng::Vec3 kShelfCat{1.45f, 2.35f, 0};
+constexpr eng::Vec3 kUnderShelf{1.45f, 0.35f, 0};
+
+// A cat the player taps to report it found; its tick rides along as its first child.
+BasicDrag& Cat(eng::Engine& engine, const std::string& name, const char* glyph, eng::Vec3 pos, int order) {
+  auto& cat = art::DraggableEmoji(engine, name, {.glyph = glyph, .pos = pos, .size = 0.95f, .order = order, .pickSound = {}});
+  // A tap, not a drag: the release is the report.
+  cat.is_dragable = false;
+  cat.is_allowed_to_return = false;
+  auto& tick = art::EmojiSprite(engine, "Tick", "✅", {0.4f, 0.4f, 0}, 0.4f, order + 1, &cat.object());
+  tick.transform().SetLocalPosition({0.4f, 0.4f, 0});
+  tick.object().SetActive(false);
+  return cat;
+}
+
+void Build(eng::Engine& engine) {
+  auto hud = BuildHud<Level12_FindCatsSounds>(engine, {.question = kQuestion, .hint = kHint});
+  auto& sounds = hud.Sounds();
+  sounds.meow = hud.Once("meow");
+  sounds.drag = hud.Once("drag_slide", 0.6f);
+
+  art::ShapeSprite(engine, "Wall",
+                   eng::Sprite::MakeRoundedRect({art::Pixels(5.3f), art::Pixels(5.9f)}, 80, {0.96f, 0.9f, 0.8f, 1}),
+                   {0, -0.35f, 0}, 0);
+  art::ShapeSprite(engine, "Shelf", eng::Sprite::MakeRoundedRect({art::Pixels(1.6f), art::Pixels(0.16f)}, 8,
+                                                                 {0.55f, 0.36f, 0.2f, 1}),
+                   {kShelfCat.x, kShelfCat.y - 0.5f, 0}, 1);
+  art::EmojiSprite(engine, "Sofa", "🛋️", {-0.3f, -1.5f, 0}, 1.8f, 2);
+  auto& girl = art::EmojiSprite(engine, "Girl", "🙍‍♀️", {-1.75f, 2.3f, 0}, 1.3f, 3);
+  auto& girlHappy = art::EmojiSprite(engine, "GirlHappy", "💁‍♀️", {-1.75f, 2.3f, 0}, 1.3f, 3);
+  girlHappy.object().SetActive(false);
+  // Where the box must go: a mat on the floor under the shelf.
+  art::ShapeSprite(engine, "Mat", eng::Sprite::MakeEllipse({art::Pixels(1.3f), art::Pixels(0.4f)}, {0.8f, 0.5f, 0.45f, 0.6f}),
+                   {kUnderShelf.x, kUnderShelf.y - 0.35f, 0}, 1);
+
+  auto& plantCat = Cat(engine, "PlantCat", "🐈‍⬛", {-1.2f, 0.15f, 0}, 4);
+  auto& basketCat = Cat(engine, "BasketCat", "🐈", {1.35f, -1.75f, 0}, 4);
+  auto& shelfCat = Cat(engine, "ShelfCat", "🐈", kShelfCat, 4);
+  auto* shelfTouch = shelfCat.object().GetComponent<eng::Collider2D>();
+  shelfTouch->SetEnabled(false);  // out of reach up there
+
+  auto& plant = art::DraggableEmoji(engine, "Plant", {.glyph = "🪴", .pos = {-1.55f, 0.3f, 0}, .size = 1.7f,
+                                                       .radius = 0.7f, .order = 10, .returns = false});
+  auto& basket = art::DraggableEmoji(engine, "Basket", {.glyph = "🧺", .pos = {1.35f, -1.95f, 0}, .size = 1.4f,
+                                                         .radius = 0.6f, .order = 10, .returns = false});
+  auto& box = art::DraggableEmoji(engine, "Box", {.glyph = "📦", .pos = {-1.2f, -2.35f, 0}, .size = 1.1f, .order = 9});
+  auto& underShelf = engine.CreateObject("UnderShelf");
+  underShelf.transform().SetPosition(kUnderShelf);
+  auto& zone = underShelf.AddComponent<eng::BoxCollider2D>(eng::Vec2{1.6f, 1.4f});
+  zone.isTrigger = true;
+
+  auto& board = art::Panel(*hud.levelUi, "FoundBoard",
+                           {.size = {420, 110}, .pos = {0, -600}, .fill = art::kCard, .radius = 30, .takesTouches = false});
+  art::EmojiImage(board, "Icon", "🐈", 80, {-140, 0});
+  auto& count = art::Label(board, "FoundCount",
+                           {.text = "0 / 3", .fontSize = 64, .size = {240, 90}, .pos = {50, 0}, .bold = true});
+
+  auto& script = engine.CreateObject(kName).AddComponent<Level12_FindCats>();
+  script.sound = &sounds;
+  script.correct = hud.correct;
+  script.girl = &girl.object();
+  script.girlHappy = &girlHappy.object();
+  script.catInBox = &shelfCat.object();
+  script.catBoxPosition = {kUnderShelf.x, kUnderShelf.y + 0.2f, 0};
+  script.catInBoxTouch = shelfTouch;
+  script.counterText = &count;
+  script.drags = {&plant, &basket, &box};
+  eng::Handle<Level12_FindCats> level = &script;
+  for (auto* cat : {&plantCat, &basketCat, &shelfCat}) {
+    script.itemTicks.push_back({&cat->object(), &cat->object().transform().GetChild(0).object()});
+    eng::Handle<eng::Object> self = &cat->object();
+    cat->mouseUpEvent.AddListener([level, self] {
+      if (level && self) level->CheckTick(*self);
+    });
+  }
+  // The box stays where it is dropped under the shelf, and the cat jumps into it.
+  eng::Handle<BasicDrag> boxDrag = &box;
+  OnDropOnto(box, zone, [boxDrag](eng::Object& spot) {
+    if (!boxDrag) return;
+    boxDrag->is_dragable = false;
+    boxDrag->is_allowed_to_return = false;
+    boxDrag->transform().SetPosition(spot.transform().position());
+  });
+  OnDropOnto(box, zone, script, &Level12_FindCats::MoveCatInBox);
+}
+
+}  // namespace
+
+SceneEntry Level12_FindCatsEntry() {
+  return {kName,
+          Build,
+          {SolveStep::DragToPoint("Plant", {-2.1f, -0.9f, 0}), SolveStep::TapOn("PlantCat"),
+           SolveStep::DragToPoint("Basket", {0.2f, -2.5f, 0}), SolveStep::TapOn("BasketCat"),
+           SolveStep::DragTo("Box", "UnderShelf"), SolveStep::WaitSeconds(0.8f), SolveStep::TapOn("ShelfCat"),
+           SolveStep::WaitSeconds(0.5f)},
+          kHint};
+}
+
+}  // namespace scenes
