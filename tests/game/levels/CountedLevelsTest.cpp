@@ -8,6 +8,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "game/kit/pool/ItemFalling.h"
+#include "game/levels/Level12_FindCats.h"
+#include "game/levels/Level30_OrangeFalling.h"
 #include "game/levels/Level45_TapInOrder.h"
 #include "game/levels/Level4_DestroyRockPaper.h"
 #include "game/levels/Level66_FindFalcon.h"
@@ -167,6 +170,73 @@ TEST_F(CountedPlay, Level66_EachFalconCountsOnceOnTheBoard) {
   h.Tap("Falcon3");
   EXPECT_EQ(Text("FoundCount"), "3 / 3");
   EXPECT_TRUE(h.RunUntil([&] { return TickShown(); }, 1.5f));
+}
+
+// --- Catch the falling oranges ---
+
+class OrangePlay : public CountedPlay {
+ protected:
+  // A falling item in view: an orange, or (orange false) anything else.
+  CommonA::ItemFalling* Falling(bool orange) {
+    for (auto* item : h->FindAll<CommonA::ItemFalling>())
+      if (item->object().activeInHierarchy() && (item->tag == "orange") == orange &&
+          item->transform().position().y < 2.4f)
+        return item;
+    return nullptr;
+  }
+  void Catch(bool orange) {
+    ASSERT_TRUE(h.RunUntil([&] { return Falling(orange) != nullptr; }, 15));
+    h.Tap(Falling(orange)->object());
+  }
+};
+
+TEST_F(OrangePlay, Level30_AWrongCatchPutsOneBackButNeverAboveTheStart) {
+  Start(scenes::LevelScene("Level30_OrangeFalling"));
+  auto* level = h->FindFirst<Level30_OrangeFalling>();
+  EXPECT_EQ(Text("Question"), "Catch 5 Falling Oranges!");
+  Catch(false);
+  EXPECT_EQ(level->collect, 5) << "capped at maxCollect";
+  Catch(true);
+  EXPECT_EQ(Text("Question"), "Catch 4 Falling Oranges!");
+  EXPECT_TRUE(Playing(level->sound->answerPop.clip));
+  Catch(false);
+  EXPECT_EQ(Text("Question"), "Catch 5 Falling Oranges!");
+}
+
+TEST_F(OrangePlay, Level30_TheLastOrangeWinsAndClearsTheSky) {
+  Start(scenes::LevelScene("Level30_OrangeFalling"));
+  for (int i = 0; i < 5; ++i) Catch(true);
+  EXPECT_EQ(Text("Question"), "Catch 0 Falling Oranges!");
+  h.Advance(0.15f);
+  for (auto* item : h->FindAll<CommonA::ItemFalling>()) EXPECT_FALSE(item->object().activeInHierarchy());
+  h.Advance(2);
+  for (auto* item : h->FindAll<CommonA::ItemFalling>()) EXPECT_FALSE(item->object().activeInHierarchy()) << "no more fall";
+  EXPECT_TRUE(h.RunUntil([&] { return Shown("EndScreen"); }, 3));
+}
+
+// --- Find her cats ---
+
+TEST_F(CountedPlay, Level12_TheShelfCatAnswersOnlyFromTheBoxAndCountsOnce) {
+  Start(scenes::LevelScene("Level12_FindCats"));
+  auto* level = h->FindFirst<Level12_FindCats>();
+  h.Tap("ShelfCat");
+  EXPECT_EQ(Text("FoundCount"), "0 / 3") << "out of reach on the shelf";
+  h.Drag(h.Get("Plant"), {-2.1f, -0.9f, 0});
+  h.Tap("PlantCat");
+  EXPECT_TRUE(Playing(level->sound->meow.clip));
+  h.Advance(0.5f);
+  const float scale = h.Get("PlantCat").transform().localScale().x;
+  h.Tap("PlantCat");
+  h.Advance(0.5f);
+  EXPECT_FLOAT_EQ(h.Get("PlantCat").transform().localScale().x, scale) << "found once, pulsed once";
+  EXPECT_EQ(Text("FoundCount"), "1 / 3");
+  h.DragTo(h.Get("Box"), h.Get("UnderShelf"));
+  EXPECT_TRUE(Playing(level->sound->drag.clip));
+  h.Advance(0.7f);
+  EXPECT_NEAR(Pos("ShelfCat").y, level->catBoxPosition.y, 0.01f);
+  h.Tap("ShelfCat");
+  EXPECT_EQ(Text("FoundCount"), "2 / 3");
+  EXPECT_FALSE(Shown("GirlHappy"));
 }
 
 }  // namespace
