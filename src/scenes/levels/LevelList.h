@@ -23,6 +23,7 @@
   LEVEL(Level19_FireBurn)         \
   LEVEL(Level18_Blossom)          \
   LEVEL(Level22_WatermelonRed)    \
+  LEVEL(Level25_SlideLeft)        \
   LEVEL(Level26_GreenBall)        \
   LEVEL(Level_28_Feb)             \
   LEVEL(Level30_OrangeFalling)    \
@@ -41,11 +42,13 @@
   LEVEL(Level61_Wanted)           \
   LEVEL(Level62_Categories)       \
   LEVEL(Level63_Clue)             \
+  LEVEL(Level64_Radish)           \
   LEVEL(Level66_FindFalcon)       \
   LEVEL(Level67_TurnOnTv)         \
   LEVEL(Level71_SaveHer)          \
   LEVEL(Level72_StopLeak)         \
   LEVEL(Level73_DrinkSoup)        \
+  LEVEL(Level75_HiddenGirl)       \
   LEVEL(Level76_Exit)             \
   LEVEL(Level77_Hexagon)          \
   /* end of the list */
