@@ -17,6 +17,7 @@
   LEVEL(Level11)                  \
   LEVEL(Level12_FindCats)         \
   LEVEL(Level13_SnowMan)          \
+  LEVEL(Level14_BoyTaller)        \
   LEVEL(Level15_BoatCross)        \
   LEVEL(Level16_SafeCode)         \
   LEVEL(Level17_DinosaurBall)     \

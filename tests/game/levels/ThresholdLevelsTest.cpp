@@ -3,6 +3,7 @@
 // with the sounds of each path.
 #include <gtest/gtest.h>
 
+#include "game/levels/Level14_BoyTaller.h"
 #include "game/levels/Level25_SlideLeft.h"
 #include "game/levels/Level64_Radish.h"
 #include "game/levels/Level75_HiddenGirl.h"
@@ -94,5 +95,46 @@ TEST_F(ThresholdLevel, HiddenGirlGigglesAndHopsAtHerTopWhileTheAnimalsKeepCallin
   EXPECT_TRUE(h.RunUntil([&] { return TickShown(); }, 1));
   EXPECT_EQ(level.RunningRoutineCount(), 2u) << "the animal calls keep running after the win";
 }
+
+// The chart slid down to its shadow wins; the items before it only choose the taller boy.
+struct BoyCase {
+  const char* item;  // dropped on the boy first; null: none
+  const char* shown;
+  const char* hidden;
+};
+
+class BoyTaller : public ThresholdLevel, public ::testing::WithParamInterface<BoyCase> {};
+
+TEST_P(BoyTaller, ChartAtItsShadowMakesHimTallerInTheFormTheItemsChose) {
+  const auto& c = GetParam();
+  Start(scenes::Level14_BoyTallerEntry());
+  auto& level = Script<Level14_BoyTaller>("Level14_BoyTaller");
+  auto bottom = level.drag->limits.minLimit;
+  if (c.item) {
+    h.DragTo(h.Get(c.item), h.Get("Boy"));
+    h.Frame();
+    EXPECT_TRUE(level.isMuscular);
+    EXPECT_NE(level.boyBodyImg->sprite, nullptr);
+  }
+  // 0.3 above the shadow: still the same boy.
+  h.Drag(h.Get("HeightChart"), bottom + eng::Vec3{0, 0.3f, 0});
+  ExpectUndecided();
+  EXPECT_TRUE(Shown("BoyBefore"));
+  h.Drag(h.Get("HeightChart"), bottom - eng::Vec3{0, 0.5f, 0});
+  h.Frame();
+  EXPECT_TRUE(level.isEnded);
+  EXPECT_TRUE(Played(*level.sound, level.sound->boyLaugh));
+  EXPECT_FALSE(Shown("BoyBefore"));
+  EXPECT_TRUE(Shown(c.shown));
+  EXPECT_FALSE(Shown(c.hidden));
+  EXPECT_TRUE(h.RunUntil([&] { return TickShown(); }, 1));
+  for (auto& d : level.drags) EXPECT_FALSE(d->is_dragable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, BoyTaller,
+                         ::testing::Values(BoyCase{nullptr, "BoyAfter", "BoyAfterMuscular"},
+                                           BoyCase{"Dumbbell", "BoyAfterMuscular", "BoyAfter"},
+                                           BoyCase{"Protein", "BoyAfterMuscular", "BoyAfter"},
+                                           BoyCase{"Milk", "BoyAfterMuscular", "BoyAfter"}));
 
 }  // namespace
