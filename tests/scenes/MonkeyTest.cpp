@@ -38,11 +38,14 @@ monkey::MonkeyReport Play(uint64_t seed, uint64_t events, double solveEvery) {
 }
 
 TEST(Monkey, AShortRunOverEveryLevelFindsNothing) {
-  auto report = Play(3, 2500, 60);
+  // A solve every 60 events: enough events for every level of the list and some to spare,
+  // so that a new level does not push the last ones out of the run.
+  const uint64_t events = 60 * (scenes::LevelScenes().size() + 10);
+  auto report = Play(3, events, 60);
   EXPECT_TRUE(report.findings.empty()) << report.Describe();
   EXPECT_EQ(report.levelsVisited.size(), scenes::LevelScenes().size()) << report.Describe();
   EXPECT_GT(report.restarts, 0);
-  EXPECT_EQ(report.events, 2500u);
+  EXPECT_EQ(report.events, events);
 }
 
 TEST(Monkey, TheSameSeedPlaysTheSameRun) {
