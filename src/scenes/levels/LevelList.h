@@ -39,6 +39,7 @@
   LEVEL(Level51_BlackGoat)        \
   LEVEL(Level51_VampireFind)      \
   LEVEL(Level54_WatermelonSlices) \
+  LEVEL(level55)                  \
   LEVEL(Level60_Categories2)      \
   LEVEL(Level61_Wanted)           \
   LEVEL(Level62_Categories)       \
