@@ -21,8 +21,8 @@
   LEVEL(Level15_BoatCross)        \
   LEVEL(Level16_SafeCode)         \
   LEVEL(Level17_DinosaurBall)     \
-  LEVEL(Level19_FireBurn)         \
   LEVEL(Level18_Blossom)          \
+  LEVEL(Level19_FireBurn)         \
   LEVEL(Level22_WatermelonRed)    \
   LEVEL(Level25_SlideLeft)        \
   LEVEL(Level26_GreenBall)        \
