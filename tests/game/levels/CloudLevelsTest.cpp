@@ -13,25 +13,7 @@ namespace {
 
 class CloudLevel : public level_tests::LevelPlayFixture {
  protected:
-  template <class T>
-  T& Script(const char* name) {
-    auto* s = h.Get(name).GetComponent<T>();
-    EXPECT_NE(s, nullptr);
-    return *s;
-  }
-  bool CrossShown() {
-    auto* o = h.Find("VerdictImage");
-    if (!o || !o->activeInHierarchy()) return false;
-    auto* image = o->GetComponent<eng::Image>();
-    return image && image->sprite && image->sprite->emoji == "❌";
-  }
   bool Reloaded(const std::string& scene) { return h->activeSceneName() == scene && !CrossShown(); }
-  // Whether a channel of the scene's sound manager holds the clip (it was played last there).
-  static bool Played(const SoundManager& sounds, const SoundData& data) {
-    for (auto& source : sounds.soundEffectSources)
-      if (source && source->clip() == data.clip) return true;
-    return false;
-  }
 };
 
 TEST_F(CloudLevel, DogCountsEachCloudOverTheSunAndWakesOnTheLastOneOff) {

@@ -16,11 +16,6 @@ namespace {
 class FaceMosquito : public level_tests::LevelPlayFixture {
  protected:
   Level3_FaceMosquitoLevel& Level() { return *h.Get("Level3_FaceMosquitoLevel").GetComponent<Level3_FaceMosquitoLevel>(); }
-  static bool Played(const SoundManager& sounds, const SoundData& data) {
-    for (auto& source : sounds.soundEffectSources)
-      if (source && source->clip() == data.clip) return true;
-    return false;
-  }
   float MosquitoOffHome(int i) {
     auto at = Pos("Mosquito" + std::to_string(i));
     auto home = Pos("MosquitoHome" + std::to_string(i));

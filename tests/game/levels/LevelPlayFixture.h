@@ -8,6 +8,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "game/framework/Preferences.h"
+#include "game/framework/SoundManager.h"
 #include "scenes/Autopilot.h"
 #include "scenes/SceneCatalog.h"
 #include "support/Harness.h"
@@ -50,6 +51,25 @@ class LevelPlayFixture : public ::testing::Test {
     return image && image->sprite && image->sprite->emoji == "✅";
   }
   eng::Vec3 Pos(const std::string& name) { return h.Get(name).transform().position(); }
+  bool CrossShown() {
+    auto* o = h.Find("VerdictImage");
+    if (!o || !o->activeInHierarchy()) return false;
+    auto* image = o->GetComponent<eng::Image>();
+    return image && image->sprite && image->sprite->emoji == "❌";
+  }
+  // The level script (or any component) on a named object; a missing one fails the test.
+  template <class T>
+  T& Script(const char* name) {
+    auto* s = h.Get(name).GetComponent<T>();
+    EXPECT_NE(s, nullptr);
+    return *s;
+  }
+  // Whether a channel of the scene's sound manager holds the clip (it was played last there).
+  static bool Played(const SoundManager& sounds, const SoundData& data) {
+    for (auto& source : sounds.soundEffectSources)
+      if (source && source->clip() == data.clip) return true;
+    return false;
+  }
 
   testing_support::Harness h;
   scenes::SceneEntry entry_;

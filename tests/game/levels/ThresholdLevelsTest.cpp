@@ -14,18 +14,6 @@ namespace {
 
 class ThresholdLevel : public level_tests::LevelPlayFixture {
  protected:
-  template <class T>
-  T& Script(const char* name) {
-    auto* s = h.Get(name).GetComponent<T>();
-    EXPECT_NE(s, nullptr);
-    return *s;
-  }
-  // Whether a channel of the scene's sound manager holds the clip (it was played last there).
-  static bool Played(const SoundManager& sounds, const SoundData& data) {
-    for (auto& source : sounds.soundEffectSources)
-      if (source && source->clip() == data.clip) return true;
-    return false;
-  }
   void ExpectUndecided() {
     h.Advance(1.0f);
     EXPECT_FALSE(Shown("VerdictImage"));

@@ -16,24 +16,6 @@ namespace {
 
 class ToolLevel : public level_tests::LevelPlayFixture {
  protected:
-  template <class T>
-  T& Script(const char* name) {
-    auto* s = h.Get(name).GetComponent<T>();
-    EXPECT_NE(s, nullptr);
-    return *s;
-  }
-  bool CrossShown() {
-    auto* o = h.Find("VerdictImage");
-    if (!o || !o->activeInHierarchy()) return false;
-    auto* image = o->GetComponent<eng::Image>();
-    return image && image->sprite && image->sprite->emoji == "❌";
-  }
-  // Whether a channel of the scene's sound manager holds the clip (it was played last there).
-  static bool Played(const SoundManager& sounds, const SoundData& data) {
-    for (auto& source : sounds.soundEffectSources)
-      if (source && source->clip() == data.clip) return true;
-    return false;
-  }
   static bool LoopPlaying(const SoundManager& sounds, const SoundData& data) {
     auto it = sounds.loopingSfxSources.find(data.clip);
     return it != sounds.loopingSfxSources.end() && it->second && it->second->isPlaying();
