@@ -13,7 +13,8 @@ eng::Collider2D& Frame(eng::Engine& engine, const std::string& name, eng::Vec3 a
                                eng::Sprite::MakeRoundedRect({art::Pixels(kFrameSize.x), art::Pixels(kFrameSize.y)}, 40,
                                                             {1, 0.97f, 0.9f, 1}, {0.62f, 0.45f, 0.28f, 1}, 12, name),
                                at, 2);
-  art::EmojiSprite(engine, name + "Mark", glyph, {0, -kFrameSize.y * 0.5f - 0.05f, 0}, 0.6f, 3, &box.object());
+  // The mark sits on the top edge, where the Hint bar never covers it.
+  art::EmojiSprite(engine, name + "Mark", glyph, {0, kFrameSize.y * 0.5f, 0}, 0.6f, 3, &box.object());
   auto& zone = box.object().AddComponent<eng::BoxCollider2D>(kFrameSize);
   zone.isTrigger = true;
   return zone;

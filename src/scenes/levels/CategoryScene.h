@@ -1,5 +1,5 @@
 #pragma once
-// Scene pieces of the category-sorting levels: two frames at the bottom and the items to
+// Scene pieces of the category-sorting levels: two labelled frames at the bottom and the items to
 // sort above them, each an EventDrag with its kind in an ItemTag. Every release asks the
 // level to check the frames; every pick plays the sound set's drag sound.
 #include <string>
@@ -18,9 +18,10 @@ struct Item {
   std::string kind;
 };
 
-inline constexpr eng::Vec2 kFrameSize{2.5f, 2.7f};  // world units
-inline constexpr eng::Vec3 kFrame1{-1.4f, -2.5f, 0};
-inline constexpr eng::Vec3 kFrame2{1.4f, -2.5f, 0};
+// The frames sit between the items and the HUD's Hint and Skip bar, clear of both.
+inline constexpr eng::Vec2 kFrameSize{2.5f, 2.4f};  // world units
+inline constexpr eng::Vec3 kFrame1{-1.4f, -1.95f, 0};
+inline constexpr eng::Vec3 kFrame2{1.4f, -1.95f, 0};
 inline constexpr float kItemSize = 1.05f;
 
 // Three resting places per frame, well inside it.
@@ -47,7 +48,7 @@ Level& BuildCategoryLevel(eng::Engine& engine, const Riddle& riddle) {
   script.frame1Collider = &Frame(engine, "Frame1", kFrame1, "📦");
   script.frame2Collider = &Frame(engine, "Frame2", kFrame2, "📦");
   for (size_t i = 0; i < riddle.items.size(); ++i) {
-    const eng::Vec3 at{-1.8f + 1.8f * static_cast<float>(i % 3), 1.7f - 1.45f * static_cast<float>(i / 3), 0};
+    const eng::Vec3 at{-1.8f + 1.8f * static_cast<float>(i % 3), 1.9f - 1.45f * static_cast<float>(i / 3), 0};
     auto& drag = ItemObject(engine, riddle.items[i], at);
     drag.OnUpEventWiring().AddListener(script, &CategoryLevel::CheckFrames);
     drag.OnDownEventWiring().AddListener(sounds, &Sounds::PlayDrag);
