@@ -3,12 +3,6 @@
 // its opening moves, and the end screen once its confetti has settled into its flow.
 #include <benchmark/benchmark.h>
 
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"  // the replaced functions pair malloc with free
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "engine/core/Engine.h"
 #include "player/Player.h"
 #include "player/CommandLine.h"
@@ -19,79 +13,22 @@
 #include "scenes/Autopilot.h"
 #include "scenes/SceneCatalog.h"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void* operator new(std::size_t n, std::align_val_t a) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  size_t align = static_cast<size_t>(a);
-  if (void* p = std::aligned_alloc(align, (n + align - 1) / align * align)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n, std::align_val_t a) { return operator new(n, a); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+#include "CountingAllocator.h"
+#include "OffscreenGame.h"
 
 namespace {
 
-struct Offscreen {
-  std::unique_ptr<player::Video> video;
-  std::unique_ptr<player::FontLibrary> fonts;
-  std::unique_ptr<player::Painter> painter;
-  std::unique_ptr<player::SceneDrawer> drawer;
-
-  bool Open(benchmark::State& state) {
-    std::string error;
-    video = player::Video::OpenOffscreen(error);
-    player::PlayerOptions o;
-    if (video) fonts = player::FontLibrary::Open(o.fontPath, o.emojiFontPath, error);
-    if (!fonts) {
-      state.SkipWithError(error.c_str());
-      return false;
-    }
-    painter = std::make_unique<player::Painter>(video->renderer(), *fonts);
-    drawer = std::make_unique<player::SceneDrawer>(*painter);
-    return true;
-  }
-  void Frame(eng::Engine& engine) {
-    engine.RunFrame(1.0f / 60.0f);
-    drawer->Draw(engine);
-    painter->EndFrame();
-    SDL_RenderPresent(video->renderer());
-  }
+struct Offscreen : bench_support::OffscreenDrawing {
   void Count(benchmark::State& state, eng::Engine& engine) {
     for (int i = 0; i < 3; ++i) Frame(engine);  // poses and caches settle
-    long before = g_allocations.load();
+    long long before = g_allocations.load();
     for (auto _ : state) Frame(engine);
     state.counters["allocs_per_frame"] =
         static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
   }
 };
 
-std::unique_ptr<eng::Engine> StartGame(int level) {
-  auto engine = std::make_unique<eng::Engine>();
-  auto& p = engine->platform();
-  p.screenWidth = static_cast<int>(player::kLogicalWidth);
-  p.screenHeight = static_cast<int>(player::kLogicalHeight);
-  p.safeArea = {0, 0, player::kLogicalWidth, player::kLogicalHeight};
-  engine->settings().SetInt("currentLevelKey", level);
-  player::GameSetup::Outwit().registerScenes(*engine);  // as the game registers them
-  engine->LoadSceneImmediately(scenes::kFirstScene);
-  return engine;
-}
+using bench_support::StartGame;
 
 void BM_AllocationsLevelAtRest(benchmark::State& state) {
   Offscreen out;

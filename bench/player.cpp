@@ -23,6 +23,8 @@
 #include "scenes/Autopilot.h"
 #include "scenes/SceneCatalog.h"
 
+#include "OffscreenGame.h"
+
 namespace {
 
 // Spins every sprite a little each frame, so the transforms really change.
@@ -72,35 +74,13 @@ void BuildBusyScene(eng::Engine& e) {
 }
 
 // The offscreen picture and what draws into it.
-struct Offscreen {
-  std::unique_ptr<player::Video> video;
-  std::unique_ptr<player::FontLibrary> fonts;
-  std::unique_ptr<player::Painter> painter;
-  std::unique_ptr<player::SceneDrawer> drawer;
-
-  bool Open(benchmark::State& state) {
-    std::string error;
-    video = player::Video::OpenOffscreen(error);
-    player::PlayerOptions o;
-    if (video) fonts = player::FontLibrary::Open(o.fontPath, o.emojiFontPath, error);
-    if (!fonts) {
-      state.SkipWithError(error.c_str());
-      return false;
-    }
-    painter = std::make_unique<player::Painter>(video->renderer(), *fonts);
-    drawer = std::make_unique<player::SceneDrawer>(*painter);
-    return true;
-  }
-
+struct Offscreen : bench_support::OffscreenDrawing {
   // Times whole frames: the engine's update, the drawing and the present.
   void Measure(benchmark::State& state, eng::Engine& engine) {
     double total = 0;
     for (auto _ : state) {
       auto start = std::chrono::steady_clock::now();
-      engine.RunFrame(1.0f / 60.0f);
-      drawer->Draw(engine);
-      painter->EndFrame();
-      SDL_RenderPresent(video->renderer());
+      Frame(engine);
       total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     double perFrame = total / static_cast<double>(state.iterations());
@@ -109,18 +89,7 @@ struct Offscreen {
   }
 };
 
-// The game as the player starts it, at level `level` of the list, stores in memory.
-std::unique_ptr<eng::Engine> StartGame(int level) {
-  auto engine = std::make_unique<eng::Engine>();
-  auto& p = engine->platform();
-  p.screenWidth = static_cast<int>(player::kLogicalWidth);
-  p.screenHeight = static_cast<int>(player::kLogicalHeight);
-  p.safeArea = {0, 0, player::kLogicalWidth, player::kLogicalHeight};
-  engine->settings().SetInt("currentLevelKey", level);
-  player::GameSetup::Outwit().registerScenes(*engine);  // as the game registers them
-  engine->LoadSceneImmediately(scenes::kFirstScene);
-  return engine;
-}
+using bench_support::StartGame;
 
 void BM_BusySceneFrame(benchmark::State& state) {
   Offscreen out;

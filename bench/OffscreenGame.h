@@ -1,0 +1,63 @@
+#pragma once
+// What the drawn-frame benchmarks share: the offscreen software renderer with the game's fonts,
+// painter and scene drawer, and the game started as the player starts it at a given level, with
+// its stores in memory.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "player/CommandLine.h"
+#include "player/FontLibrary.h"
+#include "player/Painter.h"
+#include "player/Player.h"
+#include "player/SceneDrawer.h"
+#include "player/Video.h"
+#include "scenes/SceneCatalog.h"
+
+namespace bench_support {
+
+struct OffscreenDrawing {
+  std::unique_ptr<player::Video> video;
+  std::unique_ptr<player::FontLibrary> fonts;
+  std::unique_ptr<player::Painter> painter;
+  std::unique_ptr<player::SceneDrawer> drawer;
+
+  // Skips the benchmark with the reason when there is no offscreen renderer or font.
+  bool Open(benchmark::State& state) {
+    std::string error;
+    video = player::Video::OpenOffscreen(error);
+    player::PlayerOptions o;
+    if (video) fonts = player::FontLibrary::Open(o.fontPath, o.emojiFontPath, error);
+    if (!fonts) {
+      state.SkipWithError(error.c_str());
+      return false;
+    }
+    painter = std::make_unique<player::Painter>(video->renderer(), *fonts);
+    drawer = std::make_unique<player::SceneDrawer>(*painter);
+    return true;
+  }
+  // One whole frame: the engine's update, the drawing and the present.
+  void Frame(eng::Engine& engine) {
+    engine.RunFrame(1.0f / 60.0f);
+    drawer->Draw(engine);
+    painter->EndFrame();
+    SDL_RenderPresent(video->renderer());
+  }
+};
+
+// The game as the player starts it, at level `level` of the list.
+inline std::unique_ptr<eng::Engine> StartGame(int level) {
+  auto engine = std::make_unique<eng::Engine>();
+  auto& p = engine->platform();
+  p.screenWidth = static_cast<int>(player::kLogicalWidth);
+  p.screenHeight = static_cast<int>(player::kLogicalHeight);
+  p.safeArea = {0, 0, player::kLogicalWidth, player::kLogicalHeight};
+  engine->settings().SetInt("currentLevelKey", level);
+  player::GameSetup::Outwit().registerScenes(*engine);  // as the game registers them
+  engine->LoadSceneImmediately(scenes::kFirstScene);
+  return engine;
+}
+
+}  // namespace bench_support
