@@ -35,19 +35,6 @@ class AnswerPlay : public level_tests::LevelPlayFixture {
  protected:
   eng::Button& Button(const std::string& name) { return *h.Get(name).GetComponent<eng::Button>(); }
   eng::Color Face(const std::string& name) { return h.Get(name).GetComponent<eng::Image>()->color; }
-  // The emoji the named picture shows while it is up, or "" when it is hidden.
-  std::string Showing(const std::string& name) {
-    auto* o = h.Find(name);
-    if (!o || !o->activeInHierarchy()) return {};
-    auto* image = o->GetComponent<eng::Image>();
-    return image && image->sprite ? image->sprite->emoji : std::string{};
-  }
-  bool Playing(const eng::AudioClipRef& clip) {
-    for (auto* s : h->FindAll<eng::AudioSource>())
-      if (clip && s->clip() == clip && s->isPlaying()) return true;
-    return false;
-  }
-  std::string Text(const std::string& name) { return h.Get(name).GetComponent<eng::Text>()->text; }
   int Completions() { return static_cast<int>(h.log().Count(kBaseComplete) + h.log().Count(kCommonComplete)); }
 };
 

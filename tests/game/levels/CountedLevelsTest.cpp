@@ -20,18 +20,6 @@ namespace {
 
 class CountedPlay : public level_tests::LevelPlayFixture {
  protected:
-  std::string Showing(const std::string& name) {
-    auto* o = h.Find(name);
-    if (!o || !o->activeInHierarchy()) return {};
-    auto* image = o->GetComponent<eng::Image>();
-    return image && image->sprite ? image->sprite->emoji : std::string{};
-  }
-  bool Playing(const eng::AudioClipRef& clip) {
-    for (auto* s : h->FindAll<eng::AudioSource>())
-      if (clip && s->clip() == clip && s->isPlaying()) return true;
-    return false;
-  }
-  std::string Text(const std::string& name) { return h.Get(name).GetComponent<eng::Text>()->text; }
   // Drops one piece onto another and waits for it to glide back.
   void Drop(const std::string& piece, const std::string& onto) {
     h.DragTo(h.Get(piece), h.Get(onto));

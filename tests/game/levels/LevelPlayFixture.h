@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Graphic.h"
 #include "game/framework/Preferences.h"
 #include "game/framework/SoundManager.h"
@@ -44,19 +45,23 @@ class LevelPlayFixture : public ::testing::Test {
     auto* o = h.Find(name);
     return o && o->activeInHierarchy();
   }
-  bool TickShown() {
-    auto* o = h.Find("VerdictImage");
-    if (!o || !o->activeInHierarchy()) return false;
+  // The emoji the named picture shows while it is up, or "" when it is hidden.
+  std::string Showing(const std::string& name) {
+    auto* o = h.Find(name);
+    if (!o || !o->activeInHierarchy()) return {};
     auto* image = o->GetComponent<eng::Image>();
-    return image && image->sprite && image->sprite->emoji == "✅";
+    return image && image->sprite ? image->sprite->emoji : std::string{};
   }
+  bool TickShown() { return Showing("VerdictImage") == "✅"; }
   eng::Vec3 Pos(const std::string& name) { return h.Get(name).transform().position(); }
-  bool CrossShown() {
-    auto* o = h.Find("VerdictImage");
-    if (!o || !o->activeInHierarchy()) return false;
-    auto* image = o->GetComponent<eng::Image>();
-    return image && image->sprite && image->sprite->emoji == "❌";
+  bool CrossShown() { return Showing("VerdictImage") == "❌"; }
+  // Whether a source of the scene is playing the clip now.
+  bool Playing(const eng::AudioClipRef& clip) {
+    for (auto* s : h->FindAll<eng::AudioSource>())
+      if (clip && s->clip() == clip && s->isPlaying()) return true;
+    return false;
   }
+  std::string Text(const std::string& name) { return h.Get(name).GetComponent<eng::Text>()->text; }
   // The level script (or any component) on a named object; a missing one fails the test.
   template <class T>
   T& Script(const char* name) {

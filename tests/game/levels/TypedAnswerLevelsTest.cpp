@@ -35,11 +35,6 @@ class TypedPlay : public level_tests::LevelPlayFixture {
       h.Frame();
     }
   }
-  bool Playing(const eng::AudioClipRef& clip) {
-    for (auto* s : h->FindAll<eng::AudioSource>())
-      if (clip && s->clip() == clip && s->isPlaying()) return true;
-    return false;
-  }
   int Completions() { return static_cast<int>(h.log().Count("Level Complete From Base Class")); }
 };
 
