@@ -170,8 +170,9 @@ void BuildEndScreen(eng::Engine& engine, eng::Object& canvas, HudRefs& refs, con
   auto& reward = art::Panel(card, "Reward", {.size = {300, 110}, .pos = {0, -160}, .fill = art::kPill, .radius = 55});
   reward.GetComponent<eng::Image>()->raycastTarget = false;
   art::EmojiImage(reward, "Coin", "🪙", 80, {-70, 0});
-  art::Label(reward, "Amount",
-             {.text = "+5", .fontSize = 60, .size = {140, 90}, .pos = {40, 0}, .color = art::kGold, .bold = true});
+  end.coinsEarnedText = &art::Label(
+      reward, "Amount", {.text = "+5", .fontSize = 60, .size = {140, 90}, .pos = {40, 0}, .color = art::kGold, .bold = true});
+  end.coinsEarnedBadge = &reward;
 
   auto& next = art::MakeButton(card, "NextBtn", {560, 170}, {0, -370}, art::kGreen, "Next", "▶️", art::kCenter, 72);
   end.NextBtn = &next.object();

@@ -144,20 +144,16 @@ TEST_F(Completion, NextPressedEarlyCutsTheSequence) {
   EXPECT_EQ(Coins(), 55);
 }
 
-TEST_F(Completion, ASecondFlightWhileOneRunsCreditsNothing) {
-  auto* flight = UIManager::Instance->coinAnimator->GetComponent<CoinAnimator>();
-  flight->object().SetActive(true);
-  flight->MoveToTarget(5);
+TEST_F(Completion, AShopGrantDuringTheCompletionFlightIsFlownAfterIt) {
+  UIManager::Instance->LevelComplete();
   h.Advance(0.5f);
+  auto* flight = UIManager::Instance->coinAnimator->GetComponent<CoinAnimator>();
   flight->MoveToTarget(15);
-  h.Advance(3);
+  h.Advance(1.1f);  // 1.6 s: the level's coins have landed
   EXPECT_EQ(Coins(), 55);
-  EXPECT_FALSE(flight->isMoving);
-  // Once landed, the next flight is taken.
-  flight->object().SetActive(true);
-  flight->MoveToTarget(15);
-  h.Advance(3);
+  h.Advance(2);
   EXPECT_EQ(Coins(), 70);
+  EXPECT_FALSE(flight->isMoving);
 }
 
 TEST_F(Completion, CoinsLandOnTheCounterIcon) {

@@ -10,7 +10,14 @@ using namespace test_game;
 
 namespace {
 
-TEST(PauseAcrossReload, ASettingsPanelOpenAtTheReloadDoesNotPauseTheNewScene) {
+struct PanelCase {
+  const char* button;
+  const char* panel;
+};
+
+class PauseAcrossReload : public ::testing::TestWithParam<PanelCase> {};
+
+TEST_P(PauseAcrossReload, APanelOpenAtTheReloadDoesNotPauseTheNewScene) {
   ResetFlags();
   Harness h;
   RegisterGame(h, 1);
@@ -18,11 +25,16 @@ TEST(PauseAcrossReload, ASettingsPanelOpenAtTheReloadDoesNotPauseTheNewScene) {
   h.Frame();
   Common(h)->CallWrong(0);
   Common(h)->CallRestart(1.0f);
-  h.Tap("SettingsBtn");  // during the cross, before the reload
+  h.Tap(GetParam().button);  // during the cross, before the reload
+  ASSERT_TRUE(h.Get(GetParam().panel).activeInHierarchy());
   ASSERT_TRUE(Preferences::isPause);
   h.Advance(2.0f);
-  ASSERT_FALSE(h.Get("SettingPanel").activeInHierarchy()) << "the scene was reloaded";
+  ASSERT_FALSE(h.Get(GetParam().panel).activeInHierarchy()) << "the scene was reloaded";
   EXPECT_FALSE(Preferences::isPause) << "no panel is open in the reloaded scene";
 }
+
+INSTANTIATE_TEST_SUITE_P(Panels, PauseAcrossReload,
+                         ::testing::Values(PanelCase{"SettingsBtn", "SettingPanel"}, PanelCase{"ShopBtn", "ShopPanel"}),
+                         [](const auto& param) { return std::string(param.param.panel); });
 
 }  // namespace

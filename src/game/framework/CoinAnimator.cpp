@@ -13,15 +13,29 @@ void PlayEffect(const eng::AudioClipRef& clip) {
 
 void CoinAnimator::MoveTargetCoinsOnEndScreen() { MoveToTarget(coinsGive); }
 
-void CoinAnimator::MoveToTarget(int noOfCoins) { StartFlight(noOfCoins, std::nullopt); }
+void CoinAnimator::MoveToTarget(int noOfCoins) { Request({noOfCoins, std::nullopt}); }
 
-void CoinAnimator::MoveToTargetForLevel(int noOfCoins, int play) { StartFlight(noOfCoins, play); }
+void CoinAnimator::MoveToTargetForLevel(int noOfCoins, int play) { Request({noOfCoins, play}); }
 
-void CoinAnimator::StartFlight(int noOfCoins, std::optional<int> play) {
-  if (isMoving) return;
+void CoinAnimator::Request(Grant grant) {
+  if (isMoving) {
+    queued_.push_back(grant);
+    return;
+  }
+  // A hidden animator runs no routine: show it, or (under a hidden parent) pay at once.
+  if (!object().activeSelf()) object().SetActive(true);
+  if (!object().activeInHierarchy()) {
+    Credit(grant);
+    return;
+  }
+  Launch(grant);
+}
+
+void CoinAnimator::Launch(Grant grant) {
   for (auto& coin : coins)
     if (coin) coin->SetActive(true);
   isMoving = true;
+  flying_ = grant;
   auto& random = engine().random();
   for (auto& coin : coins) {
     if (!coin) continue;
@@ -29,10 +43,24 @@ void CoinAnimator::StartFlight(int noOfCoins, std::optional<int> play) {
     const float y = 3 * random.Range(-0.6f, 0.6f);
     eng::Tweens::Move(coin->transform(), {x, y, 0}, 0.2f).SetEase(eng::Ease::InOutSine);
   }
-  StartRoutine(Flight(noOfCoins, 1.0f, play));
+  StartRoutine(Flight(1.0f));
 }
 
-eng::Routine CoinAnimator::Flight(int noOfCoins, float startDelay, std::optional<int> play) {
+void CoinAnimator::Credit(const Grant& grant) {
+  if (grant.play) Preferences::CreditLevelCoins(*grant.play, grant.coins);
+  else Preferences::AddCoins(grant.coins);
+}
+
+void CoinAnimator::OnHide() {
+  // The routine stops with the object: pay what is still in the air or waiting.
+  if (flying_) Credit(*flying_);
+  flying_.reset();
+  for (auto& grant : queued_) Credit(grant);
+  queued_.clear();
+  isMoving = false;
+}
+
+eng::Routine CoinAnimator::Flight(float startDelay) {
   PlayEffect(coinCollectClip);
   co_await eng::WaitSeconds{startDelay};
   const float t = 0.3f;
@@ -67,9 +95,16 @@ eng::Routine CoinAnimator::Flight(int noOfCoins, float startDelay, std::optional
       eng::Tweens::Scale(icon, icon.localScale() * 1.1f, 0.1f).SetLoops(2, eng::LoopType::Restart);
     }
   }
-  if (play) Preferences::CreditLevelCoins(*play, noOfCoins);
-  else Preferences::AddCoins(noOfCoins);
+  if (flying_) Credit(*flying_);
+  flying_.reset();
   isMoving = false;
+  if (!queued_.empty()) {
+    Grant next = queued_.front();
+    queued_.pop_front();
+    Launch(next);
+    co_return;
+  }
   co_await eng::NextFrame{};
-  object().SetActive(false);
+  // A flight asked for in the frame since the landing keeps the animator shown.
+  if (!isMoving) object().SetActive(false);
 }

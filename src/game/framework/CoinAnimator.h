@@ -1,6 +1,13 @@
 #pragma once
 // The coin flight: coin sprites scatter, fly to the counter icon in batches of five and
-// credit their coins to the stored balance when they land. One flight at a time.
+// credit their coins to the stored balance when they land.
+//
+// One flight is in the air at a time; a request made while one flies is queued and flown
+// after it, so every coin asked for is credited: a shop grant during the completion flight,
+// a request on a hidden animator (it shows itself) and a request in the frame after a landing
+// all pay. Coins still in the air or queued when the animator is hidden or its scene is
+// replaced are credited at that moment.
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -25,7 +32,22 @@ class CoinAnimator : public eng::Component {
   void MoveToTargetForLevel(int noOfCoins, int play);
   void MoveTargetCoinsOnEndScreen();
 
+  // Requests accepted and not credited yet (the one in the air included).
+  size_t pendingFlights() const { return queued_.size() + (flying_ ? 1 : 0); }
+
+ protected:
+  void OnHide() override;
+
  private:
-  void StartFlight(int noOfCoins, std::optional<int> play);
-  eng::Routine Flight(int noOfCoins, float startDelay, std::optional<int> play);
+  struct Grant {
+    int coins = 0;
+    std::optional<int> play;  // a level's completion coins: paid once per play
+  };
+  void Request(Grant grant);
+  void Launch(Grant grant);
+  static void Credit(const Grant& grant);
+  eng::Routine Flight(float startDelay);
+
+  std::optional<Grant> flying_;
+  std::deque<Grant> queued_;
 };

@@ -9,7 +9,19 @@ void EndScreen::OnShow() {
     levelCompletedText->text = "You have completed level " + std::to_string(Preferences::CurrentLevelNumberInfinite());
 }
 
+void EndScreen::ShowCoinsEarned(int coins) {
+  std::string amount = std::to_string(coins);
+  amount.insert(amount.begin(), '+');  // (gcc 12 warns falsely about "+" + string)
+  if (coinsEarnedText) coinsEarnedText->text = amount;
+  if (coinsEarnedBadge) coinsEarnedBadge->SetActive(coins > 0);
+}
+
 void EndScreen::NextBtnFunc() {
+  if (advanced_) {
+    eng::Debug::Log("Next was taken already in this scene");
+    return;
+  }
+  advanced_ = true;
   Preferences::SetCurrentLevelNumber(SaturatingAdd(Preferences::CurrentLevelNumber(), 1));
   // At the very top the shown number stays put rather than wrapping below zero.
   const int shown = Preferences::CurrentLevelNumberInfinite();

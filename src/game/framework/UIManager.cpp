@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "game/ads/AdCaller.h"
 #include "game/framework/CoinAnimator.h"
+#include "game/framework/EndScreen.h"
 #include "game/framework/Preferences.h"
 #include "game/framework/SoundManager.h"
 #include "game/telemetry/StaticsForEvents.h"
@@ -69,15 +70,28 @@ void UIManager::ResetHintBtn() {
 }
 
 void UIManager::LevelComplete() {
+  // Once per scene: a level script that completes twice must not pay, turn the page, count
+  // towards the ad gate or report twice.
+  if (completed_) {
+    eng::Debug::Log("the level was completed already in this scene");
+    return;
+  }
+  completed_ = true;
   // A play whose coins were paid already (the player quit on its end screen and came back)
   // gets no second flight: coins that fly in and are not counted would only mislead.
   const int play = Preferences::CurrentLevelNumberInfinite();
+  int paid = 0;
   if (Preferences::CoinsCreditedLevel() == play) {
     eng::Debug::Log("the coins of level " + std::to_string(play) + " were credited already");
   } else if (auto* coins = coinAnimator.get()) {
     coins->SetActive(true);
-    if (auto* flight = coins->GetComponent<CoinAnimator>()) flight->MoveToTargetForLevel(flight->coinsGive, play);
+    if (auto* flight = coins->GetComponent<CoinAnimator>()) {
+      paid = flight->coinsGive;
+      flight->MoveToTargetForLevel(flight->coinsGive, play);
+    }
   }
+  if (auto* panel = endScreen.get())
+    if (auto* end = panel->GetComponent<EndScreen>()) end->ShowCoinsEarned(paid);
   StartRoutine(EndScreenRoutine());
   for (auto& button : btnsToDisableOnCompletion)
     if (button) button->SetEnabled(false);

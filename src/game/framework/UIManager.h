@@ -34,6 +34,7 @@ class UIManager : public eng::Component {
   void CloseShop();
   void OpenSetting();
   void ResetHintBtn();
+  // Runs the completion sequence once per scene; later calls are ignored.
   void LevelComplete();
 
  protected:
@@ -42,4 +43,6 @@ class UIManager : public eng::Component {
 
  private:
   eng::Routine EndScreenRoutine();
+
+  bool completed_ = false;
 };

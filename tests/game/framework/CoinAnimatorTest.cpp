@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -136,6 +137,77 @@ TEST_F(Flight, PopGathersTheCoinsAndGrowsTheIconByATenth) {
   auto& icon = flight->target->transform();
   EXPECT_NEAR(icon.localScale().x, 1.1f, 1e-3f);
   EXPECT_NEAR(icon.localScale().y, 1.1f, 1e-3f);
+}
+
+
+// Every coin asked for is credited, whatever the animator was doing when it was asked.
+struct AskedCase {
+  const char* name;
+  std::function<void(Harness&, CoinAnimator&)> ask;  // asks for 5, then 15 coins
+};
+
+class CoinsAskedFor : public Flight, public ::testing::WithParamInterface<AskedCase> {};
+
+TEST_P(CoinsAskedFor, AreAllCreditedAndTheAnimatorIsFreeAgain) {
+  Build(10, false);
+  GetParam().ask(h, *flight);
+  h.Advance(5);
+  EXPECT_EQ(Preferences::CoinsAvailable(), 70);
+  EXPECT_FALSE(flight->isMoving);
+  EXPECT_EQ(flight->pendingFlights(), 0u);
+  EXPECT_FALSE(flight->object().activeSelf()) << "it hides itself after the last landing";
+  // And the next request still flies and pays.
+  flight->MoveToTarget(1);
+  h.Advance(2);
+  EXPECT_EQ(Preferences::CoinsAvailable(), 71);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flight, CoinsAskedFor,
+    ::testing::Values(
+        AskedCase{"WhileHidden",
+                  [](Harness& h, CoinAnimator& f) {
+                    f.object().SetActive(false);
+                    f.MoveToTarget(5);
+                    h.Advance(2);
+                    f.object().SetActive(false);
+                    f.MoveToTarget(15);
+                  }},
+        AskedCase{"InTheFrameAfterALanding",
+                  [](Harness& h, CoinAnimator& f) {
+                    f.MoveToTarget(5);
+                    ASSERT_TRUE(h.RunUntil([] { return Preferences::CoinsAvailable() == 55; }, 3));
+                    ASSERT_TRUE(f.object().activeSelf()) << "the frame before its self-hide";
+                    f.MoveToTarget(15);
+                  }},
+        AskedCase{"WhileAFlightRuns",
+                  [](Harness& h, CoinAnimator& f) {
+                    f.MoveToTarget(5);
+                    h.Advance(0.5f);
+                    f.MoveToTarget(15);
+                    ASSERT_TRUE(h.RunUntil([] { return Preferences::CoinsAvailable() != 50; }, 3));
+                    EXPECT_EQ(Preferences::CoinsAvailable(), 55) << "one landing at a time";
+                    EXPECT_TRUE(f.isMoving) << "the second flight takes off at once";
+                  }},
+        AskedCase{"HiddenInMidFlight",
+                  [](Harness& h, CoinAnimator& f) {
+                    f.MoveToTarget(5);
+                    f.MoveToTarget(15);
+                    h.Advance(0.5f);
+                    f.object().SetActive(false);
+                    EXPECT_EQ(Preferences::CoinsAvailable(), 70) << "paid when cut short";
+                  }}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(Flight, CoinsInTheAirWhenTheSceneIsReplacedAreCredited) {
+  Build(10, false);
+  h.Register("Other", [](eng::Engine& e) { e.CreateObject("Nothing"); });
+  flight->MoveToTarget(5);
+  flight->MoveToTarget(15);
+  h.Advance(0.5f);
+  h->LoadScene("Other");
+  h.Frame();
+  EXPECT_EQ(Preferences::CoinsAvailable(), 70);
 }
 
 }  // namespace
