@@ -12,6 +12,7 @@
 #include "engine/input/InputSystem.h"
 #include "player/AppIcon.h"
 #include "player/AdOverlay.h"
+#include "player/BrowserOpener.h"
 #include "player/AppLifecycle.h"
 #include "player/DataFolder.h"
 #include "player/EventLines.h"
@@ -345,7 +346,7 @@ int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesy
   FocusPause focus;
   std::unique_ptr<scenes::Autopilot> pilot;
   if (o.autoplay && !game.levels.empty()) pilot = MakeAutopilot(*engine, o, game, out);
-  size_t urlsOpened = engine->platform().openedUrls.size();
+  engine->platform().urlOpener = OpenInBrowser;
 
   auto last = std::chrono::steady_clock::now();
   bool running = true;
@@ -391,8 +392,6 @@ int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesy
       if (pilot->finished()) running = false;
     }
     engine->RunFrame(dt);
-    auto& urls = engine->platform().openedUrls;
-    for (; urlsOpened < urls.size(); ++urlsOpened) SDL_OpenURL(urls[urlsOpened].c_str());  // no shell involved
     if (engine->platform().quitRequested || PendingStopSignal()) running = false;
     drawing.Frame(*engine);
     SDL_RenderPresent(video.renderer());

@@ -1,5 +1,7 @@
 #include "engine/core/Platform.h"
 
+#include "engine/core/Log.h"
+
 #include <ctime>
 #include <fstream>
 #include <iomanip>
@@ -34,12 +36,39 @@ std::optional<Clock::TimePoint> Clock::Parse(const std::string& text) {
   return std::chrono::system_clock::from_time_t(tt);
 }
 
-bool Platform::OpenURL(const std::string& url) {
+namespace {
+
+bool AcceptableUrl(const std::string& url) {
   if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return false;
   for (char c : url)
-    if (static_cast<unsigned char>(c) < 0x21 || c == '"' || c == '\'' || c == '`') return false;
-  openedUrls.push_back(url);
+    if (static_cast<unsigned char>(c) < 0x21 || static_cast<unsigned char>(c) == 0x7f || c == '"' || c == '\'' ||
+        c == '`')
+      return false;
   return true;
+}
+
+}  // namespace
+
+bool Platform::OpenURL(const std::string& url) {
+  if (!AcceptableUrl(url)) {
+    // The address itself may be anything; only its length goes into the log.
+    Debug::LogWarning("Not opening a web address that is not a plain http(s) address (" + std::to_string(url.size()) +
+                      " characters)");
+    return false;
+  }
+  openedUrls.push_back(url);
+  if (!urlOpener) return true;
+  std::string error;
+  bool opened = false;
+  try {
+    opened = urlOpener(url, error);
+  } catch (const std::exception& e) {
+    error = e.what();
+  } catch (...) {
+    error = "unknown error";
+  }
+  if (!opened) Debug::LogWarning("Could not open " + url + " in the browser: " + (error.empty() ? "no reason given" : error));
+  return opened;
 }
 
 int MachineMemoryMB() {

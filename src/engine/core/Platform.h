@@ -3,6 +3,7 @@
 // desktop player fills them from the real machine.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,7 +43,13 @@ struct Platform {
   bool logEnabled = true;
   bool quitRequested = false;
   int unloadUnusedAssetsCount = 0;
-  std::vector<std::string> openedUrls;  // the player opens each one in the browser
+  // Every address the game asked to open, in order (headless runs and tests read it).
+  std::vector<std::string> openedUrls;
+  // Opens an address in the system browser: false, with a reason in `error`, when it could
+  // not. The desktop player installs one; without it (headless, tests) a request is only
+  // recorded.
+  using UrlOpener = std::function<bool(const std::string& url, std::string& error)>;
+  UrlOpener urlOpener;
 
   Signal<> lowMemory;  // raised by the player (or a test) when the system runs low
   // Raised by the player (or a test) with true when the app goes to the background, false
@@ -50,7 +57,9 @@ struct Platform {
   Signal<bool> applicationPause;
 
   void Quit() { quitRequested = true; }
-  // Only http(s) addresses are accepted; the player never passes them through a shell.
+  // Opens a web address in the system browser. Only http(s) addresses without spaces or
+  // quotes are accepted; the address is never passed through a shell. A refused address or
+  // a browser that cannot be started is a warning in the log and returns false.
   bool OpenURL(const std::string& url);
   void UnloadUnusedAssets() { ++unloadUnusedAssetsCount; }
 };
