@@ -40,6 +40,8 @@
   LEVEL(Level51_VampireFind)      \
   LEVEL(Level54_WatermelonSlices) \
   LEVEL(level55)                  \
+  LEVEL(Level59)                  \
+  LEVEL(Level60)                  \
   LEVEL(Level60_Categories2)      \
   LEVEL(Level61_Wanted)           \
   LEVEL(Level62_Categories)       \

@@ -1,0 +1,132 @@
+// The staged levels with one chain after the right move, played through the real input
+// path: moves that are not the answer change nothing, and each chain keeps its order and
+// timing up to the tick and the end screen.
+#include <gtest/gtest.h>
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Graphic.h"
+#include "game/levels/Level59.h"
+#include "game/levels/Level60.h"
+#include "game/levels/LevelPlayFixture.h"
+#include "scenes/SceneCatalog.h"
+
+namespace {
+
+constexpr const char* kComplete = "Level Complete From Base Class";
+
+class StagedChain : public level_tests::LevelPlayFixture {
+ protected:
+  std::string Face(const std::string& name) {
+    auto* r = h.Get(name).GetComponent<eng::SpriteRenderer>();
+    return r && r->sprite ? r->sprite->emoji : std::string{};
+  }
+  float ScaleX(const std::string& name) { return h.Get(name).transform().localScale().x; }
+  void ExpectNoWin() {
+    EXPECT_FALSE(TickShown());
+    EXPECT_EQ(h.log().Count(kComplete), 0u);
+  }
+  // Presses the object and moves it a little, keeping hold.
+  void PickUp(const std::string& name) {
+    h.PointerDown(h.ScreenOf(h.Get(name)));
+    h.Frames(2);
+    h.PointerMove(h.ScreenOf(h.Get(name)) + eng::Vec2{0, 12});
+    h.Frames(2);
+  }
+};
+
+// --- Level 59 ---
+
+TEST_F(StagedChain, Pizza_TheNearPizzasAreShruggedOff) {
+  Start(scenes::LevelScene("Level59"));
+  for (const char* small : {"SmallPizzaA", "SmallPizzaB"}) {
+    h.DragTo(h.Get(small), h.Get("Plate"));
+    h.Advance(1.0f);
+  }
+  ExpectNoWin();
+  EXPECT_EQ(Face("Face"), "🙁");
+  EXPECT_FLOAT_EQ(ScaleX("BigPizza"), 0.5f);
+}
+
+TEST_F(StagedChain, Pizza_TheBigPizzaGrowsWhileHeldAndShrinksWhenLetGoElsewhere) {
+  Start(scenes::LevelScene("Level59"));
+  PickUp("BigPizza");
+  h.Advance(0.6f);
+  EXPECT_NEAR(ScaleX("BigPizza"), 1.0f, 0.01f);
+  EXPECT_EQ(Face("Face"), "🤤");
+  h.PointerUp();
+  h.Advance(0.3f);
+  EXPECT_EQ(Face("Face"), "🤤") << "the face changes back once the pizza is small again";
+  h.Advance(0.4f);
+  EXPECT_NEAR(ScaleX("BigPizza"), 0.5f, 0.01f);
+  EXPECT_EQ(Face("Face"), "🙁");
+  ExpectNoWin();
+}
+
+TEST_F(StagedChain, Pizza_OnThePlateItStaysBigAndOneTapServesIt) {
+  Start(scenes::LevelScene("Level59"));
+  auto& level = Script<Level59>("Level59");
+  h.DragTo(h.Get("BigPizza"), h.Get("Plate"));
+  h.Advance(1.0f);
+  EXPECT_NEAR(ScaleX("BigPizza"), 1.0f, 0.01f);
+  EXPECT_EQ(Face("Face"), "🤤");
+  EXPECT_NEAR(Pos("BigPizza").x, Pos("PizzaPos").x, 0.02f);
+  EXPECT_NEAR(Pos("BigPizza").y, Pos("PizzaPos").y, 0.02f);
+  ExpectNoWin();
+  h.Tap("BigPizza");
+  EXPECT_TRUE(Playing(level.tapPizza));
+  h.Tap("BigPizza");
+  h.Advance(0.2f);
+  EXPECT_TRUE(TickShown());
+  EXPECT_TRUE(h.RunUntil([&] { return Shown("EndScreen"); }, 3));
+  EXPECT_EQ(h.log().Count(kComplete), 1u);
+}
+
+// --- Level 60 ---
+
+TEST_F(StagedChain, Night_TheSunLeftInTheSkyGoesBackAndItStaysDay) {
+  Start(scenes::LevelScene("Level60"));
+  const eng::Vec3 home = Pos("Sun");
+  h.Drag(h.Get("Sun"), {-1.5f, 0.6f, 0});
+  h.Advance(3.0f);
+  ExpectNoWin();
+  EXPECT_FALSE(Shown("Moon"));
+  EXPECT_TRUE(Shown("DayHills"));
+  EXPECT_NEAR(Pos("Sun").x, home.x, 0.02f);
+  EXPECT_NEAR(Pos("Sun").y, home.y, 0.02f);
+}
+
+TEST_F(StagedChain, Night_PickingTheSunDrawsItAtChildPositionFive) {
+  Start(scenes::LevelScene("Level60"));
+  EXPECT_NE(h.Get("Sun").transform().GetSiblingIndex(), 5);
+  PickUp("Sun");
+  EXPECT_EQ(h.Get("Sun").transform().GetSiblingIndex(), 5);
+  h.PointerUp();
+}
+
+TEST_F(StagedChain, Night_TheSunSetsBehindTheHillsAndNightFallsInItsSteps) {
+  Start(scenes::LevelScene("Level60"));
+  auto& level = Script<Level60>("Level60");
+  h.Drag(h.Get("Sun"), {0.3f, -2.2f, 0});
+  EXPECT_FALSE(Shown("Sun"));
+  EXPECT_TRUE(Shown("Moon"));
+  EXPECT_TRUE(Shown("NightCloud"));
+  EXPECT_TRUE(Shown("DayHills"));
+  h.Advance(0.9f);  // the sky is darkening; the day pictures are still up
+  auto* sky = h.Get("Sky").GetComponent<eng::Image>();
+  EXPECT_LT(sky->color.b, 0.6f);
+  EXPECT_TRUE(Shown("DayHills"));
+  h.Advance(0.4f);
+  EXPECT_NEAR(sky->color.b, level.nightColor.b, 0.01f);
+  EXPECT_FALSE(Shown("DayHills"));
+  EXPECT_TRUE(Shown("NightHills"));
+  EXPECT_TRUE(Shown("Werewolf"));
+  EXPECT_TRUE(Playing(level.wereWolf));
+  h.Advance(1.0f);
+  ExpectNoWin();
+  h.Advance(0.5f);
+  EXPECT_TRUE(TickShown());
+  EXPECT_TRUE(h.RunUntil([&] { return Shown("EndScreen"); }, 3));
+  EXPECT_EQ(h.log().Count(kComplete), 1u);
+}
+
+}  // namespace
