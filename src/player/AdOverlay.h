@@ -23,6 +23,7 @@ class AdOverlay : public OverlayPainter {
   bool visible() const override;
   void Paint(Painter& painter) override;
   bool Press(eng::Vec2 logical) override;
+  bool coversGame() const override { return screen_.fullScreenShowing(); }
 
   // Where things are, in logical canvas pixels (origin top-left).
   static eng::Rect CloseButton() { return {900, 90, 140, 140}; }

@@ -1,5 +1,7 @@
 #include "player/InputTranslator.h"
 
+#include "engine/input/RawInput.h"
+
 #include "player/Letterbox.h"
 
 namespace player {
@@ -50,6 +52,19 @@ int InputTranslator::FingerSlot(SDL_FingerID id) {
   return slot;
 }
 
+int InputTranslator::TypingKey(const SDL_KeyboardEvent& key) {
+  if (key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) return 0;
+  const SDL_Keycode k = key.keysym.sym;
+  if (k == SDLK_BACKSPACE) return eng::RawInput::kBackspace;
+  if (key.repeat) return 0;
+  if (k >= SDLK_a && k <= SDLK_z) return 'A' + static_cast<int>(k - SDLK_a);
+  if (k >= SDLK_0 && k <= SDLK_9) return '0' + static_cast<int>(k - SDLK_0);
+  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return '1' + static_cast<int>(k - SDLK_KP_1);
+  if (k == SDLK_KP_0) return '0';
+  if (k == SDLK_RETURN || k == SDLK_KP_ENTER) return eng::RawInput::kEnter;
+  return 0;
+}
+
 bool InputTranslator::Handle(const SDL_Event& e) {
   if (PressOverlay(e)) return true;
   switch (e.type) {
@@ -76,6 +91,11 @@ bool InputTranslator::Handle(const SDL_Event& e) {
       if (auto p = ToScreen({static_cast<float>(e.button.x), static_cast<float>(e.button.y)})) mouse_ = *p;
       mouseDown_ = false;
       feed_.Mouse(mouse_, false);
+      return true;
+    }
+    case SDL_KEYDOWN: {
+      if (overlayCovers_ && overlayCovers_()) return true;
+      if (int code = TypingKey(e.key)) feed_.Key(code);
       return true;
     }
     case SDL_MOUSEWHEEL: {

@@ -4,6 +4,8 @@
 // the letterbox bars are ignored; a release always arrives so no press is left stuck.
 // Overlays (ads, dialogs) are offered every press first, mouse or finger alike; a press an
 // overlay takes never reaches the engine, nor do that finger's moves and release.
+// Letters, digits, Backspace and Enter become typing keys; shortcuts with Ctrl, Alt or the
+// system key, and held-down repeats of anything but Backspace, do not type.
 #include <SDL.h>
 
 #include <functional>
@@ -23,6 +25,8 @@ class InputFeed {
   virtual void FingerDown(int id, eng::Vec2 screen) = 0;
   virtual void FingerMove(int id, eng::Vec2 screen) = 0;
   virtual void FingerUp(int id) = 0;
+  // A typing key went down (the engine's RawInput key codes). Feeds that do not type drop it.
+  virtual void Key(int /*code*/) {}
 };
 
 class InputTranslator {
@@ -35,6 +39,8 @@ class InputTranslator {
   void SetReservedBottom(float logicalPixels) { reservedBottom_ = logicalPixels; }
   // Where presses are offered first, at a logical point (origin top-left); true when taken.
   void SetOverlayPress(std::function<bool(eng::Vec2 logical)> press) { overlayPress_ = std::move(press); }
+  // Whether an overlay covers the game now (typed keys are then dropped).
+  void SetOverlayCovers(std::function<bool()> covers) { overlayCovers_ = std::move(covers); }
   // True when the event was an input event (used or deliberately ignored).
   bool Handle(const SDL_Event& event);
   // Only the overlay part of Handle: true when `event` is a press an overlay took (used
@@ -45,9 +51,11 @@ class InputTranslator {
   std::optional<eng::Vec2> ToScreen(eng::Vec2 windowPoint) const;
   eng::Vec2 FingerWindowPoint(const SDL_Event& e) const;
   int FingerSlot(SDL_FingerID id);
+  static int TypingKey(const SDL_KeyboardEvent& key);
 
   InputFeed& feed_;
   std::function<bool(eng::Vec2)> overlayPress_;
+  std::function<bool()> overlayCovers_;
   eng::Vec2 LogicalArea() const;
   float reservedBottom_ = 0;
   eng::Vec2 windowSize_{1080, 1920};

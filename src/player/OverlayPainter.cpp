@@ -23,6 +23,12 @@ bool OverlayList::Press(eng::Vec2 logical) {
   return false;
 }
 
+bool OverlayList::CoversGame() const {
+  for (auto& p : painters_)
+    if (p->visible() && p->coversGame()) return true;
+  return false;
+}
+
 void FullScreenAdOverlay::Paint(Painter& p) {
   p.FillRect({0, 0, 1080, 1920}, eng::Color::Hex(0x1b1f2a));
   p.FillRoundedRect({140, 640, 800, 640}, 40, eng::Color::Hex(0x3a4660));

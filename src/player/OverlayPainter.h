@@ -19,6 +19,9 @@ class OverlayPainter {
   // A press at a logical point while visible; true when the overlay took it (the scene then
   // does not see it).
   virtual bool Press(eng::Vec2 logical) { return visible(); }
+  // True while it covers the whole game (a full-screen ad, a dialog): typed keys then go
+  // nowhere, as presses do.
+  virtual bool coversGame() const { return false; }
 };
 
 class OverlayList {
@@ -27,6 +30,7 @@ class OverlayList {
   void PaintAll(Painter& painter);
   // The topmost visible overlay that takes the press, if any.
   bool Press(eng::Vec2 logical);
+  bool CoversGame() const;
   const std::vector<std::shared_ptr<OverlayPainter>>& painters() const { return painters_; }
 
  private:
@@ -41,6 +45,7 @@ struct FullScreenAdOverlay : OverlayPainter {
   float secondsLeft = 5;  // close button appears at 0
   bool closed = false;    // set when the close button is pressed
   bool visible() const override { return shown; }
+  bool coversGame() const override { return shown; }
   void Paint(Painter& painter) override;
   bool Press(eng::Vec2 logical) override;
   static eng::Rect CloseButton() { return {930, 60, 110, 110}; }
@@ -70,6 +75,7 @@ struct DialogOverlay : OverlayPainter {
   std::vector<std::string> buttons;
   int pressed = -1;  // index of the last button pressed
   bool visible() const override { return shown; }
+  bool coversGame() const override { return shown; }
   void Paint(Painter& painter) override;
   bool Press(eng::Vec2 logical) override;
   eng::Rect ButtonRect(size_t index) const;

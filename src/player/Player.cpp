@@ -49,6 +49,7 @@ class EngineInputFeed : public InputFeed {
   void FingerDown(int id, eng::Vec2 p) override { in_.TouchDown(id, p); }
   void FingerMove(int id, eng::Vec2 p) override { in_.TouchMove(id, p); }
   void FingerUp(int id) override { in_.TouchUp(id); }
+  void Key(int code) override { in_.KeyDown(code); }
 
  private:
   eng::InputSystem& in_;
@@ -343,6 +344,7 @@ int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesy
   EngineInputFeed feed(engine->system<eng::InputSystem>());
   InputTranslator input(feed);
   input.SetOverlayPress([&drawing](eng::Vec2 logical) { return drawing.overlays.Press(logical); });
+  input.SetOverlayCovers([&drawing] { return drawing.overlays.CoversGame(); });
   FocusPause focus;
   std::unique_ptr<scenes::Autopilot> pilot;
   if (o.autoplay && !game.levels.empty()) pilot = MakeAutopilot(*engine, o, game, out);

@@ -27,6 +27,13 @@ const char* StoreName(RecordedEvent::Store s) {
   return s == RecordedEvent::Store::Settings ? "settings" : "shared_prefs";
 }
 
+// Keys by what they type, so a recording reads as what was typed.
+std::string KeyName(int code) {
+  if (code == eng::RawInput::kBackspace) return "backspace";
+  if (code == eng::RawInput::kEnter) return "enter";
+  return std::string(1, static_cast<char>(code));
+}
+
 std::string Text(const std::string& s) { return json(s).dump(-1, ' ', false, json::error_handler_t::replace); }
 
 void AppendEvent(std::string& out, const RecordedEvent& e) {
@@ -64,6 +71,7 @@ void AppendEvent(std::string& out, const RecordedEvent& e) {
     case K::TouchMove: out += fmt::format(R"(["tm",{},{}])", in.fingerId, Point(in.position)); break;
     case K::TouchUp: out += fmt::format(R"(["tu",{}])", in.fingerId); break;
     case K::TouchCancel: out += fmt::format(R"(["tc",{}])", in.fingerId); break;
+    case K::Key: out += fmt::format(R"(["k",{}])", Text(KeyName(in.key))); break;
   }
 }
 
@@ -185,6 +193,17 @@ RecordedEvent ParseEvent(const json& a) {
     arity(2);
     int id = Finger(a[1]);
     return RecordedEvent::Of(kind == "tu" ? RawInput::TouchUp(id) : RawInput::TouchCancel(id));
+  }
+  if (kind == "k") {
+    arity(2);
+    if (!a[1].is_string()) Fail("a key must be text");
+    const std::string name = a[1].get<std::string>();
+    int code = name == "backspace" ? RawInput::kBackspace : name == "enter" ? RawInput::kEnter
+               : name.size() == 1  ? static_cast<unsigned char>(name[0])
+                                   : 0;
+    if (!RawInput::IsKnownKey(code))
+      Fail("a key must be a letter A-Z, a digit, \"backspace\" or \"enter\"");
+    return RecordedEvent::Of(RawInput::KeyDown(code));
   }
   if (kind == "focus") {
     arity(4);

@@ -22,6 +22,7 @@ class RecordingFeed : public player::InputFeed {
   void FingerDown(int id, eng::Vec2 p) override { calls.push_back("finger " + std::to_string(id) + " down " + P(p)); }
   void FingerMove(int id, eng::Vec2 p) override { calls.push_back("finger " + std::to_string(id) + " move " + P(p)); }
   void FingerUp(int id) override { calls.push_back("finger " + std::to_string(id) + " up"); }
+  void Key(int code) override { calls.push_back("key " + std::string(1, static_cast<char>(code))); }
 };
 
 SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
@@ -57,6 +58,15 @@ SDL_Event Wheel(int y, bool flipped = false) {
   return e;
 }
 
+SDL_Event KeyDown(SDL_Keycode sym, Uint16 mod = KMOD_NONE, bool repeat = false) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = sym;
+  e.key.keysym.mod = mod;
+  e.key.repeat = repeat ? 1 : 0;
+  return e;
+}
+
 struct Case {
   const char* what;
   std::vector<SDL_Event> events;
@@ -86,6 +96,14 @@ TEST(InputTranslator, SdlEventsBecomeEngineInput) {
       {"a finger that lands in a bar is ignored to its end",
        {Finger(SDL_FINGERDOWN, 5, 0.5f, 0.01f), Finger(SDL_FINGERMOTION, 5, 0.5f, 0.5f), Finger(SDL_FINGERUP, 5, 0.5f, 0.5f)},
        {}},
+      {"letters type in upper case, digits from both rows, Enter from both",
+       {KeyDown(SDLK_r), KeyDown(SDLK_a, KMOD_SHIFT), KeyDown(SDLK_7), KeyDown(SDLK_KP_4), KeyDown(SDLK_KP_0),
+        KeyDown(SDLK_RETURN), KeyDown(SDLK_KP_ENTER)},
+       {"key R", "key A", "key 7", "key 4", "key 0", "key \r", "key \r"}},
+      {"shortcuts, other keys and held-down repeats do not type; Backspace repeats",
+       {KeyDown(SDLK_c, KMOD_LCTRL), KeyDown(SDLK_q, KMOD_LALT), KeyDown(SDLK_ESCAPE), KeyDown(SDLK_SPACE),
+        KeyDown(SDLK_e, KMOD_NONE, true), KeyDown(SDLK_BACKSPACE), KeyDown(SDLK_BACKSPACE, KMOD_NONE, true)},
+       {"key \b", "key \b"}},
       {"a freed finger id is used again",
        {Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f), Finger(SDL_FINGERUP, 1, 0.5f, 0.5f), Finger(SDL_FINGERDOWN, 2, 0.5f, 0.5f)},
        {"finger 0 down 540,960", "finger 0 move 540,960", "finger 0 up", "finger 0 down 540,960"}},
@@ -98,6 +116,17 @@ TEST(InputTranslator, SdlEventsBecomeEngineInput) {
     for (const SDL_Event& e : c.events) EXPECT_TRUE(t.Handle(e));
     EXPECT_EQ(feed.calls, c.expected);
   }
+}
+
+TEST(InputTranslator, NothingTypesWhileAnOverlayCoversTheGame) {
+  RecordingFeed feed;
+  player::InputTranslator t(feed);
+  bool covered = true;
+  t.SetOverlayCovers([&covered] { return covered; });
+  EXPECT_TRUE(t.Handle(KeyDown(SDLK_a)));
+  covered = false;
+  EXPECT_TRUE(t.Handle(KeyDown(SDLK_b)));
+  EXPECT_EQ(feed.calls, (std::vector<std::string>{"key B"}));
 }
 
 TEST(InputTranslator, OverlaysAreOfferedEveryPressFirst) {
@@ -159,7 +188,9 @@ TEST(InputTranslator, OtherEventsAreNotInput) {
   RecordingFeed feed;
   player::InputTranslator t(feed);
   SDL_Event e{};
-  e.type = SDL_KEYDOWN;
+  e.type = SDL_KEYUP;
+  EXPECT_FALSE(t.Handle(e));
+  e.type = SDL_TEXTINPUT;
   EXPECT_FALSE(t.Handle(e));
 }
 

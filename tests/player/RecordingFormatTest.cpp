@@ -18,7 +18,7 @@ using eng::RawInput;
 
 bool SameInput(const RawInput& a, const RawInput& b) {
   return a.kind == b.kind && a.fingerId == b.fingerId && a.position == b.position && a.down == b.down &&
-         a.wheel == b.wheel;
+         a.wheel == b.wheel && a.key == b.key;
 }
 
 // Every kind of event, floats that need all their digits, frame times that change and
@@ -45,6 +45,10 @@ TEST(RecordingFile, WhatTheWriterWritesReadsBackExactly) {
       {7, RecordedEvent::LowMemory()},
       {8, RecordedEvent::AppPause(true)},
       {8, RecordedEvent::AdClose()},
+      {8, RecordedEvent::Of(RawInput::KeyDown('Q'))},
+      {8, RecordedEvent::Of(RawInput::KeyDown('7'))},
+      {8, RecordedEvent::Of(RawInput::KeyDown(RawInput::kBackspace))},
+      {8, RecordedEvent::Of(RawInput::KeyDown(RawInput::kEnter))},
       {8, RecordedEvent::AppPause(false)},
       {8, RecordedEvent::Restart()},
       {8, RecordedEvent::SceneLoad("Level \"2\"")},
@@ -144,6 +148,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"negative time", kStart + "\n{\"f\":1,\"dt\":-0.5}\n{\"end\":1}\n", "below 0"},
         BadFile{"endless frame", kStart + "\n{\"f\":1,\"dt\":1e300}\n{\"end\":1}\n", "the frame time must be a number"},
         BadFile{"unknown event", kStart + "\n{\"f\":1,\"dt\":0.01,\"in\":[[\"key\",65]]}\n{\"end\":1}\n", "unknown event kind \"key\""},
+        BadFile{"key as a number", kStart + "\n{\"f\":1,\"dt\":0.01,\"in\":[[\"k\",65]]}\n{\"end\":1}\n", "a key must be text"},
+        BadFile{"key nobody types", kStart + "\n{\"f\":1,\"dt\":0.01,\"in\":[[\"k\",\"shift\"]]}\n{\"end\":1}\n", "a key must be a letter"},
+        BadFile{"lower-case key", kStart + "\n{\"f\":1,\"dt\":0.01,\"in\":[[\"k\",\"a\"]]}\n{\"end\":1}\n", "a key must be a letter"},
         BadFile{"short event", kStart + "\n{\"f\":1,\"dt\":0.01,\"in\":[[\"m\",1,2]]}\n{\"end\":1}\n", "has 3 values, not 2"},
         BadFile{"far position", kStart + "\n{\"f\":1,\"dt\":0.01,\"in\":[[\"m\",1e30,2,1]]}\n{\"end\":1}\n", "a position must be"},
         BadFile{"text as a position", kStart + "\n{\"f\":1,\"dt\":0.01,\"in\":[[\"td\",0,\"x\",2]]}\n{\"end\":1}\n", "a position must be a number"},

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/input/RawInput.h"
+
 namespace eng {
 
 void InputFrame::SetMouse(Vec2 position, bool leftButtonDown) {
@@ -35,9 +37,17 @@ void InputFrame::TouchUp(int fingerId, bool canceled) {
     }
 }
 
+void InputFrame::KeyDown(int code) {
+  // A burst of keys in one frame is kept, but not without bound.
+  constexpr size_t kMostKeysPerFrame = 32;
+  if (RawInput::IsKnownKey(code) && rawKeys_.size() < kMostKeysPerFrame) rawKeys_.push_back(code);
+}
+
 void InputFrame::Advance() {
   wheel_ = rawWheel_;
   rawWheel_ = 0;
+  keys_.swap(rawKeys_);
+  rawKeys_.clear();
   AdvanceTouches();
   AdvancePrimary();
   mouseWentDown_ = mouseWentUp_ = false;

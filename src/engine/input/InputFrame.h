@@ -38,6 +38,8 @@ class InputFrame {
   void TouchDown(int fingerId, Vec2 position);
   void TouchMove(int fingerId, Vec2 position);
   void TouchUp(int fingerId, bool canceled = false);
+  // A key that went down (RawInput's key codes; others are dropped).
+  void KeyDown(int code);
 
   // Takes in everything fed since the last call.
   void Advance();
@@ -45,6 +47,8 @@ class InputFrame {
   const std::vector<Touch>& touches() const { return touches_; }
   const PrimaryPointer& primary() const { return primary_; }
   float wheel() const { return wheel_; }
+  // The keys that went down since the previous frame, in the order they were pressed.
+  const std::vector<int>& keysDown() const { return keys_; }
 
  private:
   struct RawTouch {
@@ -64,10 +68,12 @@ class InputFrame {
   bool mouseWentUp_ = false;
   float rawWheel_ = 0;
   std::vector<RawTouch> rawTouches_;
+  std::vector<int> rawKeys_;
 
   std::vector<Touch> touches_;
   PrimaryPointer primary_;
   float wheel_ = 0;
+  std::vector<int> keys_;
 };
 
 }  // namespace eng

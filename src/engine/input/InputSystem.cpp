@@ -21,6 +21,7 @@ void InputSystem::Feed(const RawInput& in) {
     case RawInput::Kind::TouchMove: frame_.TouchMove(in.fingerId, in.position); break;
     case RawInput::Kind::TouchUp: frame_.TouchUp(in.fingerId); break;
     case RawInput::Kind::TouchCancel: frame_.TouchUp(in.fingerId, true); break;
+    case RawInput::Kind::Key: frame_.KeyDown(in.key); break;
   }
 }
 

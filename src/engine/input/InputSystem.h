@@ -42,6 +42,7 @@ class InputSystem : public EngineSystem {
   void TouchMove(int fingerId, Vec2 position) { Feed(RawInput::TouchMove(fingerId, position)); }
   void TouchUp(int fingerId) { Feed(RawInput::TouchUp(fingerId)); }
   void TouchCancel(int fingerId) { Feed(RawInput::TouchCancel(fingerId)); }
+  void KeyDown(int code) { Feed(RawInput::KeyDown(code)); }
   // Hears each raw input before the input system takes it in; empty: nobody listens.
   void SetFeedObserver(std::function<void(const RawInput&)> observer) { observer_ = std::move(observer); }
 
@@ -54,6 +55,8 @@ class InputSystem : public EngineSystem {
   bool GetMouseButtonUp(int button = 0) const { return button == 0 && frame_.primary().released; }
   const PrimaryPointer& primaryPointer() const { return frame_.primary(); }
   float mouseScrollDelta() const { return frame_.wheel(); }
+  // Keys that went down since the last frame (RawInput's key codes), in order.
+  const std::vector<int>& keysDown() const { return frame_.keysDown(); }
   int touchCount() const { return static_cast<int>(frame_.touches().size()); }
   const Touch& GetTouch(int index) const { return frame_.touches().at(static_cast<size_t>(index)); }
   const std::vector<Touch>& touches() const { return frame_.touches(); }

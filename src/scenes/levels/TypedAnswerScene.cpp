@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "engine/input/RawInput.h"
 #include "game/levels/AnswerChecker.h"
 #include "game/levels/KeyboardController.h"
 #include "game/levels/NumKeyBoard.h"
 #include "scenes/LevelScene.h"
 #include "scenes/levels/AnswerChoiceScene.h"
+#include "scenes/levels/TypingKeys.h"
 
 namespace scenes::typed_answer {
 
@@ -76,6 +78,7 @@ void BuildWordLevel(eng::Engine& engine, const WordRiddle& riddle) {
   keyboard.finalObjSound = hud.Clip("ding");
 
   eng::Handle<KeyboardController> keys = &keyboard;
+  auto& typing = keyboard.object().AddComponent<TypingKeys>();
   for (int row = 0; row < 3; ++row) {
     const std::string letters = kKeyRows[row];
     float kx = -kKeyGap * static_cast<float>(letters.size() - 1) * 0.5f;
@@ -85,6 +88,7 @@ void BuildWordLevel(eng::Engine& engine, const WordRiddle& riddle) {
       key.onClick.AddListener([keys, typed] {
         if (keys) keys->TypeCharacter(typed);
       });
+      typing.Bind(letter, key);
       kx += kKeyGap;
     }
   }
@@ -96,6 +100,11 @@ void BuildWordLevel(eng::Engine& engine, const WordRiddle& riddle) {
       art::MakeButton(ui, "ClearBtn", {160, kKeySize.y}, {-445, editY}, art::kRed, "Clear", {}, art::kCenter, 40);
   back.onClick.AddListener(keyboard, &KeyboardController::Backspace);
   clear.onClick.AddListener(keyboard, &KeyboardController::ClearAll);
+  typing.Bind(eng::RawInput::kBackspace, back);
+  // A stuck player can have one right letter written at a time, under the keyboard.
+  auto& reveal = art::MakeButton(ui, "RevealBtn", {460, 100}, {0, editY - kKeyRowGap}, art::kGreen, "💡 Reveal a letter",
+                                 {}, art::kCenter, 44);
+  reveal.onClick.AddListener(keyboard, &KeyboardController::TypeNextCorrectCharacter);
   // The edit buttons fade in with the first letter; they stay pressable while faded.
   for (auto* button : {&back, &clear}) {
     if (auto* face = button->object().GetComponent<eng::Image>()) face->color.a = 0;
@@ -126,6 +135,8 @@ eng::Object& BuildCodeLevel(eng::Engine& engine, const CodeRiddle& riddle) {
   answer_scene::RestoringHudVerdict(hud.correct->object(), *hud.correct->correctImage, {380, 10});
 
   eng::Handle<NumKeyBoard> level = &script;
+  auto& typing = script.object().AddComponent<TypingKeys>();
+  typing.followsKeyboardLock = false;
   constexpr const char* kPad[] = {"123", "456", "789"};
   constexpr eng::Vec2 kPadKey{180, 110};
   // The last row stays above the HUD's hint bar.
@@ -139,6 +150,7 @@ eng::Object& BuildCodeLevel(eng::Engine& engine, const CodeRiddle& riddle) {
       key.onClick.AddListener([level, typed] {
         if (level) level->AddNumber(typed);
       });
+      typing.Bind(digit, key);
     }
   const float lastRow = kPadTopY - 3 * kPadRowGap;
   auto& clear = art::MakeButton(ui, "ClearBtn", kPadKey, {-200, lastRow}, art::kRed, "C", {}, art::kCenter, 64);
@@ -149,6 +161,10 @@ eng::Object& BuildCodeLevel(eng::Engine& engine, const CodeRiddle& riddle) {
   auto& submit = art::MakeButton(ui, "SubmitBtn", kPadKey, {200, lastRow}, art::kGreen, "OK", {}, art::kCenter, 64);
   clear.onClick.AddListener(script, &NumKeyBoard::ClearAll);
   submit.onClick.AddListener(script, &NumKeyBoard::CheckAnswer);
+  typing.Bind('0', zero);
+  // The keypad's only erase key is C, so Backspace clears.
+  typing.Bind(eng::RawInput::kBackspace, clear);
+  typing.Bind(eng::RawInput::kEnter, submit);
   return picture;
 }
 

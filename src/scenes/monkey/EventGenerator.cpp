@@ -30,6 +30,7 @@ std::string Describe(const MonkeyEvent& e) {
           std::snprintf(buf, sizeof buf, "finger %d %s, %.4f s", in.fingerId,
                         in.kind == eng::RawInput::Kind::TouchUp ? "up" : "cancelled", e.frameSeconds);
           break;
+        case eng::RawInput::Kind::Key: std::snprintf(buf, sizeof buf, "key %d, %.4f s", in.key, e.frameSeconds); break;
       }
       break;
   }

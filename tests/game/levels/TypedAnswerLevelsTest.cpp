@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/RawInput.h"
 #include "engine/ui/Graphic.h"
 #include "game/framework/Preferences.h"
 #include "game/levels/KeyboardController.h"
@@ -36,6 +38,17 @@ class TypedPlay : public level_tests::LevelPlayFixture {
     }
   }
   int Completions() { return static_cast<int>(h.log().Count("Level Complete From Base Class")); }
+  // Keys of the desktop keyboard, one frame each, as the player feeds them.
+  void Press(const std::string& keys) {
+    for (char c : keys) {
+      h.engine().system<eng::InputSystem>().KeyDown(c);
+      h.Frame();
+    }
+  }
+  std::string Selected() {
+    auto* o = h.engine().system<eng::InputSystem>().currentSelectedObject();
+    return o ? o->name() : "";
+  }
 };
 
 TEST_F(TypedPlay, WordLevelsSwitchTheKeyboardOnAndWinWithTheMerge) {
@@ -116,6 +129,53 @@ TEST_F(TypedPlay, TypedInAnotherCaseAndCompletedByRevealsIsAccepted) {
   EXPECT_TRUE(TickShown());
 }
 
+TEST_F(TypedPlay, TheRevealButtonWritesTheNextRightLetter) {
+  Start(scenes::Level5_RainBowEntry());
+  Type("RX");
+  h.Tap("RevealBtn");
+  h.Frame();
+  EXPECT_EQ(Slots(), "RA");
+}
+
+TEST_F(TypedPlay, TheDesktopKeyboardTypesThroughTheOnScreenKeys) {
+  Start(scenes::Level5_RainBowEntry());
+  Press("RAIN");
+  EXPECT_EQ(Slots(), "RAIN");
+  EXPECT_EQ(Selected(), "Key_N") << "the on-screen key is clicked, so it squeezes";
+  EXPECT_TRUE(Playing(Keys().keyTapSound));
+  Press("7\r");  // no digit keys, no submit key on a word level
+  EXPECT_EQ(Slots(), "RAIN");
+  Press("BOX");
+  Press("W");  // no room
+  EXPECT_EQ(Slots(), "RAINBOX");
+  Press("\b");
+  EXPECT_EQ(Slots(), "RAINBO");
+  Press("W");
+  EXPECT_FALSE(Preferences::iskeyboardInput);
+  h.Advance(1.2f);
+  EXPECT_TRUE(TickShown());
+  Press("\bQ");  // the accepted word locks the keys
+  EXPECT_EQ(Slots(), "RAINBOW");
+}
+
+TEST_F(TypedPlay, KeysBurstInOneFrameTypeInOrderAndStopAtTheLock) {
+  Start(scenes::Level13_SnowManEntry());
+  auto& input = h.engine().system<eng::InputSystem>();
+  for (char c : std::string("SNOWMANX")) input.KeyDown(c);
+  h.Frame();
+  EXPECT_EQ(Slots(), "SNOWMAN") << "the key after the accepted word does nothing";
+}
+
+TEST_F(TypedPlay, NothingTypesWhileAPanelIsOpen) {
+  Start(scenes::Level5_RainBowEntry());
+  Preferences::isPause = true;
+  Press("RA");
+  Preferences::isPause = false;
+  EXPECT_EQ(Slots(), "");
+  Press("R");
+  EXPECT_EQ(Slots(), "R");
+}
+
 TEST_F(TypedPlay, RevealCorrectsAWrongEarlierLetter) {
   Start(scenes::Level13_SnowManEntry());
   Type("SX");
@@ -159,6 +219,18 @@ TEST_F(CodePlay, ARightCodeAfterAWrongOneWins) {
   EXPECT_TRUE(TickShown());
   h.Advance(1.5f);
   EXPECT_EQ(Completions(), 1);
+}
+
+TEST_F(CodePlay, TheDesktopKeyboardTypesDigitsClearsAndSubmits) {
+  Preferences::iskeyboardInput = false;  // a word level won earlier: the keypad has no lock
+  Start(scenes::Level16_SafeCodeEntry());
+  Press("82X");
+  EXPECT_EQ(Text("DisplayText"), "82");
+  Press("\b");
+  EXPECT_EQ(Text("DisplayText"), "") << "Backspace is the keypad's C";
+  Press("8243\r");
+  h.Advance(0.5f);
+  EXPECT_TRUE(TickShown());
 }
 
 TEST_F(CodePlay, ClearEmptiesTheDisplay) {
