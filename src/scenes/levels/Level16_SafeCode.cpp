@@ -8,7 +8,7 @@ namespace {
 
 const typed_answer::CodeRiddle kRiddle = {
     .name = "Level16_SafeCode",
-    .question = "Open the safe! The note under it gives the code, one digit per line.",
+    .question = "Open the safe! The note beside it gives the code, one digit per line.",
     .hint = "Count on each line: a spider has 8 legs, a bike 2 wheels, a dog 4 legs, a triangle 3 sides. "
             "Type the four digits in order and press OK.",
     .code = "8243",

@@ -37,10 +37,11 @@ void BuildWordLevel(eng::Engine& engine, const WordRiddle& riddle) {
   auto& ui = *hud.levelUi;
 
   auto& left = art::EmojiSprite(engine, "LeftPiece", riddle.leftPiece, {-1.45f, kPiecesY, 0}, 1.5f, 10);
-  art::Label(ui, "Plus", {.text = "+", .fontSize = 150, .size = {200, 200}, .pos = {0, art::Pixels(kPiecesY)},
-                          .bold = true});
+  // The plus rides on the left piece, so it goes with the pieces when they merge.
+  auto& plus = art::EmojiSprite(engine, "Plus", "➕", {0, kPiecesY, 0}, 0.8f, 10);
+  plus.object().transform().SetParent(&left.object().transform());
   auto& right = art::EmojiSprite(engine, "RightPiece", riddle.rightPiece, {1.45f, kPiecesY, 0}, 1.5f, 10);
-  auto& solution = art::EmojiSprite(engine, "Solution", riddle.solution, {0, kPiecesY, 0}, 2.0f, 12);
+  auto& solution = art::EmojiSprite(engine, "Solution", riddle.solution, {0, kPiecesY, 0}, 1.7f, 12);
   solution.object().SetActive(false);
   auto& sparkle = art::EmojiSprite(engine, "Sparkle", "✨", {0.9f, kPiecesY + 0.8f, 0}, 0.9f, 13);
   sparkle.object().SetActive(false);
@@ -102,7 +103,7 @@ void BuildWordLevel(eng::Engine& engine, const WordRiddle& riddle) {
   clear.onClick.AddListener(keyboard, &KeyboardController::ClearAll);
   typing.Bind(eng::RawInput::kBackspace, back);
   // A stuck player can have one right letter written at a time, under the keyboard.
-  auto& reveal = art::MakeButton(ui, "RevealBtn", {460, 100}, {0, editY - kKeyRowGap}, art::kGreen, "💡 Reveal a letter",
+  auto& reveal = art::MakeButton(ui, "RevealBtn", {460, 100}, {0, editY - kKeyRowGap}, art::kGreen, "Reveal a letter",
                                  {}, art::kCenter, 44);
   reveal.onClick.AddListener(keyboard, &KeyboardController::TypeNextCorrectCharacter);
   // The edit buttons fade in with the first letter; they stay pressable while faded.
