@@ -1,7 +1,6 @@
 #include "game/levels/Level15_BoatCross.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/kit/triggers/AnimationEvents.h"
 #include "scenes/LevelScene.h"
@@ -67,19 +66,10 @@ eng::Animator& Boat(eng::Engine& engine, AnimationEvents*& events) {
 }
 
 eng::Object& RainFall(eng::Engine& engine) {
-  auto& rain = engine.CreateObject("Rain");
-  rain.transform().SetPosition({kRainZone.x, kRainZone.y - 0.3f, 0});
-  auto& drops = rain.AddComponent<eng::ParticleSystem>();
-  drops.rateOverTime = 60;
-  drops.startLifetime = 0.9f;
-  drops.startSpeed = 3.5f;
-  drops.startSize = 0.08f;
-  drops.direction = {0, -1};
-  drops.spreadAngle = 4;
-  drops.emitterRadius = 2.4f;
-  drops.startColor = {0.5f, 0.68f, 1.0f, 0.95f};
-  drops.startColorAlt = drops.startColor;
-  drops.sortingOrder = 12;
+  auto& rain = art::Drops(engine, "Rain",
+                          {.pos = {kRainZone.x, kRainZone.y - 0.3f, 0}, .rate = 60, .lifetime = 0.9f, .speed = 3.5f,
+                           .spread = 4, .radius = 2.4f, .order = 12})
+                   .object();
   rain.SetActive(false);
   return rain;
 }

@@ -1,8 +1,6 @@
 #include "game/levels/Level18_Blossom.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/particles/ParticleSystem.h"
-#include "game/kit/tween/TweenScale.h"
 #include "scenes/LevelScene.h"
 #include "scenes/levels/ClipController.h"
 #include "scenes/levels/SunClouds.h"
@@ -39,20 +37,10 @@ eng::Animator& Flower(eng::Engine& engine) {
 
 // The drizzle from the clouds while the sun is hidden.
 eng::Object& Drizzle(eng::Engine& engine) {
-  auto& rain = engine.CreateObject("FallingParticles");
-  rain.transform().SetPosition({kSun.x, kSun.y - 0.8f, 0});
-  auto& drops = rain.AddComponent<eng::ParticleSystem>();
-  drops.rateOverTime = 14;
-  drops.startLifetime = 1.1f;
-  drops.startSpeed = 2.5f;
-  drops.startSize = 0.08f;
-  drops.direction = {0, -1};
-  drops.spreadAngle = 6;
-  drops.emitterRadius = 0.7f;
-  drops.startColor = {0.45f, 0.62f, 0.95f, 0.9f};
-  drops.startColorAlt = drops.startColor;
-  drops.sortingOrder = 9;
-  return rain;
+  return art::Drops(engine, "FallingParticles",
+                    {.pos = {kSun.x, kSun.y - 0.8f, 0}, .rate = 14, .lifetime = 1.1f, .speed = 2.5f, .radius = 0.7f,
+                     .color = {0.45f, 0.62f, 0.95f, 0.9f}, .order = 9})
+      .object();
 }
 
 void Build(eng::Engine& engine) {
@@ -71,11 +59,6 @@ void Build(eng::Engine& engine) {
   auto sky = BuildSunClouds(engine, {.sun = kSun, .cloudGlyph = "🌧️"});
   auto& rays = art::EmojiSprite(engine, "Rays", "✨", kFlower + eng::Vec3{-0.7f, 0.9f, 0}, 0.9f, 14);
   rays.object().SetActive(false);
-  auto& grow = sky.sun->AddComponent<TweenScale>();
-  grow.scaleTo = {1.25f, 1.25f, 1};
-  grow.scaleTime = 0.6f;
-  grow.easeType = eng::Ease::OutBack;
-  grow.SetEnabled(false);
 
   auto& script = engine.CreateObject(kName).AddComponent<Level18_Blossom>();
   script.correct = hud.correct;
@@ -84,7 +67,7 @@ void Build(eng::Engine& engine) {
     script.clouds.emplace_back(cloud);
     cloud->mouseUpEvent.AddListener(sounds, &Level18_BlossomSounds::PlayDrag);
   }
-  script.sunScale = &grow;
+  script.sunScale = sky.sunGrow;
   script.flower = &flower;
   script.rays = &rays.object();
   script.fallingParti = &drizzle;

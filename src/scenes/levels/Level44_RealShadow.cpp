@@ -2,7 +2,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "game/kit/tween/TweenScale.h"
 #include "scenes/LevelScene.h"
 #include "scenes/levels/ClipController.h"
 #include "scenes/levels/SunClouds.h"
@@ -69,11 +68,6 @@ void Build(eng::Engine& engine) {
   auto sky = BuildSunClouds(engine, {.sun = {-1.3f, 2.1f, 0}});
   auto& rays = art::EmojiSprite(engine, "Rays", "✨", {-0.3f, 1.4f, 0}, 0.8f, 14);
   rays.object().SetActive(false);
-  auto& shine = sky.sun->AddComponent<TweenScale>();
-  shine.scaleTo = {1.25f, 1.25f, 1};
-  shine.scaleTime = 0.6f;
-  shine.easeType = eng::Ease::OutBack;
-  shine.SetEnabled(false);
 
   auto& script = engine.CreateObject(kName).AddComponent<Level44_RealShadow>();
   script.correct = hud.correct;
@@ -83,7 +77,7 @@ void Build(eng::Engine& engine) {
     cloud->mouseUpEvent.AddListener(sounds, &Level44_RealShadowSounds::PlayDrag);
   }
   script.shadow = &real.object();
-  script.sun = &shine;
+  script.sun = sky.sunGrow;
   script.rays = &rays.object();
   script.girl = &girl;
 

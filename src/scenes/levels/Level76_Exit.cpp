@@ -1,6 +1,5 @@
 #include "game/levels/Level76_Exit.h"
 
-#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "scenes/LevelScene.h"
 
@@ -29,20 +28,11 @@ eng::Object& Fire(eng::Engine& engine) {
 }
 
 eng::ParticleSystem& Water(eng::Engine& engine, eng::Object& bucket) {
-  auto& pour = engine.CreateObject("WaterParticle", &bucket);
-  pour.transform().SetLocalPosition({0.45f, -0.1f, 0});
-  auto& drops = pour.AddComponent<eng::ParticleSystem>();
-  drops.rateOverTime = 70;
-  drops.startLifetime = 0.7f;
-  drops.startSpeed = 3;
-  drops.startSize = 0.12f;
-  drops.direction = {0.5f, -1};
-  drops.spreadAngle = 25;
-  drops.gravity = 4;
-  drops.startColor = {0.4f, 0.65f, 1, 0.95f};
-  drops.startColorAlt = {0.75f, 0.88f, 1, 0.95f};
-  drops.sortingOrder = 31;
-  pour.SetActive(false);
+  auto& drops = art::Drops(engine, "WaterParticle",
+                           {.pos = {0.45f, -0.1f, 0}, .parent = &bucket, .rate = 70, .lifetime = 0.7f, .size = 0.12f,
+                            .direction = {0.5f, -1}, .spread = 25, .gravity = 4, .color = {0.4f, 0.65f, 1, 0.95f},
+                            .colorAlt = {0.75f, 0.88f, 1, 0.95f}, .order = 31});
+  drops.object().SetActive(false);
   return drops;
 }
 

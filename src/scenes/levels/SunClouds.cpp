@@ -10,6 +10,12 @@ SunClouds BuildSunClouds(eng::Engine& engine, const SunCloudsStyle& style) {
   auto& sun = art::EmojiSprite(engine, "Sun", "☀️", style.sun, style.sunSize, style.order);
   out.sun = &sun.object();
   out.sunSprite = &sun;
+  auto& grow = sun.object().AddComponent<TweenScale>();
+  grow.scaleTo = {1.25f, 1.25f, 1};
+  grow.scaleTime = 0.6f;
+  grow.easeType = eng::Ease::OutBack;
+  grow.SetEnabled(false);
+  out.sunGrow = &grow;
   // The zone is a little smaller than the sun, so a cloud must really cover it to count, and
   // an object of its own, so that the sun growing at the win does not reach the clouds again.
   auto& zoneObject = engine.CreateObject("SunZone");

@@ -2,6 +2,7 @@
 // The sun hidden behind clouds that the player drags away, shared by the cloud levels. The
 // sun's zone counts the clouds over it: `covered` is raised when one moves onto the sun,
 // `uncovered` when one leaves; each cloud starts over the sun, so the counts start there.
+// Once the sky is clear a level enables `sunGrow`, and the sun swells as it shines out.
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/kit/drag/BasicDrag.h"
 #include "game/kit/triggers/TriggerEvents.h"
+#include "game/kit/tween/TweenScale.h"
 
 namespace scenes {
 
@@ -29,6 +31,7 @@ struct SunClouds {
   eng::SpriteRenderer* sunSprite = nullptr;
   std::vector<BasicDrag*> clouds;  // named "Cloud0", "Cloud1", ...
   CommonA::TriggerEvents* zone = nullptr;
+  TweenScale* sunGrow = nullptr;  // disabled until the level enables it
   eng::SceneEvent& covered() const { return zone->enterWiring(); }
   eng::SceneEvent& uncovered() const { return zone->exitWiring(); }
 };
