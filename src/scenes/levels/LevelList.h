@@ -36,6 +36,7 @@
   LEVEL(Level44_RealShadow)       \
   LEVEL(Level44_FakeTrophy)       \
   LEVEL(Level45_TapInOrder)       \
+  LEVEL(Level46)                  \
   LEVEL(Level51_BlackGoat)        \
   LEVEL(Level51_VampireFind)      \
   LEVEL(Level54_WatermelonSlices) \

@@ -1,0 +1,79 @@
+// The staged scene levels, played through the real input path: the one right move starts a
+// fixed scene that ends with the tick and one completion; every other move changes nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/particles/ParticleSystem.h"
+#include "engine/tween/Tween.h"
+#include "game/framework/Preferences.h"
+#include "game/kit/drag/DragComponent.h"
+#include "game/levels/Level46.h"
+#include "game/levels/LevelPlayFixture.h"
+#include "scenes/levels/LevelList.h"
+
+namespace {
+
+constexpr const char* kComplete = "Level Complete From Base Class";
+
+class StagedLevelPlay : public level_tests::LevelPlayFixture {
+ protected:
+  DragComponent& Drag(const std::string& name) { return *h.Get(name).GetComponent<DragComponent>(); }
+  // The tick is up, and the level reported its completion exactly once and paid once.
+  void ExpectWonOnce() {
+    EXPECT_TRUE(Shown("VerdictImage"));
+    EXPECT_TRUE(TickShown());
+    h.Advance(5);
+    EXPECT_EQ(h.log().Count(kComplete), 1u);
+    EXPECT_EQ(Preferences::CoinsAvailable(), 55);
+  }
+  void ExpectNoWinFor(float seconds) {
+    h.Advance(seconds);
+    EXPECT_FALSE(Shown("VerdictImage"));
+    EXPECT_EQ(h.log().Count(kComplete), 0u);
+  }
+};
+
+// --- Level 46: the bridge piece ---
+
+TEST_F(StagedLevelPlay, Bridge_APieceLeftOnTheCliffSlidesBackAndTheCarWaits) {
+  Start(scenes::LevelScene("Level46"));
+  auto& level = Script<Level46>("Level46");
+  const eng::Vec3 home = Pos("BridgePiece");
+  const eng::Vec3 car = Pos("Car");
+  h.Drag(h.Get("BridgePiece"), home + eng::Vec3{-0.6f, 0, 0});  // moved, but not as far as the gap
+  ExpectNoWinFor(3);
+  EXPECT_NEAR(Pos("BridgePiece").x, home.x, 0.02f);
+  EXPECT_NEAR(Pos("Car").x, car.x, 1e-4f);
+  EXPECT_TRUE(Playing(level.carStart));
+  EXPECT_FALSE(Playing(level.carMove));
+  EXPECT_TRUE(Drag("BridgePiece").is_dragable);
+}
+
+TEST_F(StagedLevelPlay, Bridge_ThePieceLocksInTheGapAndTheCarDrivesOverForTwoPointSevenSeconds) {
+  Start(scenes::LevelScene("Level46"));
+  auto& level = Script<Level46>("Level46");
+  const eng::Vec3 car = Pos("Car");
+  EXPECT_TRUE(Playing(level.carStart));
+  h.DragTo(h.Get("BridgePiece"), h.Get("Gap"), 0.3f);
+  h.Advance(0.3f);
+  // Locked in the gap, at the script's local x, and no longer taken by a finger.
+  EXPECT_NEAR(h.Get("BridgePiece").transform().localPosition().x, Level46::kPieceLockedX, 1e-3f);
+  EXPECT_NEAR(Pos("BridgePiece").x, Pos("Gap").x, 0.01f);
+  EXPECT_FALSE(Drag("BridgePiece").is_dragable);
+  EXPECT_FALSE(Playing(level.carStart));
+  EXPECT_TRUE(Playing(level.carMove));
+  EXPECT_TRUE(h.Get("Exhaust").GetComponent<eng::ParticleSystem>()->isPlaying());
+  EXPECT_TRUE(eng::Tweens::IsTweening(h.Get("Car/Wheel")));
+  EXPECT_GT(Pos("Car").x, car.x);
+  // The scene ends 2.7 s after the piece has locked: not before.
+  h.Advance(2.0f);
+  EXPECT_FALSE(Shown("VerdictImage"));
+  ASSERT_TRUE(h.RunUntil([&] { return Shown("VerdictImage"); }, 1));
+  EXPECT_GT(Pos("Car").x, Pos("Gap").x + 1);  // over the bridge, on the far cliff
+  EXPECT_FALSE(Playing(level.carMove));
+  EXPECT_FALSE(h.Get("Exhaust").GetComponent<eng::ParticleSystem>()->isEmitting());
+  ExpectWonOnce();
+}
+
+}  // namespace
