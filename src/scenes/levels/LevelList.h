@@ -24,6 +24,7 @@
   LEVEL(Level18_Blossom)          \
   LEVEL(Level19_FireBurn)         \
   LEVEL(Level22_WatermelonRed)    \
+  LEVEL(Level23_BalloonSize)      \
   LEVEL(Level25_SlideLeft)        \
   LEVEL(Level26_GreenBall)        \
   LEVEL(Level_28_Feb)             \

@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/kit/pool/ItemFalling.h"
 #include "game/levels/Level12_FindCats.h"
+#include "game/levels/Level23_BalloonSize.h"
 #include "game/levels/Level30_OrangeFalling.h"
 #include "game/levels/Level45_TapInOrder.h"
 #include "game/levels/Level4_DestroyRockPaper.h"
@@ -225,6 +226,65 @@ TEST_F(CountedPlay, Level12_TheShelfCatAnswersOnlyFromTheBoxAndCountsOnce) {
   h.Tap("ShelfCat");
   EXPECT_EQ(Text("FoundCount"), "2 / 3");
   EXPECT_FALSE(Shown("GirlHappy"));
+}
+
+// --- Which balloon is the biggest ---
+
+class BalloonPlay : public CountedPlay {
+ protected:
+  void Inflate(int n) {
+    h.DragTo(h.Get("Balloon" + std::to_string(n)), h.Get("BlowMark"));
+    h.Advance(2.4f);
+  }
+  std::string BoyFace() {
+    for (const char* face : {"Normal", "Blow", "Happy"})
+      if (Shown(std::string("Boy/") + face)) return face;
+    return "";
+  }
+};
+
+TEST_F(BalloonPlay, Level23_NoChoiceBeforeAllAreFullThenTheFlattestIsTheBiggest) {
+  Start(scenes::LevelScene("Level23_BalloonSize"));
+  auto* level = h->FindFirst<Level23_BalloonSize>();
+  h.Tap("Balloon3");
+  h.Advance(0.6f);
+  EXPECT_FALSE(Shown("Choose3")) << "a flat balloon cannot be chosen";
+  h.DragTo(h.Get("Balloon1"), h.Get("BlowMark"));
+  h.Advance(0.8f);
+  EXPECT_EQ(BoyFace(), "Blow");
+  EXPECT_TRUE(Playing(level->sound->inflating.clip));
+  h.Advance(1.6f);
+  EXPECT_EQ(BoyFace(), "Normal");
+  EXPECT_NEAR(Pos("Balloon1").x, -1.75f, 0.01f) << "back home, full";
+  EXPECT_FALSE(h.Get("Balloon1").GetComponent<DragComponent>()->is_dragable) << "full balloons stay put";
+  h.Tap("Choose1");
+  h.Advance(0.3f);
+  EXPECT_EQ(Showing("VerdictImage"), "") << "two balloons are still flat";
+  Inflate(2);
+  Inflate(3);
+  EXPECT_EQ(level->sizeUpCount, 3);
+  EXPECT_GT(h.Get("Balloon3").transform().localScale().x, h.Get("Balloon2").transform().localScale().x);
+  EXPECT_GT(h.Get("Balloon2").transform().localScale().x, h.Get("Balloon1").transform().localScale().x);
+  h.Tap("Choose3");
+  h.Advance(0.05f);
+  EXPECT_EQ(BoyFace(), "Happy");
+  EXPECT_TRUE(h.RunUntil([&] { return TickShown(); }, 0.5f));
+  EXPECT_FALSE(Shown("Choose1")) << "chosen once";
+}
+
+TEST_F(BalloonPlay, Level23_ChoosingAnotherBalloonIsWrongAndReloads) {
+  Start(scenes::LevelScene("Level23_BalloonSize"));
+  eng::Handle<Level23_BalloonSize> level = h->FindFirst<Level23_BalloonSize>();
+  for (int n = 1; n <= 3; ++n) Inflate(n);
+  h.Tap("Choose1");
+  EXPECT_TRUE(h.RunUntil([&] { return CrossShown(); }, 0.5f));
+  EXPECT_NEAR(h.Get("VerdictImage").transform().position().x, Pos("Choose1").x - 30.0f / 192, 0.05f)
+      << "the cross sits on the chosen balloon";
+  h.Tap("Choose3");
+  h.Advance(1.6f);
+  EXPECT_FALSE(level) << "reloaded";
+  EXPECT_EQ(h->FindFirst<Level23_BalloonSize>()->sizeUpCount, 0);
+  EXPECT_FALSE(Shown("Choose3"));
 }
 
 }  // namespace
