@@ -33,6 +33,7 @@
   LEVEL(Level34)                  \
   LEVEL(Level35)                  \
   LEVEL(Level40)                  \
+  LEVEL(Level41_GrandKids)        \
   LEVEL(Level43_GangAttack)       \
   LEVEL(Level44_RealShadow)       \
   LEVEL(Level44_FakeTrophy)       \

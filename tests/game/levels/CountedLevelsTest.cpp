@@ -12,6 +12,7 @@
 #include "game/levels/Level12_FindCats.h"
 #include "game/levels/Level23_BalloonSize.h"
 #include "game/levels/Level30_OrangeFalling.h"
+#include "game/levels/Level41_GrandKids.h"
 #include "game/levels/Level45_TapInOrder.h"
 #include "game/levels/Level4_DestroyRockPaper.h"
 #include "game/levels/Level66_FindFalcon.h"
@@ -285,6 +286,41 @@ TEST_F(BalloonPlay, Level23_ChoosingAnotherBalloonIsWrongAndReloads) {
   EXPECT_FALSE(level) << "reloaded";
   EXPECT_EQ(h->FindFirst<Level23_BalloonSize>()->sizeUpCount, 0);
   EXPECT_FALSE(Shown("Choose3"));
+}
+
+// --- Grandparents, parents, grandkids ---
+
+TEST_F(CountedPlay, Level41_EachGenerationComesOnlyFromTheOneBeforeAndEveryKidCountsOnce) {
+  Start(scenes::LevelScene("Level41_GrandKids"));
+  auto* level = h->FindFirst<Level41_GrandKids>();
+  EXPECT_FALSE(Shown("Man"));
+  h.DragTo(h.Get("Grandma"), h.Get("Grandpa"));
+  EXPECT_TRUE(Shown("GrandsHeart"));
+  EXPECT_NEAR(h.Get("GrandsHeart").transform().localPosition().y, 272.0f / 192, 1e-4f);
+  EXPECT_TRUE(Played(*SoundManager::Instance, SoundData{level->HeartAppearClip}));
+  EXPECT_FALSE(h.Get("Grandma").GetComponent<DragComponent>()->is_dragable) << "joined for good";
+  EXPECT_TRUE(Shown("Man"));
+  h.DragTo(h.Get("Man"), h.Get("Grandpa"));
+  EXPECT_FALSE(Shown("ParentsHeart")) << "the man waits for the woman";
+  h.Advance(0.9f);
+  EXPECT_NEAR(Pos("Woman").x, Pos("WomanSpot").x, 0.01f);
+  h.DragTo(h.Get("Woman"), h.Get("Man"));
+  EXPECT_NEAR(h.Get("ParentsHeart").transform().localPosition().y, 21.58f / 192, 1e-4f);
+  h.Advance(0.5f);
+  h.Tap("Kid2");
+  EXPECT_EQ(level->counter, 0) << "kids answer only 1.2 s after they come";
+  h.Advance(1.0f);
+  h.Tap("Kid2");
+  h.Tap("Kid2");
+  EXPECT_EQ(level->counter, 1);
+  EXPECT_TRUE(Shown("Greeted2"));
+  EXPECT_EQ(Text("GreetedCount"), "1 / 3");
+  EXPECT_TRUE(Playing(level->tapClip));
+  h.Tap("Kid1");
+  h.Tap("Kid3");
+  EXPECT_TRUE(Shown("AllGreeted"));
+  EXPECT_EQ(Showing("VerdictImage"), "") << "the family is its own reward: no tick";
+  EXPECT_TRUE(h.RunUntil([&] { return Shown("EndScreen"); }, 3));
 }
 
 }  // namespace
