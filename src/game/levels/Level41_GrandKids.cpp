@@ -51,17 +51,23 @@ void Level41_GrandKids::PlayClip(const eng::AudioClipRef& clip) {
   if (auto* sounds = SoundManager::Instance.get()) sounds->PlaySoundEffect(clip, 1);
 }
 
-void Level41_GrandKids::OnGrandMerged() {
+bool Level41_GrandKids::JoinCouple(const std::vector<eng::Handle<DragComponent>>& pair, size_t heartIndex,
+                                   float heartY) {
   // Joined once: a second report finds them locked.
-  if (!Draggable(Grands)) return;
-  centerPoint = Midpoint(Grands);
-  if (auto* heart = hearts.size() > 0 ? hearts[0].get() : nullptr) {
-    heart->transform().SetLocalPosition({centerPoint.x, kGrandHeartY, 0});
+  if (!Draggable(pair)) return false;
+  centerPoint = Midpoint(pair);
+  if (auto* heart = heartIndex < hearts.size() ? hearts[heartIndex].get() : nullptr) {
+    heart->transform().SetLocalPosition({centerPoint.x, heartY, 0});
     heart->SetActive(true);
   }
-  SetDraggable(Grands, false);
-  if (auto* man = Parents.size() > 0 ? Parents[0].get() : nullptr) man->object().SetActive(true);
+  SetDraggable(pair, false);
   PlayClip(HeartAppearClip);
+  return true;
+}
+
+void Level41_GrandKids::OnGrandMerged() {
+  if (!JoinCouple(Grands, 0, kGrandHeartY)) return;
+  if (auto* man = Parents.size() > 0 ? Parents[0].get() : nullptr) man->object().SetActive(true);
   Invoke("MoveWomenToPos", kNextDelay);
 }
 
@@ -85,14 +91,7 @@ void Level41_GrandKids::MoveWomenToPos() {
 }
 
 void Level41_GrandKids::OnParentsMerged() {
-  if (!Draggable(Parents)) return;
-  centerPoint = Midpoint(Parents);
-  if (auto* heart = hearts.size() > 1 ? hearts[1].get() : nullptr) {
-    heart->transform().SetLocalPosition({centerPoint.x, kParentHeartY, 0});
-    heart->SetActive(true);
-  }
-  SetDraggable(Parents, false);
-  PlayClip(HeartAppearClip);
+  if (!JoinCouple(Parents, 1, kParentHeartY)) return;
   Invoke("MoveKidsToPos", kNextDelay);
 }
 

@@ -37,6 +37,9 @@ class Level41_GrandKids : public BaseLevel {
  private:
   static bool Draggable(const std::vector<eng::Handle<DragComponent>>& pair);
   static void SetDraggable(const std::vector<eng::Handle<DragComponent>>& pair, bool on);
+  // The couple's heart at its height over their midpoint, the couple locked; false when
+  // they were joined already.
+  bool JoinCouple(const std::vector<eng::Handle<DragComponent>>& pair, size_t heartIndex, float heartY);
   eng::Vec3 Midpoint(const std::vector<eng::Handle<DragComponent>>& pair) const;
   void SetKidsClickable(bool on);
   void PlayClip(const eng::AudioClipRef& clip);
