@@ -43,6 +43,7 @@
   LEVEL(Level51_VampireFind)      \
   LEVEL(Level54_WatermelonSlices) \
   LEVEL(level55)                  \
+  LEVEL(Level56)                  \
   LEVEL(Level59)                  \
   LEVEL(Level60)                  \
   LEVEL(Level60_Categories2)      \

@@ -4,11 +4,13 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "game/framework/Preferences.h"
 #include "game/kit/drag/DragComponent.h"
 #include "game/levels/Level46.h"
+#include "game/levels/Level56.h"
 #include "game/levels/LevelPlayFixture.h"
 #include "scenes/levels/LevelList.h"
 
@@ -73,6 +75,50 @@ TEST_F(StagedLevelPlay, Bridge_ThePieceLocksInTheGapAndTheCarDrivesOverForTwoPoi
   EXPECT_GT(Pos("Car").x, Pos("Gap").x + 1);  // over the bridge, on the far cliff
   EXPECT_FALSE(Playing(level.carMove));
   EXPECT_FALSE(h.Get("Exhaust").GetComponent<eng::ParticleSystem>()->isEmitting());
+  ExpectWonOnce();
+}
+
+// --- Level 56: Grandma and the door ---
+
+TEST_F(StagedLevelPlay, Door_TheKidWillNotMoveAndGrandmaStoppedShortDoesNothing) {
+  Start(scenes::LevelScene("Level56"));
+  const eng::Vec3 kid = Pos("Kid");
+  const eng::Vec3 grandma = Pos("Grandma");
+  h.Tap("Kid");
+  h.Drag(h.Get("Kid"), Pos("DoorClosed"));  // he is not something to drag
+  h.Drag(h.Get("Grandma"), grandma + eng::Vec3{0.6f, 0, 0});
+  ExpectNoWinFor(2.5f);
+  EXPECT_NEAR(Pos("Kid").x, kid.x, 1e-3f);
+  EXPECT_NEAR(Pos("Grandma").x, grandma.x, 0.02f);
+  EXPECT_TRUE(Shown("DoorClosed"));
+  EXPECT_FALSE(Shown("DoorOpen"));
+  EXPECT_TRUE(h.Get("Kid").GetComponent<eng::Animator>()->enabled());
+  EXPECT_TRUE(Drag("Grandma").is_dragable);
+}
+
+TEST_F(StagedLevelPlay, Door_GrandmaKicksTheDoorOpensAndTheKidFliesOutThenTheTick) {
+  Start(scenes::LevelScene("Level56"));
+  auto& level = Script<Level56>("Level56");
+  h.DragTo(h.Get("Grandma"), h.Get("Kid"), 0.3f);
+  const eng::Vec3 stop = Pos("Grandma");
+  EXPECT_TRUE(h.Get("Grandma").GetComponent<eng::Animator>()->IsInState("Kick"));
+  EXPECT_TRUE(Playing(level.kick));
+  EXPECT_FALSE(Drag("Grandma").is_dragable);
+  EXPECT_TRUE(Shown("DoorClosed"));
+  h.Advance(0.3f);  // the door opens 0.25 s after the kick
+  EXPECT_FALSE(Shown("DoorClosed"));
+  EXPECT_TRUE(Shown("DoorOpen"));
+  EXPECT_TRUE(Playing(level.babaLaugh));
+  EXPECT_FALSE(h.Get("Kid").GetComponent<eng::Animator>()->enabled());
+  h.Advance(0.35f);  // out of the door in 0.3 s, turned as the spot is
+  EXPECT_NEAR(Pos("Kid").x, Pos("KidOutPos").x, 0.01f);
+  EXPECT_NEAR(Pos("Kid").y, Pos("KidOutPos").y, 0.01f);
+  EXPECT_NEAR(h.Get("Kid").transform().eulerAngles().z, h.Get("KidOutPos").transform().eulerAngles().z, 0.5f);
+  EXPECT_NEAR(Pos("Grandma").x, stop.x, 1e-3f);  // she stays where she kicked
+  // Then 0.5 s and the ending's 0.3 s: the tick 1.35 s after the drop.
+  h.Advance(0.5f);
+  EXPECT_FALSE(Shown("VerdictImage"));
+  ASSERT_TRUE(h.RunUntil([&] { return Shown("VerdictImage"); }, 0.4f));
   ExpectWonOnce();
 }
 
