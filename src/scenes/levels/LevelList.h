@@ -41,6 +41,7 @@
   LEVEL(Level46)                  \
   LEVEL(Level51_BlackGoat)        \
   LEVEL(Level51_VampireFind)      \
+  LEVEL(Level53_TapCookie)        \
   LEVEL(Level54_WatermelonSlices) \
   LEVEL(level55)                  \
   LEVEL(Level56)                  \

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,7 @@
 #include "game/levels/Level30_OrangeFalling.h"
 #include "game/levels/Level41_GrandKids.h"
 #include "game/levels/Level45_TapInOrder.h"
+#include "game/levels/Level53_TapCookie.h"
 #include "game/levels/Level4_DestroyRockPaper.h"
 #include "game/levels/Level66_FindFalcon.h"
 #include "LevelPlayFixture.h"
@@ -321,6 +323,45 @@ TEST_F(CountedPlay, Level41_EachGenerationComesOnlyFromTheOneBeforeAndEveryKidCo
   EXPECT_TRUE(Shown("AllGreeted"));
   EXPECT_EQ(Showing("VerdictImage"), "") << "the family is its own reward: no tick";
   EXPECT_TRUE(h.RunUntil([&] { return Shown("EndScreen"); }, 3));
+}
+
+// --- One cookie ---
+
+TEST_F(CountedPlay, Level53_TheDraggedCookieEatsTheOtherAndGrowsFromTheBiggerOne) {
+  Start(scenes::LevelScene("Level53_TapCookie"));
+  auto* level = h->FindFirst<Level53_TapCookie>();
+  h.Tap("Cookie3");
+  EXPECT_EQ(level->counter, 0) << "a tap merges nothing";
+  h.DragTo(h.Get("Cookie1"), h.Get("Cookie2"));
+  EXPECT_FALSE(Shown("Cookie2"));
+  EXPECT_TRUE(Shown("Cookie1"));
+  EXPECT_TRUE(Played(*SoundManager::Instance, SoundData{level->mergeClip}));
+  EXPECT_TRUE(Played(*SoundManager::Instance, SoundData{level->mergeSizeClip}));
+  EXPECT_EQ(Text("CookiesLeft"), "4");
+  h.Advance(0.3f);
+  EXPECT_NEAR(h.Get("Cookie1").transform().localScale().x, 1.0f + 0.12f, 1e-4f) << "grown from the bigger of the two";
+  // The small one dragged onto the bigger one grows from the bigger one's size.
+  h.DragTo(h.Get("Cookie5"), h.Get("Cookie3"));
+  h.Advance(0.3f);
+  EXPECT_NEAR(h.Get("Cookie5").transform().localScale().x, 1.1f + 0.12f, 1e-4f);
+  EXPECT_TRUE(h.Get("Cookie5").GetComponent<DragComponent>()->is_dragable) << "free again after growing";
+}
+
+TEST_F(CountedPlay, Level53_TheFourthMergeWinsAndNoCookieMovesAfterItsGrowthEnds) {
+  Start(scenes::LevelScene("Level53_TapCookie"));
+  auto* level = h->FindFirst<Level53_TapCookie>();
+  for (auto [from, onto] : {std::pair{"Cookie1", "Cookie2"}, {"Cookie3", "Cookie4"}, {"Cookie5", "Cookie3"}}) {
+    h.DragTo(h.Get(from), h.Get(onto));
+    h.Advance(0.4f);
+  }
+  EXPECT_FALSE(level->isLevelCompleted);
+  h.DragTo(h.Get("Cookie5"), h.Get("Cookie1"));
+  EXPECT_TRUE(level->isLevelCompleted);
+  EXPECT_EQ(h.log().Count("Cookies Drag False"), 5u);
+  h.Advance(0.5f);
+  EXPECT_FALSE(h.Get("Cookie5").GetComponent<DragComponent>()->is_dragable) << "its growth ended after the win";
+  EXPECT_FALSE(TickShown());
+  EXPECT_TRUE(h.RunUntil([&] { return TickShown(); }, 0.7f)) << "the tick a second after the last merge";
 }
 
 }  // namespace

@@ -1,0 +1,104 @@
+#include "game/levels/Level53_TapCookie.h"
+
+#include <string>
+
+#include "engine/physics/Collider2D.h"
+#include "scenes/LevelScene.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr const char* kName = "Level53_TapCookie";
+constexpr const char* kQuestion = "He wants just one cookie. Give him one!";
+constexpr const char* kHint =
+    "Tapping a cookie does nothing. Drag one cookie onto another: they stick together into a bigger one. "
+    "Keep going until only one big cookie is left on the plate.";
+
+struct CookieSpot {
+  eng::Vec3 pos;
+  float scale;
+};
+constexpr CookieSpot kCookies[] = {
+    {{-1.3f, 0.9f, 0}, 1.0f}, {{0.9f, 1.2f, 0}, 0.9f}, {{-0.2f, -0.1f, 0}, 1.1f},
+    {{1.4f, -0.6f, 0}, 0.95f}, {{-1.4f, -1.0f, 0}, 0.85f},
+};
+constexpr float kCookieSize = 0.95f;
+
+eng::ParticleSystem& Crumbs(eng::Engine& engine) {
+  auto& o = engine.CreateObject("CloudParticle");
+  auto& puff = o.AddComponent<eng::ParticleSystem>();
+  puff.playOnAwake = false;
+  puff.looping = false;
+  puff.duration = 0.4f;
+  puff.rateOverTime = 0;
+  puff.bursts = {{0, 14}};
+  puff.startLifetime = {0.35f, 0.6f};
+  puff.startSpeed = {1.2f, 2.4f};
+  puff.startSize = {0.12f, 0.24f};
+  puff.spreadAngle = 360;
+  puff.gravity = 3;
+  puff.startColor = {0.78f, 0.55f, 0.3f, 1};
+  puff.startColorAlt = {1, 1, 1, 0.9f};
+  puff.sprite = eng::Sprite::MakeCircle(24, eng::Color::White());
+  puff.sortingOrder = 40;
+  return puff;
+}
+
+void Build(eng::Engine& engine) {
+  auto hud = BuildHud(engine, {.question = kQuestion,
+                                .hint = kHint,
+                                .background = eng::Color::Hex(0xf3e6d3),
+                                .verdictSize = 220,
+                                .verdictOffset = {170, -330}});
+  art::ShapeSprite(engine, "Plate", eng::Sprite::MakeCircle(art::Pixels(4.9f), {1, 1, 1, 1}, {0.82f, 0.78f, 0.72f, 1}, 10),
+                   {0, 0.1f, 0}, 1);
+  art::ShapeSprite(engine, "PlateRim", eng::Sprite::MakeCircle(art::Pixels(3.9f), {0.97f, 0.96f, 0.94f, 1}),
+                   {0, 0.1f, 0}, 2);
+  art::EmojiSprite(engine, "Kid", "🧒", {-1.85f, -2.45f, 0}, 1.1f, 5);
+
+  auto& script = engine.CreateObject(kName).AddComponent<Level53_TapCookie>();
+  script.correctImage = hud.correct;
+  script.mergeClip = hud.Clip("rock_crunch");
+  script.mergeSizeClip = hud.Clip("pop");
+  auto& puff = Crumbs(engine);
+
+  std::vector<BasicDrag*> cookies;
+  for (size_t i = 0; i < std::size(kCookies); ++i) {
+    auto& cookie = art::DraggableEmoji(engine, "Cookie" + std::to_string(i + 1),
+                                       {.glyph = "🍪", .pos = kCookies[i].pos, .size = kCookieSize, .order = 10,
+                                        .returns = false, .raiseOnPick = true});
+    cookie.transform().SetLocalScale({kCookies[i].scale, kCookies[i].scale, 1});
+    cookie.object().GetComponent<eng::Collider2D>()->isTrigger = true;  // cookies pass into each other
+    cookies.push_back(&cookie);
+    script.cookies.push_back(&cookie);
+  }
+  for (auto* cookie : cookies) {
+    auto& merge = cookie->object().AddComponent<TriggerScriptCookies>();
+    merge.drag = cookie;
+    merge.cloudParticle = &puff;
+    merge.level53 = &script;
+    for (auto* other : cookies)
+      if (other != cookie) merge.refObj.push_back(&other->object());
+    merge.triggerEvent.AddListener(script, &Level53_TapCookie::MergedCookie);
+  }
+
+  auto& board = art::Panel(*hud.levelUi, "CookieBoard",
+                           {.size = {360, 110}, .pos = {160, -470}, .fill = art::kCard, .radius = 30, .takesTouches = false});
+  art::EmojiImage(board, "Icon", "🍪", 80, {-110, 0});
+  script.counterText = &art::Label(board, "CookiesLeft", {.text = "5", .fontSize = 64, .size = {110, 90}, .pos = {0, 0}, .bold = true});
+  art::Label(board, "Left", {.text = "left", .fontSize = 44, .size = {120, 80}, .pos = {100, 0}, .color = art::kInkSoft});
+}
+
+}  // namespace
+
+SceneEntry Level53_TapCookieEntry() {
+  return {kName,
+          Build,
+          {SolveStep::DragTo("Cookie1", "Cookie2"), SolveStep::WaitSeconds(0.4f), SolveStep::DragTo("Cookie3", "Cookie4"),
+           SolveStep::WaitSeconds(0.4f), SolveStep::DragTo("Cookie5", "Cookie3"), SolveStep::WaitSeconds(0.4f),
+           SolveStep::DragTo("Cookie5", "Cookie1"), SolveStep::WaitSeconds(1.2f)},
+          kHint};
+}
+
+}  // namespace scenes
