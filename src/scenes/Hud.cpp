@@ -6,6 +6,7 @@
 #include "game/framework/Preferences.h"
 #include "scenes/GameArt.h"
 #include "scenes/SceneCatalog.h"
+#include "scenes/SettingPanel.h"
 
 namespace scenes {
 
@@ -325,12 +326,7 @@ HudRefs BuildHud(eng::Engine& engine, const HudOptions& options) {
         if (auto* h = hud.get()) h->CloseShop();
       });
   ui.Shop = refs.shopPanel;
-  refs.settingPanel = &PlaceholderPanel(canvas, "SettingPanel", "Settings", "⚙️", "Music and sound switches soon.",
-                                        "SettingCloseBtn", [] {
-                                          Preferences::isPause = false;
-                                          if (auto* h = UIManager::Instance.get())
-                                            if (h->Setting) h->Setting->SetActive(false);
-                                        });
+  refs.settingPanel = &BuildSettingPanel(canvas).object();
   ui.Setting = refs.settingPanel;
 
   refs.shopButton->onClick.AddListener([hud] {

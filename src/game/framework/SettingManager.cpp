@@ -1,0 +1,90 @@
+#include "game/framework/SettingManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Graphic.h"
+#include "game/framework/BGSound.h"
+#include "game/framework/Preferences.h"
+#include "game/framework/SoundManager.h"
+
+namespace {
+
+void ShowSprite(const eng::Handle<eng::Object>& button, const std::array<eng::SpriteRef, 2>& sprites, bool on) {
+  if (!button) return;
+  if (auto* image = button->GetComponent<eng::Image>()) image->sprite = sprites[on ? 0 : 1];
+}
+
+// The stored switches only ever hold 0 or 1.
+int Flipped(int state) { return state == 0 ? 1 : 0; }
+
+}  // namespace
+
+void SettingManager::OnCreate() { ApplyChanges(); }
+
+void SettingManager::OnShow() {
+  PlayEntrance();
+  UpdateStatus();
+}
+
+void SettingManager::PlayEntrance() {
+  // Every step on real time, with the delays of the staged entrance.
+  if (dialogue) {
+    eng::Tweens::LocalMoveX(dialogue->transform(), 0, 0.4f).SetUpdate(true);
+    eng::Tweens::Rotate(dialogue->transform(), {0, 0, 0}, 0.25f).SetDelay(0.2f).SetUpdate(true);
+  }
+  const float popDelays[] = {0.5f, 0.65f, 0.8f};
+  const eng::Handle<eng::Object>* popped[] = {&sound, &music, &privacy};
+  for (int i = 0; i < 3; ++i)
+    if (auto* o = popped[i]->get())
+      eng::Tweens::Scale(o->transform(), kButtonScale, 0.2f)
+          .SetEase(eng::Ease::OutBack)
+          .SetDelay(popDelays[i])
+          .SetUpdate(true);
+  if (crossBtn) eng::Tweens::Scale(crossBtn->transform(), 1.0f, 0.5f).SetDelay(1.1f).SetUpdate(true);
+}
+
+void SettingManager::KillEntrance() {
+  for (auto* o : {dialogue.get(), sound.get(), music.get(), privacy.get(), crossBtn.get()})
+    if (o) eng::Tweens::Kill(*o);
+}
+
+void SettingManager::ClosePanel() {
+  Preferences::isPause = false;
+  // Back to the start pose at once. An entrance still running (the panel closed within its
+  // first second) is stopped first, or it would carry on while hidden and leave the next
+  // opening nothing to animate.
+  KillEntrance();
+  if (dialogue) {
+    auto& t = dialogue->transform();
+    auto p = t.localPosition();
+    t.SetLocalPosition({kDialogueStartX, p.y, p.z});
+    t.SetLocalEulerAngles({0, 0, kDialogueStartTilt});
+  }
+  for (auto* o : {sound.get(), music.get(), privacy.get(), crossBtn.get()})
+    if (o) o->transform().SetLocalScale({0, 0, 0});
+  object().SetActive(false);
+}
+
+void SettingManager::UpdateStatus() {
+  ShowSprite(music, MusicSprites, Preferences::MusicState() != 0);
+  ShowSprite(sound, SoundSprites, Preferences::SoundState() != 0);
+}
+
+void SettingManager::MusicPress() {
+  Preferences::SetMusicState(Flipped(Preferences::MusicState()));
+  ApplyChanges();
+  UpdateStatus();
+}
+
+void SettingManager::SoundPress() {
+  Preferences::SetSoundState(Flipped(Preferences::SoundState()));
+  ApplyChanges();
+  UpdateStatus();
+}
+
+void SettingManager::PrivacyPolicy() { engine().platform().OpenURL(privacyPolicyUrl); }
+
+void SettingManager::ApplyChanges() {
+  if (auto* sounds = SoundManager::Instance.get()) sounds->ApplyChanges();
+  if (auto* bgm = BGSound::instance.get()) bgm->ApplyPreferences();
+}

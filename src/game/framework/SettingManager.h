@@ -1,0 +1,43 @@
+#pragma once
+// The settings panel of the level HUD: the music and sound switches, the privacy-policy
+// button and the close button. The HUD opens it and sets the pause flag; ClosePanel clears
+// the flag. The dialog enters with a staged animation on real time, so it plays even while
+// game time is slowed or stopped (a shown ad, a lost focus).
+#include <array>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
+
+class SettingManager : public eng::Component {
+ public:
+  eng::Handle<eng::Object> dialogue;  // the dialog box that slides in
+  eng::Handle<eng::Object> crossBtn;
+  eng::Handle<eng::Object> music;  // carries the image that shows the switch's state
+  eng::Handle<eng::Object> sound;
+  eng::Handle<eng::Object> privacy;
+  std::array<eng::SpriteRef, 2> SoundSprites{};  // 0: on, 1: off
+  std::array<eng::SpriteRef, 2> MusicSprites{};  // 0: on, 1: off
+  // Where the privacy-policy button leads; a setting of the build handed in by the scene.
+  std::string privacyPolicyUrl;
+
+  // The start pose the dialog enters from.
+  static constexpr float kDialogueStartX = -1241.75f;
+  static constexpr float kDialogueStartTilt = 17.15f;
+  static constexpr float kButtonScale = 1.176471f;
+
+  void ClosePanel();
+  void UpdateStatus();
+  void MusicPress();
+  void SoundPress();
+  void PrivacyPolicy();
+  void ApplyChanges();
+
+ protected:
+  void OnCreate() override;
+  void OnShow() override;
+
+ private:
+  void PlayEntrance();
+  void KillEntrance();
+};

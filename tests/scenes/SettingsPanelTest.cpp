@@ -1,0 +1,217 @@
+// The settings panel through its real buttons: the switches reach the running music and
+// effects at once and survive a restart, the entrance runs on real time, the panel pauses
+// and blocks the level under it, and the privacy button opens the configured address.
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Graphic.h"
+#include "game/framework/BGSound.h"
+#include "game/framework/Preferences.h"
+#include "game/framework/SettingManager.h"
+#include "game/framework/SoundManager.h"
+#include "scenes/PrivacyPolicy.h"
+#include "scenes/TestGame.h"
+#include "scenes/sounds/GameSounds.h"
+
+using testing_support::Harness;
+using namespace test_game;
+
+namespace {
+
+constexpr float kEntrance = 1.7f;  // the close button's pop ends at 1.6 s
+
+// The test game, with a level whose own music channel plays beside the kept music player.
+void RegisterMusicLevel(Harness& h) {
+  RegisterGame(h, 1);
+  h.Register("MusicLevel", [](eng::Engine& e) {
+    auto hud = scenes::BuildHud(e, {});
+    auto& channel = hud.sounds->object().AddComponent<eng::AudioSource>();
+    channel.SetClip(scenes::sounds::Clip(e, "music"));
+    channel.SetLoop(true);
+    hud.sounds->BG_Music = &channel;
+  });
+}
+
+// Boots through the first scene (which makes the kept music player) into the music level.
+void Boot(Harness& h) {
+  RegisterMusicLevel(h);
+  h.Load("Splash");
+  h.Frame();
+  h.Load("MusicLevel");
+  h.Frames(2);
+}
+
+SettingManager& Panel(Harness& h) { return *h.Get("SettingPanel").GetComponent<SettingManager>(); }
+
+void OpenSettled(Harness& h) {
+  h.Tap("SettingsBtn");
+  h.Advance(kEntrance);
+}
+
+bool ShowsOn(Harness& h, const char* button, const std::array<eng::SpriteRef, 2>& sprites) {
+  auto* image = h.Get(button).GetComponent<eng::Image>();
+  EXPECT_TRUE(image->sprite == sprites[0] || image->sprite == sprites[1]) << button << " shows a switch sprite";
+  return image->sprite == sprites[0];
+}
+
+bool EffectsMuted() {
+  bool all = true;
+  for (auto& s : SoundManager::Instance->soundEffectSources) all = all && s->mute();
+  return all;
+}
+
+TEST(SettingsPanel, SwitchesReachTheRunningAudioAndSurviveARestart) {
+  ResetFlags();
+  Harness h;
+  Boot(h);
+  auto* bgm = BGSound::instance.get();
+  ASSERT_NE(bgm, nullptr);
+  auto& levelMusic = *SoundManager::Instance->BG_Music;
+  ASSERT_TRUE(levelMusic.isPlaying());
+  ASSERT_FALSE(bgm->source->mute());
+  OpenSettled(h);
+  auto& panel = Panel(h);
+  EXPECT_TRUE(ShowsOn(h, "MusicBtn", panel.MusicSprites));
+  EXPECT_TRUE(ShowsOn(h, "SoundBtn", panel.SoundSprites));
+
+  h.Tap("MusicBtn");
+  EXPECT_EQ(Preferences::MusicState(), 0);
+  EXPECT_TRUE(bgm->source->mute()) << "the kept music is muted, not stopped";
+  EXPECT_TRUE(bgm->source->isPlaying());
+  EXPECT_FALSE(levelMusic.isPlaying()) << "the level's own music channel stops";
+  EXPECT_FALSE(ShowsOn(h, "MusicBtn", panel.MusicSprites));
+
+  h.Tap("SoundBtn");
+  EXPECT_EQ(Preferences::SoundState(), 0);
+  EXPECT_TRUE(EffectsMuted());
+  EXPECT_FALSE(ShowsOn(h, "SoundBtn", panel.SoundSprites));
+  EXPECT_EQ(h->settings().GetInt("Music", -1), 0);
+  EXPECT_EQ(h->settings().GetInt("Sound", -1), 0);
+
+  // A restart reads both back: the music starts muted, the effects start muted.
+  h.Restart();
+  Boot(h);
+  ASSERT_NE(BGSound::instance.get(), nullptr);
+  EXPECT_TRUE(BGSound::instance->source->mute());
+  EXPECT_FALSE(SoundManager::Instance->BG_Music->isPlaying());
+  OpenSettled(h);
+  EXPECT_TRUE(EffectsMuted()) << "the panel's first opening applies the stored switches";
+  EXPECT_FALSE(ShowsOn(h, "MusicBtn", Panel(h).MusicSprites));
+  EXPECT_FALSE(ShowsOn(h, "SoundBtn", Panel(h).SoundSprites));
+
+  // And on again, at once.
+  h.Tap("MusicBtn");
+  h.Tap("SoundBtn");
+  EXPECT_FALSE(BGSound::instance->source->mute());
+  EXPECT_TRUE(SoundManager::Instance->BG_Music->isPlaying());
+  for (auto& s : SoundManager::Instance->soundEffectSources) EXPECT_FALSE(s->mute());
+  EXPECT_TRUE(ShowsOn(h, "MusicBtn", Panel(h).MusicSprites));
+  EXPECT_TRUE(ShowsOn(h, "SoundBtn", Panel(h).SoundSprites));
+  EXPECT_EQ(Preferences::MusicState(), 1);
+  EXPECT_EQ(Preferences::SoundState(), 1);
+}
+
+struct Pose {
+  float x, tilt, buttonScale, crossScale;
+};
+
+Pose PoseOf(Harness& h) {
+  auto& p = Panel(h);
+  return {p.dialogue->transform().localPosition().x, p.dialogue->transform().localEulerAngles().z,
+          p.music->transform().localScale().x, p.crossBtn->transform().localScale().x};
+}
+
+void ExpectStartPose(const Pose& p) {
+  EXPECT_FLOAT_EQ(p.x, SettingManager::kDialogueStartX);
+  EXPECT_NEAR(p.tilt, SettingManager::kDialogueStartTilt, 1e-3);
+  EXPECT_EQ(p.buttonScale, 0);
+  EXPECT_EQ(p.crossScale, 0);
+}
+
+void ExpectSettled(const Pose& p) {
+  EXPECT_NEAR(p.x, 0, 1e-3);
+  EXPECT_NEAR(std::fmod(p.tilt + 180, 360) - 180, 0, 1e-3);
+  EXPECT_NEAR(p.buttonScale, SettingManager::kButtonScale, 1e-4);
+  EXPECT_NEAR(p.crossScale, 1, 1e-4);
+}
+
+TEST(SettingsPanel, EntranceRunsOnRealTimeEveryOpeningAndCloseResetsIt) {
+  ResetFlags();
+  Harness h;
+  RegisterGame(h, 1);
+  h.Load("TestLevel1");
+  h.Frame();
+  ExpectStartPose(PoseOf(h));
+  h->time().timeScale = 0;  // game time stopped: the entrance still plays
+  h.Tap("SettingsBtn");
+  EXPECT_TRUE(Preferences::isPause);
+  h.Advance(0.3f);
+  Pose mid = PoseOf(h);
+  EXPECT_GT(mid.x, SettingManager::kDialogueStartX);
+  EXPECT_LT(mid.x, 0);
+  EXPECT_EQ(mid.buttonScale, 0) << "the switches pop after 0.5 s";
+  h.Advance(kEntrance);
+  ExpectSettled(PoseOf(h));
+
+  h.Tap("SettingCloseBtn");
+  EXPECT_FALSE(Preferences::isPause);
+  EXPECT_FALSE(h.Get("SettingPanel").activeSelf());
+  ExpectStartPose(PoseOf(h));
+
+  // Closed in the middle of the entrance: the pose is the start pose and stays so.
+  h.Tap("SettingsBtn");
+  h.Advance(1.2f);  // the close button has just started to grow
+  ASSERT_GT(PoseOf(h).crossScale, 0);
+  Panel(h).ClosePanel();
+  h.Advance(1.0f);
+  ExpectStartPose(PoseOf(h));
+
+  // The next opening plays the whole entrance again.
+  h.Tap("SettingsBtn");
+  h.Advance(0.3f);
+  EXPECT_LT(PoseOf(h).x, 0);
+  h.Advance(kEntrance);
+  ExpectSettled(PoseOf(h));
+  h->time().timeScale = 1;
+}
+
+TEST(SettingsPanel, OpenPanelBlocksTheHudUnderIt) {
+  ResetFlags();
+  Harness h;
+  RegisterGame(h, 1);
+  h.Load("TestLevel1");
+  h.Frame();
+  OpenSettled(h);
+  // The shop button sits under the shade: a tap there reaches nothing under the panel.
+  h.Tap("ShopBtn");
+  EXPECT_FALSE(h.Get("ShopPanel").activeSelf());
+  EXPECT_TRUE(Preferences::isPause);
+  h.Tap("SettingCloseBtn");
+  EXPECT_FALSE(Preferences::isPause);
+  h.Tap("ShopBtn");
+  EXPECT_TRUE(h.Get("ShopPanel").activeSelf()) << "closed, the HUD takes presses again";
+}
+
+TEST(SettingsPanel, PrivacyButtonOpensTheConfiguredAddress) {
+  ResetFlags();
+  Harness h;
+  RegisterGame(h, 1);
+  h.Load("TestLevel1");
+  h.Frame();
+  OpenSettled(h);
+  h.Tap("PrivacyBtn");
+  ASSERT_EQ(h->platform().openedUrls.size(), 1u);
+  EXPECT_EQ(h->platform().openedUrls[0], scenes::kPrivacyPolicyUrl);
+
+  // A browser that cannot be started is a log line; the panel stays usable.
+  h->platform().urlOpener = [](const std::string&, std::string& error) {
+    error = "no browser";
+    return false;
+  };
+  h.Tap("PrivacyBtn");
+  EXPECT_TRUE(h.log().Contains(std::string("Could not open ") + scenes::kPrivacyPolicyUrl + " in the browser: no browser"));
+  h.Tap("SettingCloseBtn");
+  EXPECT_FALSE(Preferences::isPause);
+}
+
+}  // namespace
