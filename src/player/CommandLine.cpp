@@ -67,6 +67,16 @@ CLI::Validator NotEmpty(const char* what) {
       "", what);
 }
 
+CLI::Validator SafeAreaValue() {
+  return CLI::Validator(
+      [](std::string& v) -> std::string {
+        std::string error;
+        if (ParseSafeArea(v, error)) return {};
+        return error + ", not '" + v + "'";
+      },
+      "TOP,BOTTOM", "safe area");
+}
+
 CLI::Validator AdsProfileName() {
   return CLI::Validator(
       [](std::string& v) -> std::string {
@@ -106,6 +116,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
       ->check(CLI::Range(uint64_t{1}, std::numeric_limits<uint64_t>::max()).description("EVENTS>0"));
   app.add_option("--ads", o.ads, "how the simulated ad services behave: " + svc::ServiceProfile::Describe())
       ->check(AdsProfileName());
+  std::string safeArea;
+  auto* safeAreaOption =
+      app.add_option("--safe-area", safeArea,
+                     "pretend the screen has a notch: TOP and BOTTOM pixels (0 to " +
+                         std::to_string(kMaxSafeAreaInset) + ") outside the safe area, e.g. 120,60")
+          ->check(SafeAreaValue());
   app.add_option("--font", o.fontPath, "text font file (TrueType)");
   app.add_option("--emoji-font", o.emojiFontPath, "colour emoji font file");
   app.add_option("--run-for", o.runFor, "headless without autoplay: stop after this many game seconds")
@@ -115,6 +131,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
   auto* replay = app.add_option("--replay", o.replay,
                                 "play a recording back headless and print the level, coins and stored-state checksum");
   record->excludes(replay);
+  // A recording does not hold the safe area, so its replay would not place the HUD the same.
+  safeAreaOption->excludes(record)->excludes(replay);
   // The recording holds the start these would change.
   for (const char* startFlag : {"--autoplay", "--levels", "--level", "--reset", "--memory-mb", "--seed", "--events", "--ads", "--remote-config"})
     replay->excludes(app.get_option(startFlag));
@@ -124,6 +142,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
   try {
     app.parse(rest);
     o.atGiven = app.count("--at") > 0;
+    if (!safeArea.empty()) {
+      std::string unused;
+      o.safeArea = ParseSafeArea(safeArea, unused);  // checked above
+    }
   } catch (const CLI::CallForHelp&) {
     out << app.help();
     result.exitStatus = 0;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "player/SafeAreaOption.h"
+
 namespace player {
 
 struct PlayerOptions {
@@ -26,6 +28,7 @@ struct PlayerOptions {
   std::string record;            // write a recording of the run to this file, empty: none
   std::string replay;            // play this recording back headless, empty: none
   bool atGiven = false;          // --at was on the command line
+  std::optional<SafeAreaInsets> safeArea;  // simulated notch and bottom strip, pixels
   std::string ads = "fill";      // behaviour of the simulated ad services (svc::ServiceProfile names)
   // Not flags: where to find the fonts (tests and unusual installs).
   std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";

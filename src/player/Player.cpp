@@ -13,6 +13,7 @@
 #include "player/AppIcon.h"
 #include "player/AdOverlay.h"
 #include "player/BrowserOpener.h"
+#include "player/ReviewOverlay.h"
 #include "player/AppLifecycle.h"
 #include "player/DataFolder.h"
 #include "player/EventLines.h"
@@ -136,6 +137,11 @@ std::unique_ptr<eng::Engine> StartEngine(const PlayerOptions& o, const GameSetup
   p.screenWidth = static_cast<int>(kLogicalWidth);
   p.screenHeight = static_cast<int>(kLogicalHeight);
   p.safeArea = {0, 0, kLogicalWidth, kLogicalHeight};
+  if (o.safeArea) {
+    // The safe area's y counts from the bottom edge.
+    const float top = static_cast<float>(o.safeArea->top), bottom = static_cast<float>(o.safeArea->bottom);
+    p.safeArea = {0, bottom, kLogicalWidth, kLogicalHeight - top - bottom};
+  }
   if (o.memoryMB) p.systemMemoryMB = *o.memoryMB;
   if (auto profile = svc::ServiceProfile::Named(o.ads, o.seed)) svc::ServiceHub::Of(*engine).SetAdsProfile(*profile);
   if (!o.remoteConfig.empty()) svc::ServiceHub::Of(*engine).SetTelemetryProfile(RemoteConfigProfile(o.remoteConfig, problems));
@@ -197,6 +203,7 @@ int RunHeadless(const PlayerOptions& o, const GameSetup& game, const std::filesy
   std::unique_ptr<Video> video;
   Drawing drawing;
   drawing.overlays.Add(std::make_shared<AdOverlay>(svc::ServiceHub::Of(*engine).screen()));
+  drawing.overlays.Add(std::make_shared<ReviewOverlay>(svc::ServiceHub::Of(*engine).reviewScreen()));
   if (!o.screenshot.empty()) {
     std::string error;
     video = Video::OpenOffscreen(error);
@@ -336,6 +343,7 @@ int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesy
   }
   auto engine = StartEngine(o, game, dataDir, true, err, {recorder, nullptr});
   drawing.overlays.Add(std::make_shared<AdOverlay>(svc::ServiceHub::Of(*engine).screen()));
+  drawing.overlays.Add(std::make_shared<ReviewOverlay>(svc::ServiceHub::Of(*engine).reviewScreen()));
   auto audio = MixerAudioOutput::Open(engine->log());
   if (audio) {
     engine->system<eng::AudioSystem>().SetOutput(audio);

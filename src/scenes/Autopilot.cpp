@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "services/ServiceHub.h"
+#include "services/review/SimulatedReview.h"
 
 namespace scenes {
 
@@ -228,6 +229,14 @@ bool Autopilot::CloseAds() {
   return true;
 }
 
+// The store's review dialog: answered "Not now", as a player in a hurry would.
+bool Autopilot::CloseReviewDialog() {
+  auto& review = svc::ServiceHub::Of(engine_).reviewScreen();
+  if (!review.dialogShown()) return false;
+  review.Dismiss(0);
+  return true;
+}
+
 void Autopilot::BeginLevel() {
   phase_ = Phase::Solve;
   levelStart_ = now();
@@ -264,6 +273,7 @@ void Autopilot::Finish(bool solved, std::string why) {
 void Autopilot::BeforeFrame() {
   if (finished_) return;
   if (CloseAds()) return;
+  if (CloseReviewDialog()) return;
   if (AcceptGates()) return;
   double inPhase = now() - phaseStart_;
   switch (phase_) {

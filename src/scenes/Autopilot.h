@@ -115,6 +115,7 @@ class Autopilot {
   void Finish(bool solved, std::string why);
   bool AcceptGates();
   bool CloseAds();
+  bool CloseReviewDialog();
   bool EndScreenShown();
   const SceneEntry& level() const { return config_.levels[index_]; }
   double now() const { return engine_.time().time; }

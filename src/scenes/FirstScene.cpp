@@ -6,6 +6,7 @@
 #include "scenes/AdObjects.h"
 #include "scenes/TelemetryObjects.h"
 #include "scenes/GameArt.h"
+#include "scenes/HousekeepingObjects.h"
 #include "scenes/Hud.h"
 #include "scenes/sounds/GameSounds.h"
 
@@ -79,6 +80,7 @@ void BuildFirstScene(eng::Engine& engine, LevelDatabaseRef levels) {
   BuildMusic(engine);
   BuildTelemetryObjects(engine);
   BuildAdObjects(engine);
+  BuildHousekeeping(engine);
   BuildSplash(engine, std::move(levels));
 }
 

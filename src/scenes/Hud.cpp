@@ -4,6 +4,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/framework/Preferences.h"
+#include "game/housekeeping/RatePromptMoment.h"
+#include "game/housekeeping/SafeAreaAdjuster.h"
 #include "scenes/GameArt.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SettingPanel.h"
@@ -337,6 +339,11 @@ HudRefs BuildHud(eng::Engine& engine, const HudOptions& options) {
   });
   for (auto* b : {refs.hintButton, refs.skipButton, refs.shopButton, refs.settingsButton})
     ui.btnsToDisableOnCompletion.emplace_back(b);
+
+  // Out of a notch's way: the top bar and the question under it.
+  refs.topBar->AddComponent<SafeAreaAdjuster>();
+  if (auto* card = canvas.FindChild("QuestionCard")) card->AddComponent<SafeAreaAdjuster>();
+  refs.ui->endScreen->AddComponent<RatePromptMoment>();
 
   BuildConfetti(engine, refs);
   return refs;

@@ -13,7 +13,8 @@ constexpr float kSwitchSize = 190;  // before the entrance's pop to SettingManag
 constexpr eng::Color kOffGrey{0.70f, 0.71f, 0.74f, 1};
 
 // A round switch: the disc is the image SettingManager swaps (green on, grey off), the
-// emoji and the caption sit on it.
+// emoji and the caption sit on it. Off also gets a red rim, so the state never hangs
+// on colour alone.
 eng::Button& Switch(eng::Object& card, const std::string& name, const std::string& glyph, const std::string& caption,
                     eng::Vec2 pos) {
   auto& b = art::IconButton(card, name, glyph, kSwitchSize, pos, eng::Color::White());
@@ -24,7 +25,7 @@ eng::Button& Switch(eng::Object& card, const std::string& name, const std::strin
 
 std::array<eng::SpriteRef, 2> SwitchSprites(const std::string& name) {
   return {eng::Sprite::MakeCircle(kSwitchSize, art::kGreen, eng::Color::White(), 8, name + " on"),
-          eng::Sprite::MakeCircle(kSwitchSize, kOffGrey, eng::Color::White(), 8, name + " off")};
+          eng::Sprite::MakeCircle(kSwitchSize, kOffGrey, art::kRed, 10, name + " off")};
 }
 
 }  // namespace

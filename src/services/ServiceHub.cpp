@@ -6,6 +6,7 @@
 #include "services/ads/SimulatedAdNetwork.h"
 #include "services/ads/SimulatedMediation.h"
 #include "services/telemetry/SimulatedConfigAnalytics.h"
+#include "services/review/SimulatedReview.h"
 #include "services/telemetry/SimulatedReporting.h"
 
 namespace svc {
@@ -17,6 +18,7 @@ ServiceHub::ServiceHub(eng::Engine& engine)
       screen_(engine) {
   SetAdsProfile(adsProfile_);
   SetTelemetryProfile(telemetryProfile_);
+  SetReviewProfile(reviewProfile_);
 }
 
 ServiceHub::~ServiceHub() {
@@ -50,6 +52,14 @@ ConfigAnalyticsClient& ServiceHub::configAnalytics() { return *configAnalytics_;
 ProgressionAnalyticsClient& ServiceHub::progressionAnalytics() { return *progressionAnalytics_; }
 AppMetricsClient& ServiceHub::appMetrics() { return *appMetrics_; }
 AttributionClient& ServiceHub::attribution() { return *attribution_; }
+
+void ServiceHub::SetReviewProfile(ReviewProfile profile) {
+  reviewProfile_ = std::move(profile);
+  review_ = std::make_unique<SimulatedReview>(*this, reviewProfile_);
+}
+
+ReviewClient& ServiceHub::review() { return *review_; }
+SimulatedReview& ServiceHub::reviewScreen() { return *review_; }
 
 AdNetworkClient& ServiceHub::adNetwork() { return *adNetwork_; }
 MediationClient& ServiceHub::mediation() { return *mediation_; }

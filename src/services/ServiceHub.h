@@ -21,6 +21,7 @@
 #include "services/ServiceProfile.h"
 #include "services/ServiceWorker.h"
 #include "services/ads/AdScreen.h"
+#include "services/review/ReviewProfile.h"
 #include "services/telemetry/TelemetryProfile.h"
 
 namespace eng {
@@ -41,6 +42,8 @@ class SimulatedConfigAnalytics;
 class SimulatedProgressionAnalytics;
 class SimulatedAppMetrics;
 class SimulatedAttribution;
+class ReviewClient;
+class SimulatedReview;
 
 enum class DeliverOn { Main, Worker };
 
@@ -69,6 +72,13 @@ class ServiceHub : public eng::EngineSystem {
   ProgressionAnalyticsClient& progressionAnalytics();
   AppMetricsClient& appMetrics();
   AttributionClient& attribution();
+
+  // The in-app review service's behaviour; the client is made anew.
+  void SetReviewProfile(ReviewProfile profile);
+  const ReviewProfile& reviewProfile() const { return reviewProfile_; }
+  ReviewClient& review();
+  // The same stand-in, for what is on screen: the player paints its dialog and answers it.
+  SimulatedReview& reviewScreen();
 
   EventLog& events() { return *events_; }
   // Appends to the event log, stamped with the game time.
@@ -106,6 +116,8 @@ class ServiceHub : public eng::EngineSystem {
   std::unique_ptr<SimulatedProgressionAnalytics> progressionAnalytics_;
   std::unique_ptr<SimulatedAppMetrics> appMetrics_;
   std::unique_ptr<SimulatedAttribution> attribution_;
+  ReviewProfile reviewProfile_;
+  std::unique_ptr<SimulatedReview> review_;
   std::vector<Delivery> deliveries_;
   uint64_t deliverySeq_ = 0;
 };

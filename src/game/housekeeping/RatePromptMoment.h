@@ -1,0 +1,15 @@
+#pragma once
+// When the review prompt comes: on the end screen of a solved level, once the player has
+// solved `fromLevel` levels, `delay` seconds of game time after the end screen shows (past
+// the page turn, the cheer and an interstitial, which stops game time while it is up).
+// RateUsPanel itself makes sure it is shown only once.
+#include "engine/core/Component.h"
+
+class RatePromptMoment : public eng::Component {
+ public:
+  int fromLevel = 5;   // the shown level number (CurrentLevelNumberInfinite)
+  float delay = 2.5f;
+
+ protected:
+  void OnShow() override;
+};
