@@ -14,6 +14,7 @@
 #include "player/AdOverlay.h"
 #include "player/BrowserOpener.h"
 #include "player/ReviewOverlay.h"
+#include "player/NotchOverlay.h"
 #include "player/AppLifecycle.h"
 #include "player/DataFolder.h"
 #include "player/EventLines.h"
@@ -204,6 +205,7 @@ int RunHeadless(const PlayerOptions& o, const GameSetup& game, const std::filesy
   Drawing drawing;
   drawing.overlays.Add(std::make_shared<AdOverlay>(svc::ServiceHub::Of(*engine).screen()));
   drawing.overlays.Add(std::make_shared<ReviewOverlay>(svc::ServiceHub::Of(*engine).reviewScreen()));
+  if (o.safeArea) drawing.overlays.Add(std::make_shared<NotchOverlay>(*o.safeArea));
   if (!o.screenshot.empty()) {
     std::string error;
     video = Video::OpenOffscreen(error);
@@ -344,6 +346,7 @@ int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesy
   auto engine = StartEngine(o, game, dataDir, true, err, {recorder, nullptr});
   drawing.overlays.Add(std::make_shared<AdOverlay>(svc::ServiceHub::Of(*engine).screen()));
   drawing.overlays.Add(std::make_shared<ReviewOverlay>(svc::ServiceHub::Of(*engine).reviewScreen()));
+  if (o.safeArea) drawing.overlays.Add(std::make_shared<NotchOverlay>(*o.safeArea));
   auto audio = MixerAudioOutput::Open(engine->log());
   if (audio) {
     engine->system<eng::AudioSystem>().SetOutput(audio);

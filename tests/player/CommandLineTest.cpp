@@ -54,6 +54,13 @@ TEST(CommandLine, BadValuesSayWhatTheyMustBe) {
       {{"--data-dir", ""}, "--data-dir: must name a folder, not be empty"},
       {{"--screenshot", ""}, "--screenshot: must name a file, not be empty"},
       {{"--ads", "sometimes"}, "--ads: must be one of fill, nofill, flaky, slow, off, not 'sometimes'"},
+      {{"--safe-area", "120"}, "--safe-area: must be TOP,BOTTOM: two whole numbers of pixels from 0 to 600, like 120,60, not '120'"},
+      {{"--safe-area", "601,0"}, "--safe-area: must be TOP,BOTTOM"},
+      {{"--safe-area", "-1,0"}, "--safe-area: must be TOP,BOTTOM"},
+      {{"--safe-area", "120,60,5"}, "--safe-area: must be TOP,BOTTOM"},
+      {{"--safe-area", " 120,60"}, "--safe-area: must be TOP,BOTTOM"},
+      {{"--safe-area", "120;60"}, "--safe-area: must be TOP,BOTTOM"},
+      {{"--safe-area", "120,60", "--record", "r.jsonl"}, "--safe-area excludes --record"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.front() + " " + c.args.back());
@@ -63,6 +70,18 @@ TEST(CommandLine, BadValuesSayWhatTheyMustBe) {
     EXPECT_EQ(*r.exitStatus, 2);
     EXPECT_NE(err.find(c.says), std::string::npos) << err.substr(0, err.find('\n'));
   }
+}
+
+TEST(CommandLine, SafeAreaReadsTopAndBottom) {
+  auto r = Parse({"--safe-area", "120,60"});
+  ASSERT_FALSE(r.exitStatus.has_value());
+  ASSERT_TRUE(r.options.safeArea.has_value());
+  EXPECT_EQ(r.options.safeArea->top, 120);
+  EXPECT_EQ(r.options.safeArea->bottom, 60);
+  EXPECT_FALSE(Parse({}).options.safeArea.has_value());
+  auto edges = Parse({"--safe-area", "0,600"});
+  ASSERT_TRUE(edges.options.safeArea.has_value());
+  EXPECT_EQ(edges.options.safeArea->bottom, 600);
 }
 
 TEST(CommandLine, HelpExitsWithZero) {
