@@ -3,27 +3,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "player/SafeAreaOption.h"
 
-namespace {
-
-void Require(bool ok) {
-  if (!ok) __builtin_trap();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string_view text(reinterpret_cast<const char*>(data), size);
   std::string error;
-  auto insets = player::ParseSafeArea(text, error);
-  if (!insets) {
-    Require(!error.empty());
-    return 0;
-  }
-  Require(insets->top >= 0 && insets->top <= player::kMaxSafeAreaInset);
-  Require(insets->bottom >= 0 && insets->bottom <= player::kMaxSafeAreaInset);
+  const auto insets = player::ParseSafeArea({reinterpret_cast<const char*>(data), size}, error);
+  const auto within = [](int inset) { return inset >= 0 && inset <= player::kMaxSafeAreaInset; };
+  // Refused with a reason, or two insets within the limits.
+  const bool sound = insets ? within(insets->top) && within(insets->bottom) : !error.empty();
+  if (!sound) __builtin_trap();
   return 0;
 }

@@ -135,6 +135,19 @@ void ExpectSettled(const Pose& p) {
   EXPECT_NEAR(p.crossScale, 1, 1e-4);
 }
 
+// A test level with the settings panel open and settled.
+class OpenSettings : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetFlags();
+    RegisterGame(h, 1);
+    h.Load("TestLevel1");
+    h.Frame();
+    OpenSettled(h);
+  }
+  Harness h;
+};
+
 TEST(SettingsPanel, EntranceRunsOnRealTimeEveryOpeningAndCloseResetsIt) {
   ResetFlags();
   Harness h;
@@ -175,13 +188,7 @@ TEST(SettingsPanel, EntranceRunsOnRealTimeEveryOpeningAndCloseResetsIt) {
   h->time().timeScale = 1;
 }
 
-TEST(SettingsPanel, OpenPanelBlocksTheHudUnderIt) {
-  ResetFlags();
-  Harness h;
-  RegisterGame(h, 1);
-  h.Load("TestLevel1");
-  h.Frame();
-  OpenSettled(h);
+TEST_F(OpenSettings, BlocksTheHudUnderIt) {
   // The shop button sits under the shade: a tap there reaches nothing under the panel.
   h.Tap("ShopBtn");
   EXPECT_FALSE(h.Get("ShopPanel").activeSelf());
@@ -192,13 +199,7 @@ TEST(SettingsPanel, OpenPanelBlocksTheHudUnderIt) {
   EXPECT_TRUE(h.Get("ShopPanel").activeSelf()) << "closed, the HUD takes presses again";
 }
 
-TEST(SettingsPanel, PrivacyButtonOpensTheConfiguredAddress) {
-  ResetFlags();
-  Harness h;
-  RegisterGame(h, 1);
-  h.Load("TestLevel1");
-  h.Frame();
-  OpenSettled(h);
+TEST_F(OpenSettings, PrivacyButtonOpensTheConfiguredAddress) {
   h.Tap("PrivacyBtn");
   ASSERT_EQ(h->platform().openedUrls.size(), 1u);
   EXPECT_EQ(h->platform().openedUrls[0], scenes::kPrivacyPolicyUrl);
