@@ -229,11 +229,16 @@ bool Autopilot::CloseAds() {
   return true;
 }
 
-// The store's review dialog: answered "Not now", as a player in a hurry would.
+// The store's review dialog: read for a moment, then answered "Not now".
 bool Autopilot::CloseReviewDialog() {
   auto& review = svc::ServiceHub::Of(engine_).reviewScreen();
-  if (!review.dialogShown()) return false;
-  review.Dismiss(0);
+  if (!review.dialogShown()) {
+    reviewSeenAt_.reset();
+    return false;
+  }
+  const double real = engine_.time().realtime;
+  if (!reviewSeenAt_) reviewSeenAt_ = real;
+  if (real - *reviewSeenAt_ >= kReviewReadSeconds) review.Dismiss(0);
   return true;
 }
 

@@ -135,6 +135,8 @@ class Autopilot {
   bool finished_ = false;
   int adsShown_ = 0;
   int adsSeenOnScreen_ = 0;
+  static constexpr double kReviewReadSeconds = 1.5;  // real seconds the review dialog stays up
+  std::optional<double> reviewSeenAt_;
 };
 
 }  // namespace scenes

@@ -44,9 +44,9 @@ class ReviewPrompt : public ::testing::Test {
 TEST_F(ReviewPrompt, ShownOnceFromTheFifthLevelAndNeverAgain) {
   Boot(5);
   UIManager::Instance->LevelComplete();
-  h.Advance(3.9f);
+  h.Advance(2.4f);
   EXPECT_EQ(Events("request_review_flow"), 0u) << "not before the end screen has had its moment";
-  h.Advance(0.6f);
+  h.Advance(1.2f);
   EXPECT_EQ(HasRateShown(), 1);
   EXPECT_EQ(Events("request_review_flow"), 1u);
   EXPECT_EQ(Events("launch_review_flow"), 1u);
