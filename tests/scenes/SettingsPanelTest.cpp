@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioOutput.h"
 #include "engine/ui/Graphic.h"
 #include "game/framework/BGSound.h"
 #include "game/framework/Preferences.h"
@@ -63,6 +65,8 @@ bool EffectsMuted() {
 TEST(SettingsPanel, SwitchesReachTheRunningAudioAndSurviveARestart) {
   ResetFlags();
   Harness h;
+  auto speaker = std::make_shared<eng::RecordingAudioOutput>();
+  h->system<eng::AudioSystem>().SetOutput(speaker);
   Boot(h);
   auto* bgm = BGSound::instance.get();
   ASSERT_NE(bgm, nullptr);
@@ -74,8 +78,11 @@ TEST(SettingsPanel, SwitchesReachTheRunningAudioAndSurviveARestart) {
   EXPECT_TRUE(ShowsOn(h, "MusicBtn", panel.MusicSprites));
   EXPECT_TRUE(ShowsOn(h, "SoundBtn", panel.SoundSprites));
 
+  speaker->Clear();
   h.Tap("MusicBtn");
   EXPECT_EQ(Preferences::MusicState(), 0);
+  EXPECT_EQ(speaker->Count(eng::RecordingAudioOutput::Kind::Mute), 1u) << "the speaker hears the kept music muted";
+  EXPECT_EQ(speaker->Count(eng::RecordingAudioOutput::Kind::Stop), 1u) << "and the level's music stopped";
   EXPECT_TRUE(bgm->source->mute()) << "the kept music is muted, not stopped";
   EXPECT_TRUE(bgm->source->isPlaying());
   EXPECT_FALSE(levelMusic.isPlaying()) << "the level's own music channel stops";
