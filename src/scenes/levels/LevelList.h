@@ -10,6 +10,7 @@
   LEVEL(Level3_FaceMosquitoLevel) \
   LEVEL(Level4_DestroyRockPaper)  \
   LEVEL(Level5_RainBow)           \
+  LEVEL(Level6_ThiefCatch)        \
   LEVEL(Level7_NumberPlus)        \
   LEVEL(Level8_FindPassword)      \
   LEVEL(Level9_HusbandFind)       \
@@ -32,6 +33,7 @@
   LEVEL(Level31_TurnOffKettle)    \
   LEVEL(Level34)                  \
   LEVEL(Level35)                  \
+  LEVEL(Level36_DiveJump)         \
   LEVEL(Level40)                  \
   LEVEL(Level41_GrandKids)        \
   LEVEL(Level43_GangAttack)       \

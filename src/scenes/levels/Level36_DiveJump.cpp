@@ -1,0 +1,177 @@
+#include "game/levels/Level36_DiveJump.h"
+
+#include "engine/audio/Synth.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "game/kit/triggers/AnimationEventsScript.h"
+#include "scenes/LevelScene.h"
+#include "scenes/levels/ClipController.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr const char* kName = "Level36_DiveJump";
+constexpr const char* kQuestion = "Help her dive into the pool!";
+constexpr const char* kHint =
+    "She only jumps as far as the dotted line. Lift the pool up to its shadow where she lands, then press Jump.";
+
+constexpr float kPoolX = 1.05f;
+constexpr float kPoolLow = -2.55f;   // where the pool starts, far below her jump
+constexpr float kPoolHigh = 0.55f;   // the top of the lift
+constexpr float kLanding = 0.2f;     // the pool height her jump ends in (the shadow)
+constexpr eng::Vec2 kPoolSize{2.0f, 0.75f};
+constexpr eng::Vec3 kBoard{-1.25f, 2.45f, 0};
+constexpr eng::Color kWater{0.3f, 0.68f, 0.95f, 1};
+constexpr eng::Color kRim{0.96f, 0.96f, 1.0f, 1};
+
+// A short whimper repeated: "uh-uh-uhhh", low and soft, with silence to loop on.
+eng::AudioClipRef SadSob() {
+  using namespace eng;
+  std::vector<MixPart> parts;
+  const float starts[] = {0, 0.22f, 0.44f};
+  const float lengths[] = {0.16f, 0.16f, 0.5f};
+  for (int i = 0; i < 3; ++i)
+    parts.push_back({Synth::Tone({.wave = Wave::Triangle, .seconds = lengths[i], .gain = 0.22f,
+                                  .envelope = {.attack = 0.02f, .decay = 0.1f, .sustain = 0.6f, .release = 0.08f},
+                                  .freqPath = {480, 450, i == 2 ? 330.0f : 420.0f},
+                                  .vibrato = {.hz = 7, .depth = 0.5f},
+                                  .filter = {.type = FilterType::LowPass, .cutoffStart = 1600, .q = 0.9f}}),
+                     starts[i]});
+  parts.push_back({Synth::Tone({.freqStart = 0, .freqEnd = 0, .seconds = 1.4f, .gain = 0}), 0});
+  return Synth::Mix(parts, "sadSob");
+}
+
+// Pool pictures: water with a white rim, the front water layer drawn over a girl inside.
+eng::SpriteRef PoolWater() {
+  return eng::Sprite::MakeRoundedRect({art::Pixels(kPoolSize.x), art::Pixels(kPoolSize.y)}, 40, kWater, kRim, 10);
+}
+
+void Tower(eng::Engine& engine) {
+  art::ShapeSprite(engine, "TowerLeg",
+                   eng::Sprite::MakeRect({art::Pixels(0.35f), art::Pixels(5.3f)}, {0.62f, 0.62f, 0.68f, 1}),
+                   {-2.15f, kBoard.y - 0.35f - 2.65f, 0}, 2);
+  art::ShapeSprite(engine, "Board",
+                   eng::Sprite::MakeRoundedRect({art::Pixels(1.55f), art::Pixels(0.16f)}, 12, {0.95f, 0.55f, 0.2f, 1}),
+                   {-1.45f, kBoard.y - 0.42f, 0}, 3);
+  // Her jump: a dotted arc from the board to the landing shadow.
+  const eng::Vec2 from{kBoard.x + 0.2f, kBoard.y + 0.2f}, to{kPoolX, kLanding + 0.25f};
+  for (int i = 1; i < 9; ++i) {
+    float t = static_cast<float>(i) / 9;
+    eng::Vec3 p{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t + 1.6f * t * (1 - t), 0};
+    art::ShapeSprite(engine, "JumpDot", eng::Sprite::MakeCircle(art::Pixels(0.1f), {1, 1, 1, 0.9f}), p, 4);
+  }
+}
+
+// The lift: a rail the pool slides on, and the pool's shadow where her jump ends.
+void Lift(eng::Engine& engine) {
+  art::ShapeSprite(engine, "LiftRail",
+                   eng::Sprite::MakeRect({art::Pixels(0.12f), art::Pixels(kPoolHigh - kPoolLow + 0.4f)},
+                                         {0.45f, 0.45f, 0.52f, 1}),
+                   {kPoolX + kPoolSize.x / 2 + 0.2f, (kPoolHigh + kPoolLow) / 2, 0}, 2);
+  art::ShapeSprite(engine, "PoolShadow",
+                   eng::Sprite::MakeRoundedRect({art::Pixels(kPoolSize.x), art::Pixels(kPoolSize.y)}, 40,
+                                                {0.2f, 0.5f, 0.8f, 0.18f}, {1, 1, 1, 0.8f}, 6),
+                   {kPoolX, kLanding, 0}, 3);
+  art::EmojiSprite(engine, "LiftArrows", "↕️", {kPoolX + kPoolSize.x / 2 + 0.2f, kPoolLow - 0.15f, 0}, 0.45f, 5);
+}
+
+// The jump: up off the board, over, and down into the shadow, with a flip.
+eng::AnimationClip JumpClip() {
+  eng::AnimationClip jump("Jump", 0.6f);
+  jump.PositionKeys("", {{0, kBoard},
+                         {0.2f, {-0.4f, kBoard.y + 0.6f, 0}},
+                         {0.4f, {0.55f, 1.5f, 0}},
+                         {0.6f, {kPoolX, kLanding + 0.15f, 0}}});
+  jump.RotationZKeys("", {{0, 0}, {0.6f, -200}});
+  jump.AddEvent(0.6f, "AnimComplete");
+  return jump;
+}
+
+void Build(eng::Engine& engine) {
+  auto hud = BuildHud(engine, {.question = kQuestion,
+                              .hint = kHint,
+                              .background = eng::Color::Hex(0xd6eefc),
+                              .verdictSize = 220,
+                              .verdictOffset = {-300, 200}});
+  art::ShapeSprite(engine, "Ground", eng::Sprite::MakeRect({art::Pixels(6.0f), art::Pixels(2.4f)}, {0.55f, 0.78f, 0.45f, 1}),
+                   {0, -4.1f, 0}, 1);
+  Tower(engine);
+  Lift(engine);
+
+  auto& standing = art::EmojiSprite(engine, "GirlStanding", "🧍‍♀️", kBoard, 0.95f, 10).object();
+  auto& girl = art::EmojiSprite(engine, "Girl", "🤸‍♀️", kBoard, 0.95f, 10).object();
+  auto& animator = girl.AddComponent<eng::Animator>(ClipController({JumpClip()}));
+  animator.SetEnabled(false);
+  auto& landed = girl.AddComponent<AnimationEventsScript>();
+  girl.SetActive(false);
+
+  // The pool and everything that rides with it.
+  auto& water = art::ShapeSprite(engine, "Pool", PoolWater(), {kPoolX, kPoolLow, 0}, 8);
+  auto& pool = water.object();
+  pool.AddComponent<eng::BoxCollider2D>(eng::Vec2{kPoolSize.x + 0.3f, kPoolSize.y + 0.5f});
+  auto& drag = pool.AddComponent<FixedDrag>();
+  drag.onlyY = true;
+  drag.limits.minLimit = {kPoolX, kPoolLow, 0};
+  drag.limits.maxLimit = {kPoolX, kPoolHigh, 0};
+  drag.is_allowed_to_return = false;
+  drag.SetItemPickSound(hud.Clip("pickup"));
+  auto& success = art::EmojiSprite(engine, "GirlSuccess", "🏊‍♀️", {0, 0.25f, 0}, 0.95f, 9, &pool).object();
+  success.SetActive(false);
+  auto& fail = art::EmojiSprite(engine, "GirlFail", "😭", {0, 0.3f, 0}, 0.85f, 9, &pool).object();
+  fail.SetActive(false);
+  auto& topPos = engine.CreateObject("WaterTopPos", &pool);
+  topPos.transform().SetLocalPosition({0, -0.05f, 0});
+  auto& layerPos = engine.CreateObject("WaterLayerPos", &pool);
+  layerPos.transform().SetLocalPosition({0, -0.2f, 0});
+  // Front water drawn over the crying girl; parked away until she lands.
+  auto& waterTop = art::ShapeSprite(engine, "WaterTopFail",
+                                    eng::Sprite::MakeRect({art::Pixels(kPoolSize.x - 0.2f), art::Pixels(0.12f)},
+                                                          {0.85f, 0.95f, 1, 0.9f}),
+                                    {0, -9, 0}, 11)
+                       .object();
+  auto& waterLayer = art::ShapeSprite(engine, "WaterLayerFail",
+                                      eng::Sprite::MakeRoundedRect({art::Pixels(kPoolSize.x - 0.1f), art::Pixels(0.35f)},
+                                                                   20, {0.3f, 0.68f, 0.95f, 0.85f}),
+                                      {0, -9, 0}, 10)
+                         .object();
+  auto& splash = art::EmojiSprite(engine, "WaterSplash", "💦", {0, 0.65f, 0}, 1.1f, 12, &pool).object();
+  splash.SetActive(false);
+
+  auto& jump = art::MakeButton(*hud.levelUi, "JumpBtn", {300, 150}, {-190, -470}, art::kBlue, "Jump", "🤸");
+
+  auto& script = engine.CreateObject(kName).AddComponent<Level36_DiveJump>();
+  script.correctImage = hud.correct;
+  script.drag = &drag;
+  script.jumpButton = &jump;
+  script.girlStanding = &standing;
+  script.girl = &girl;
+  script.girlAnimator = &animator;
+  script.girlSuccess = &success;
+  script.girlFail = &fail;
+  script.waterSplashFront = &splash;
+  script.waterTopFailGirl = &waterTop;
+  script.waterTopPosFailGirl = &topPos;
+  script.waterLayerFailGirl = &waterLayer;
+  script.waterLayerPosFailGirl = &layerPos;
+  script.jumpClip = hud.Clip("whoosh");
+  script.waterSplashClip = hud.Clip("splash");
+  script.girlHappyClip = hud.Clip("woohoo_girl");
+  script.girlSadClip = hud.Clip("sadSob");
+
+  jump.onClick.AddListener(script, &Level36_DiveJump::JumpFunction);
+  landed.completionEventWiring().AddListener(script, &Level36_DiveJump::Jumped);
+  hud.ui->btnsToDisableOnCompletion.push_back(&jump);
+}
+
+}  // namespace
+
+SceneEntry Level36_DiveJumpEntry() {
+  return {kName,
+          Build,
+          {SolveStep::DragToPoint("Pool", {kPoolX, kLanding, 0}), SolveStep::WaitSeconds(0.3f),
+           SolveStep::TapOn("JumpBtn"), SolveStep::WaitSeconds(2.2f)},
+          kHint,
+          {{"sadSob", [] { return SadSob(); }}}};
+}
+
+}  // namespace scenes
