@@ -59,6 +59,7 @@
   LEVEL(Level71_SaveHer)          \
   LEVEL(Level72_StopLeak)         \
   LEVEL(Level73_DrinkSoup)        \
+  LEVEL(Level74_WarmUp)           \
   LEVEL(Level75_HiddenGirl)       \
   LEVEL(Level76_Exit)             \
   LEVEL(Level77_Hexagon)          \
