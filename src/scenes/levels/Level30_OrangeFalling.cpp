@@ -85,7 +85,7 @@ void Build(eng::Engine& engine) {
 SolveScript Solve() {
   SolveScript steps;
   for (int i = 0; i < kOranges; ++i) {
-    steps.push_back(SolveStep::WaitForObject("Orange", 5));
+    steps.push_back(SolveStep::WaitForObject("Orange", 12));
     steps.push_back(SolveStep::TapOn("Orange"));
     steps.push_back(SolveStep::WaitSeconds(0.1f));
   }
