@@ -41,6 +41,7 @@
   LEVEL(Level44_FakeTrophy)       \
   LEVEL(Level45_TapInOrder)       \
   LEVEL(Level46)                  \
+  LEVEL(Level47)                  \
   LEVEL(Level51_BlackGoat)        \
   LEVEL(Level51_VampireFind)      \
   LEVEL(Level53_TapCookie)        \

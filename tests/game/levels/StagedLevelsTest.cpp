@@ -6,10 +6,13 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/ui/Button.h"
 #include "engine/tween/Tween.h"
 #include "game/framework/Preferences.h"
 #include "game/kit/drag/DragComponent.h"
 #include "game/levels/Level46.h"
+#include "game/levels/Level47.h"
 #include "game/levels/Level56.h"
 #include "game/levels/LevelPlayFixture.h"
 #include "scenes/levels/LevelList.h"
@@ -76,6 +79,79 @@ TEST_F(StagedLevelPlay, Bridge_ThePieceLocksInTheGapAndTheCarDrivesOverForTwoPoi
   EXPECT_FALSE(Playing(level.carMove));
   EXPECT_FALSE(h.Get("Exhaust").GetComponent<eng::ParticleSystem>()->isEmitting());
   ExpectWonOnce();
+}
+
+// --- Level 47: the crazy dogs ---
+
+class CrazyDogs : public StagedLevelPlay {
+ protected:
+  void SetUp() override {
+    StagedLevelPlay::SetUp();
+    Start(scenes::LevelScene("Level47"));
+    level = &Script<Level47>("Level47");
+  }
+  void WordOnto(const std::string& dog) {
+    h.DragTo(h.Get("CrazyWord"), h.Get(dog), 0.2f);
+    h.Advance(0.6f);  // back in the question line
+  }
+  // A part of a dog, shown or not (the dogs sit deep in the level's UI).
+  bool PartShown(const std::string& dog, const char* part) {
+    auto* t = h.Get(dog).transform().Find(part);
+    return t && t->object().activeInHierarchy();
+  }
+  bool Crazy(const std::string& dog) { return PartShown(dog, "Crazy"); }
+  float NormalAlpha(const std::string& dog) { return h.Get(dog).GetComponent<eng::Image>()->color.a; }
+  Level47* level = nullptr;
+};
+
+TEST_F(CrazyDogs, APlainDogDoesNotAnswerATap) {
+  for (const char* dog : {"Dog1", "Dog2", "Dog3", "Dog4", "Dog5"}) h.Tap(dog);
+  ExpectNoWinFor(1);
+  EXPECT_EQ(level->dogCount, 0);
+  for (const char* dog : {"Dog1", "Dog2", "Dog3", "Dog4", "Dog5"}) {
+    EXPECT_FALSE(Crazy(dog)) << dog;
+    EXPECT_EQ(NormalAlpha(dog), 1) << dog;
+  }
+}
+
+TEST_F(CrazyDogs, TheWordMakesADogTappableOnceAndWritesItsImage) {
+  WordOnto("Dog5");
+  EXPECT_EQ(level->dogImg.get(), h.Get("Dog5").GetComponent<eng::Image>());
+  EXPECT_FALSE(h.Get("Dog5").GetComponent<eng::Collider2D>()->enabled());
+  EXPECT_TRUE(h.Get("Dog5").GetComponent<eng::Button>()->interactable);
+  EXPECT_TRUE(PartShown("Dog5", "Cue"));
+  EXPECT_FALSE(Crazy("Dog5"));  // the picture changes only at the tap
+  EXPECT_FALSE(h.Get("Dog1").GetComponent<eng::Button>()->interactable);
+  EXPECT_EQ(level->dogCount, 0);
+}
+
+TEST_F(CrazyDogs, TheFirstTwoOnlyChangePicturesTheThirdCompletes) {
+  const char* dogs[] = {"Dog4", "Dog2", "Dog1"};
+  for (int n = 0; n < 3; ++n) {
+    WordOnto(dogs[n]);
+    h.Tap(dogs[n]);
+    h.Frame();
+    EXPECT_EQ(level->dogCount, n + 1);
+    EXPECT_TRUE(Crazy(dogs[n])) << dogs[n];
+    EXPECT_FALSE(PartShown(dogs[n], "Cue"));
+    EXPECT_NEAR(NormalAlpha(dogs[n]), 0.01f, 1e-4f);
+    EXPECT_TRUE(Playing(level->tapCrazy));
+    if (n < 2) ExpectNoWinFor(1.5f);
+  }
+  EXPECT_TRUE(Shown("VerdictImage"));
+  EXPECT_FALSE(Drag("CrazyWord").is_dragable);
+  EXPECT_FALSE(Crazy("Dog3"));
+  ExpectWonOnce();
+}
+
+TEST_F(CrazyDogs, ACrazyDogTappedAgainIsNotASecondOne) {
+  WordOnto("Dog3");
+  for (int i = 0; i < 3; ++i) {
+    h.Tap("Dog3");
+    h.Frames(3);
+  }
+  EXPECT_EQ(level->dogCount, 1);
+  ExpectNoWinFor(1.5f);
 }
 
 // --- Level 56: Grandma and the door ---
