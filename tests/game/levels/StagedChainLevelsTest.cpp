@@ -3,8 +3,10 @@
 // timing up to the tick and the end screen.
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
+#include "game/levels/Level58.h"
 #include "game/levels/Level59.h"
 #include "game/levels/Level60.h"
 #include "game/levels/LevelPlayFixture.h"
@@ -33,6 +35,87 @@ class StagedChain : public level_tests::LevelPlayFixture {
     h.Frames(2);
   }
 };
+
+// --- Level 58 ---
+
+struct EarlyBite {
+  const char* label;
+  std::vector<const char*> eatenFirst;
+  const char* tooEarly;
+  eng::Vec3 grip;  // where it is pressed, from its centre: clear of what lies on it
+  std::vector<const char*> unlockedBy;  // the bites after which the same drag feeds him
+};
+
+class UncleBites : public StagedChain, public ::testing::WithParamInterface<EarlyBite> {};
+
+TEST_P(UncleBites, ThePlateAndTheTableStayPutUntilTheirBite) {
+  Start(scenes::LevelScene("Level58"));
+  auto& level = Script<Level58>("Level58");
+  for (const char* food : GetParam().eatenFirst) {
+    h.DragTo(h.Get(food), h.Get("MouthZone"));
+    h.Advance(0.4f);
+  }
+  const int bites = level.index;
+  const eng::Vec3 home = Pos(GetParam().tooEarly);
+  const eng::Vec3 grip = home + GetParam().grip;
+  auto feedIt = [&] {
+    h.PointerDown(h.ScreenOf(grip));
+    h.Frames(2);
+    for (int i = 1; i <= 10; ++i) {
+      h.PointerMove(h.ScreenOf(grip + (Pos("MouthZone") - home) * (static_cast<float>(i) / 10)));
+      h.Frames(2);
+    }
+    h.PointerUp();
+    h.Advance(0.8f);
+  };
+  feedIt();
+  EXPECT_EQ(level.index, bites);
+  EXPECT_NEAR(Pos(GetParam().tooEarly).y, home.y, 0.01f);
+  EXPECT_NEAR(ScaleX(GetParam().tooEarly), 1.0f, 0.01f);
+  // Once its bite has come, the very same drag feeds him.
+  for (const char* before : GetParam().unlockedBy) {
+    h.DragTo(h.Get(before), h.Get("MouthZone"));
+    h.Advance(0.4f);
+  }
+  feedIt();
+  EXPECT_EQ(level.index, bites + static_cast<int>(GetParam().unlockedBy.size()) + 1);
+  EXPECT_NEAR(ScaleX(GetParam().tooEarly), 0.0f, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level58, UncleBites,
+                         ::testing::Values(EarlyBite{"PlateAfterTwo", {"Chicken", "Burger"}, "Plate", {}, {"Donut"}},
+                                           EarlyBite{"TableAfterTwo", {"Chicken", "Burger"}, "Table", {1.4f, 0, 0}, {"Donut", "Plate"}},
+                                           EarlyBite{"TableAfterThree", {"Chicken", "Burger", "Donut"}, "Table",
+                                                     {1.4f, 0, 0}, {"Plate"}}),
+                         [](const auto& param) { return std::string(param.param.label); });
+
+TEST_F(StagedChain, Uncle_EachBiteChewsAndTheFifthFillsHimUp) {
+  Start(scenes::LevelScene("Level58"));
+  auto& level = Script<Level58>("Level58");
+  h.DragTo(h.Get("Chicken"), h.Get("MouthZone"));
+  EXPECT_TRUE(Playing(level.eating));
+  h.Advance(0.3f);
+  EXPECT_NEAR(ScaleX("Chicken"), 0.0f, 0.01f);
+  EXPECT_TRUE(Shown("Crumbs0")) << "the chewing shows its crumbs";
+  for (const char* next : {"Burger", "Donut", "Plate", "Table"}) {
+    h.Advance(0.3f);
+    ExpectNoWin();
+    h.DragTo(h.Get(next), h.Get("MouthZone"));
+  }
+  EXPECT_EQ(level.index, 5);
+  EXPECT_TRUE(Shown("Mouth"));
+  ASSERT_TRUE(h.RunUntil([&] { return !Shown("Mouth"); }, 1));
+  EXPECT_FALSE(Shown("Kid"));
+  EXPECT_TRUE(Shown("KidShocked"));
+  EXPECT_EQ(Face("Head"), "😌");
+  EXPECT_EQ(h.Get("ChachaG").GetComponent<eng::Animator>()->currentStateName(), "Chacha Relax");
+  h.Advance(0.4f);
+  ExpectNoWin();
+  h.Advance(0.2f);
+  EXPECT_TRUE(TickShown());
+  EXPECT_TRUE(h.RunUntil([&] { return Shown("EndScreen"); }, 3));
+  EXPECT_EQ(h.log().Count(kComplete), 1u);
+}
 
 // --- Level 59 ---
 
