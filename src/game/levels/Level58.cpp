@@ -1,8 +1,6 @@
 #include "game/levels/Level58.h"
 
 #include "engine/tween/Tween.h"
-#include "game/framework/SoundManager.h"
-#include "game/levels/StagedLevelSteps.h"
 
 namespace {
 constexpr float kBite = 0.3f;
@@ -24,15 +22,14 @@ void Level58::EatObj() {
   auto* drag = item->GetComponent<DragComponent>();
   // A thing already in his mouth is locked; touching it again is not another bite.
   if (drag && !drag->is_dragable) return;
-  staged::LockInPlace(drag);
-  eng::Tweens::Kill(item->transform());
+  Lock(drag);
   if (auto* at = eatPos.get()) eng::Tweens::LocalMove(item->transform(), at->transform().localPosition(), kBite);
   eng::Tweens::Scale(item->transform(), 0.0f, kBite);
   if (auto* chew = mouth.get()) {
     chew->Rebind();
     chew->SetEnabled(true);
   }
-  if (auto* sounds = SoundManager::Instance.get()) sounds->PlaySoundEffect(eating, 1);
+  PlayClip(eating);
 
   const int before = index++;
   if (before == kPlateAfterBite) {
@@ -55,5 +52,5 @@ void Level58::AfterEat() {
   if (kid.size() > 1 && kid[1]) kid[1]->SetActive(true);
   if (auto* head = chachaHead.get()) head->sprite = head_Sprite;
   if (auto* uncle = chachaG.get()) uncle->Play("Chacha Relax");
-  StartRoutine(staged::EnableCompletePanel(*this, ansChecker, kRelaxToTick));
+  FinishAfter(kRelaxToTick);
 }

@@ -8,10 +8,10 @@
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/framework/BaseLevel.h"
+#include "game/levels/StagedLevel.h"
 #include "game/kit/drag/DragComponent.h"
 
-class Level58 : public BaseLevel {
+class Level58 : public StagedLevel {
  public:
   Level58();
 
@@ -29,8 +29,6 @@ class Level58 : public BaseLevel {
   eng::Handle<eng::SpriteRenderer> chachaHead;
   eng::SpriteRef head_Sprite;
   eng::Handle<eng::Animator> chachaG;
-  eng::Handle<eng::Object> ansChecker;
-  eng::Handle<eng::Object> CompletePanel;
   int index = 0;  // bites so far
 
   // Something reached his mouth (through Collision58).

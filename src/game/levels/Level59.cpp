@@ -3,8 +3,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
-#include "game/framework/SoundManager.h"
-#include "game/levels/StagedLevelSteps.h"
 
 namespace {
 constexpr float kResize = 0.5f;
@@ -39,9 +37,8 @@ void Level59::SizeDown(eng::Object& obj) {
 void Level59::MovePizza() {
   auto* drag = BigPizza.get();
   if (!drag) return;
-  staged::LockInPlace(drag);
+  Lock(drag);  // also ends the shrink and the glide home that the release began
   auto& pizza = drag->object();
-  eng::Tweens::Kill(pizza.transform());  // the shrink and the glide home of the release
   eng::Tweens::Scale(pizza.transform(), kFullSize, kResize);
   ShowFace(1);
   if (!pizzaPos) return;
@@ -56,6 +53,6 @@ void Level59::MovePizza() {
 void Level59::TapBigPizza() {
   // One serving: the button stops taking clicks before the win is reported.
   if (auto* drag = BigPizza.get()) SetServable(drag->object(), false);
-  if (auto* sounds = SoundManager::Instance.get()) sounds->PlaySoundEffect(tapPizza, 1);
-  StartRoutine(staged::EnableCompletePanel(*this, ansChecker, kServedToTick));
+  PlayClip(tapPizza);
+  FinishAfter(kServedToTick);
 }

@@ -7,10 +7,10 @@
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/framework/BaseLevel.h"
+#include "game/levels/StagedLevel.h"
 #include "game/kit/drag/BasicDrag.h"
 
-class Level59 : public BaseLevel {
+class Level59 : public StagedLevel {
  public:
   eng::Handle<eng::SpriteRenderer> motabhaiface;
   // [0]: waiting, [1]: a pizza big enough is coming.
@@ -19,8 +19,6 @@ class Level59 : public BaseLevel {
   eng::Handle<BasicDrag> BigPizza;
   eng::Handle<eng::Object> pizzaPos;
   eng::AudioClipRef tapPizza;
-  eng::Handle<eng::Object> ansChecker;
-  eng::Handle<eng::Object> CompletePanel;
 
   void SizeUp(eng::Object& obj);
   void SizeDown(eng::Object& obj);

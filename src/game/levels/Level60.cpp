@@ -3,8 +3,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
-#include "game/framework/SoundManager.h"
-#include "game/levels/StagedLevelSteps.h"
 
 namespace {
 constexpr int kSunSiblingIndex = 5;
@@ -20,11 +18,11 @@ void Level60::SetSiblingIndex(eng::Object& obj) { obj.transform().SetSiblingInde
 
 void Level60::MoveSun() {
   if (auto* drag = sun.get()) {
-    staged::LockInPlace(drag);
+    Lock(drag);
     drag->object().SetActive(false);
   }
-  if (auto* o = moon.get()) o->SetActive(true);
-  if (auto* o = nightCloud.get()) o->SetActive(true);
+  Show(moon, true);
+  Show(nightCloud, true);
   Invoke("CompleteLevel", kToNight);
 }
 
@@ -37,9 +35,7 @@ eng::Routine Level60::NightFalls() {
   co_await eng::WaitSeconds{kDarkening};
   for (auto& day : dayImg)
     if (day && day->GetComponent<eng::SpriteRenderer>()) day->SetActive(false);
-  for (auto& night : nightImg)
-    if (auto* o = night.get()) o->SetActive(true);
-  if (auto* sounds = SoundManager::Instance.get()) sounds->PlaySoundEffect(wereWolf, 1);
-  co_await eng::WaitSeconds{kHowlToTick};
-  staged::ShowTickAndComplete(*this, ansChecker);
+  for (auto& night : nightImg) Show(night, true);
+  PlayClip(wereWolf);
+  FinishAfter(kHowlToTick);
 }

@@ -6,10 +6,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "game/framework/BaseLevel.h"
+#include "game/levels/StagedLevel.h"
 #include "game/kit/drag/BasicDrag.h"
 
-class Level60 : public BaseLevel {
+class Level60 : public StagedLevel {
  public:
   Level60();
 
@@ -21,8 +21,6 @@ class Level60 : public BaseLevel {
   std::vector<eng::Handle<eng::Object>> nightImg;
   eng::Color nightColor{0.1f, 0.12f, 0.28f, 1};
   eng::AudioClipRef wereWolf;
-  eng::Handle<eng::Object> ansChecker;
-  eng::Handle<eng::Object> CompletePanel;
 
   // Press of the sun: it is drawn at child position 5, above the sky behind it.
   void SetSiblingIndex(eng::Object& obj);

@@ -9,6 +9,7 @@
 #include "game/kit/triggers/AnimationEvents.h"
 #include "game/levels/Collision58.h"
 #include "scenes/LevelScene.h"
+#include "scenes/levels/StagedScene.h"
 #include "scenes/levels/ClipController.h"
 
 namespace scenes {
@@ -176,8 +177,7 @@ void Build(eng::Engine& engine) {
   script.chachaHead = uncle.head;
   script.head_Sprite = eng::Sprite::MakeEmoji("😌", art::Pixels(1.5f), "Head");
   script.chachaG = uncle.body;
-  hud.correct->correctImage->sprite = hud.correct->correct;
-  script.ansChecker = &hud.correct->correctImage->object();
+  script.ansChecker = &staged::TickObject(hud);
 
   for (auto* item : edible) {
     auto& bite = item->object().AddComponent<Collision58>();

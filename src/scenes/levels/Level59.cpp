@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "scenes/LevelScene.h"
+#include "scenes/levels/StagedScene.h"
 
 namespace scenes {
 
@@ -88,8 +89,7 @@ void Build(eng::Engine& engine) {
   script.BigPizza = &drag;
   script.pizzaPos = &pizzaPos;
   script.tapPizza = hud.Clip("pizzaMunch");
-  hud.correct->correctImage->sprite = hud.correct->correct;
-  script.ansChecker = &hud.correct->correctImage->object();
+  script.ansChecker = &staged::TickObject(hud);
 
   eng::Handle<Level59> level = &script;
   eng::Handle<eng::Object> held = &pizza;

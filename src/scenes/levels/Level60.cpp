@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "scenes/LevelScene.h"
+#include "scenes/levels/StagedScene.h"
 
 namespace scenes {
 
@@ -95,8 +96,7 @@ void Build(eng::Engine& engine) {
   for (auto* o : night) script.nightImg.push_back(o);
   script.nightColor = kNightSky;
   script.wereWolf = hud.Clip("werewolfHowl");
-  hud.correct->correctImage->sprite = hud.correct->correct;
-  script.ansChecker = &hud.correct->correctImage->object();
+  script.ansChecker = &staged::TickObject(hud);
 
   sun.mouseDownEvent.AddListener([level = eng::Handle<Level60>(script), at = eng::Handle<eng::Object>(sun.object())] {
     if (level && at) level->SetSiblingIndex(*at);

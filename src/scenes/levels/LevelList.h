@@ -58,6 +58,7 @@
   LEVEL(Level64_Radish)           \
   LEVEL(Level66_FindFalcon)       \
   LEVEL(Level67_TurnOnTv)         \
+  LEVEL(Level68)                  \
   LEVEL(Level71_SaveHer)          \
   LEVEL(Level72_StopLeak)         \
   LEVEL(Level73_DrinkSoup)        \

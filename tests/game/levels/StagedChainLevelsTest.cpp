@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
 #include "game/levels/Level58.h"
 #include "game/levels/Level59.h"
 #include "game/levels/Level60.h"
+#include "game/levels/Level68.h"
 #include "game/levels/LevelPlayFixture.h"
 #include "scenes/SceneCatalog.h"
 
@@ -21,6 +23,11 @@ class StagedChain : public level_tests::LevelPlayFixture {
   std::string Face(const std::string& name) {
     auto* r = h.Get(name).GetComponent<eng::SpriteRenderer>();
     return r && r->sprite ? r->sprite->emoji : std::string{};
+  }
+  // A short clip may be over by the time the move ends: its channel still holds it.
+  static bool PlayedClip(const eng::AudioClipRef& clip) {
+    auto* sounds = SoundManager::Instance.get();
+    return sounds && Played(*sounds, SoundData{.clip = clip});
   }
   float ScaleX(const std::string& name) { return h.Get(name).transform().localScale().x; }
   void ExpectNoWin() {
@@ -207,6 +214,74 @@ TEST_F(StagedChain, Night_TheSunSetsBehindTheHillsAndNightFallsInItsSteps) {
   h.Advance(1.0f);
   ExpectNoWin();
   h.Advance(0.5f);
+  EXPECT_TRUE(TickShown());
+  EXPECT_TRUE(h.RunUntil([&] { return Shown("EndScreen"); }, 3));
+  EXPECT_EQ(h.log().Count(kComplete), 1u);
+}
+
+// --- Level 68 ---
+
+class BirdAndFish : public StagedChain {
+ protected:
+  Level68& Level() { return Script<Level68>("Level68"); }
+  bool BirdInBoatZone() {
+    auto* zone = h.Get("BoatZone").GetComponent<eng::Collider2D>();
+    const eng::Vec3 at = Pos("Bird");
+    return zone->OverlapPoint({at.x, at.y});
+  }
+  void CatchTheFish() {
+    h.DragTo(h.Get("Bird"), h.Get("Fish"));
+    h.Advance(0.3f);
+    ASSERT_TRUE(Level().isCatchFish);
+  }
+  void ExpectNoDrop() {
+    EXPECT_FALSE(Shown("FishInBoat"));
+    ExpectNoWin();
+  }
+};
+
+TEST_F(BirdAndFish, TheBirdBroughtToTheBoatBeforeItHasTheFishDropsNothing) {
+  Start(scenes::LevelScene("Level68"));
+  h.DragTo(h.Get("Bird"), h.Get("Boat"));
+  EXPECT_FALSE(Level().isTapBird) << "let go";
+  EXPECT_FALSE(h.Get("BirdPath").GetComponent<InfinitePathMover>()->IsMoving()) << "stopped at the press";
+  h.Advance(1.5f);
+  ExpectNoDrop();
+  // The same bird, once it has the fish, drops it there.
+  CatchTheFish();
+  h.DragTo(h.Get("Bird"), h.Get("Boat"));
+  h.Advance(0.3f);
+  EXPECT_TRUE(Shown("FishInBoat"));
+}
+
+TEST_F(BirdAndFish, TheBirdFlyingOverTheBoatOnItsOwnDropsNothing) {
+  Start(scenes::LevelScene("Level68"));
+  CatchTheFish();
+  ASSERT_TRUE(h.RunUntil([&] { return BirdInBoatZone(); }, 12)) << "its circuit passes over the boat";
+  h.Advance(1.0f);
+  ExpectNoDrop();
+  EXPECT_TRUE(Shown("CaughtFish"));
+}
+
+TEST_F(BirdAndFish, TheCatchAndTheDropKeepTheirSteps) {
+  Start(scenes::LevelScene("Level68"));
+  auto& level = Level();
+  const auto* path = h.Get("BirdPath").GetComponent<InfinitePathMover>();
+  h.DragTo(h.Get("Bird"), h.Get("Fish"));
+  EXPECT_TRUE(level.isCatchFish);
+  EXPECT_TRUE(Playing(level.catchFish));
+  h.Advance(0.3f);
+  EXPECT_FALSE(Shown("Fish"));
+  EXPECT_TRUE(Shown("CaughtFish"));
+  EXPECT_EQ(h.Get("CarriedFish").GetComponent<eng::Animator>()->currentStateName(), "Dead");
+  EXPECT_TRUE(path->IsMoving()) << "the bird flies on with its catch";
+  h.DragTo(h.Get("Bird"), h.Get("Boat"));
+  EXPECT_TRUE(PlayedClip(level.dropFish));
+  h.Advance(0.3f);
+  EXPECT_TRUE(Shown("FishInBoat"));
+  EXPECT_FALSE(Shown("CaughtFish"));
+  ExpectNoWin();
+  h.Advance(0.3f);
   EXPECT_TRUE(TickShown());
   EXPECT_TRUE(h.RunUntil([&] { return Shown("EndScreen"); }, 3));
   EXPECT_EQ(h.log().Count(kComplete), 1u);
