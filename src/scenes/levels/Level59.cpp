@@ -3,6 +3,7 @@
 #include "engine/audio/Synth.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/tween/Tween.h"
 #include "scenes/LevelScene.h"
 #include "scenes/levels/StagedScene.h"
 
@@ -101,6 +102,15 @@ void Build(eng::Engine& engine) {
     if (level && held) level->SizeDown(*held);
   });
   OnDropOnto(drag, zone, script, &Level59::MovePizza);
+  // Once the pizza lies on his plate, a finger over it says what is left to do.
+  auto& cue = art::EmojiImage(*hud.levelUi, "TapCue", "👆", 130, UiAt({kPlate.x + 0.75f, kPlate.y - 0.55f, 0}));
+  cue.color.a = 0;
+  OnDropOnto(drag, zone, [finger = eng::Handle<eng::Image>(cue)](eng::Object&) {
+    if (auto* f = finger.get()) eng::Tweens::Fade(*f, 1, 0.3f).SetDelay(0.5f).SetLoops(-1, eng::LoopType::Yoyo);
+  });
+  serve.onClick.AddListener([finger = eng::Handle<eng::Image>(cue)] {
+    if (auto* f = finger.get()) f->object().SetActive(false);
+  });
   serve.onClick.AddListener(script, &Level59::TapBigPizza);
   for (auto* small : {&nearA, &nearB}) ShrugOnDropOnto(*small, zone, hud.Clip("huh"));
 }
