@@ -31,7 +31,10 @@ eng::Routine R_Manager::RequestReview() {
     finished_ = true;
     co_return;
   }
-  co_await eng::WaitUntil{[ticket] { return ticket->done; }};
+  // Named awaiters: GCC mishandles a temporary awaiter holding a capturing lambda in a
+  // co_await and frees its storage early.
+  eng::WaitUntil answered{[ticket] { return ticket->done; }};
+  co_await answered;
   if (!ticket->error.empty()) {
     finished_ = true;
     co_return;
@@ -41,7 +44,8 @@ eng::Routine R_Manager::RequestReview() {
   auto flow = std::make_shared<bool>(false);
   bool launched =
       svc::CatchAll([&] { _reviewManager->LaunchReviewFlow(*_playReviewInfo, [flow] { *flow = true; }); });
-  if (launched) co_await eng::WaitUntil{[flow] { return *flow; }};
+  eng::WaitUntil flowEnded{[flow] { return *flow; }};
+  if (launched) co_await flowEnded;
   _playReviewInfo.reset();
   finished_ = true;
 }
