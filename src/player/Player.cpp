@@ -377,8 +377,14 @@ int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesy
       if (e.type == SDL_WINDOWEVENT) {
         auto& t = engine->time();
         switch (e.window.event) {
-          case SDL_WINDOWEVENT_FOCUS_LOST: focus.SetFocused(false, t); break;
-          case SDL_WINDOWEVENT_FOCUS_GAINED: focus.SetFocused(true, t); break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            focus.SetFocused(false, t);
+            engine->platform().applicationFocus.Emit(false);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focus.SetFocused(true, t);
+            engine->platform().applicationFocus.Emit(true);  // back from another window: the app-open ad's moment
+            break;
           case SDL_WINDOWEVENT_MINIMIZED:
             focus.SetMinimized(true, t);
             engine->platform().applicationPause.Emit(true);

@@ -162,6 +162,7 @@ float ReplayDriver::BeforeFrame(eng::Engine& engine) {
           if (auto* hub = engine.findSystem<svc::ServiceHub>()) hub->screen().PressClose();
           break;
         case RecordedEvent::Kind::Focus:
+          if (e.focused != focus_.focused()) engine.platform().applicationFocus.Emit(e.focused);
           focus_.SetFocused(e.focused, engine.time());
           focus_.SetMinimized(e.minimized, engine.time());
           focus_.SetBackground(e.background, engine.time());

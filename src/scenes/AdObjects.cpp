@@ -2,6 +2,7 @@
 
 #include "game/ads/AdCaller.h"
 #include "game/ads/AdmobIntilization.h"
+#include "game/ads/AdsIds.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/AppOpen_Code.h"
 #include "game/ads/BigBanner.h"
@@ -9,16 +10,23 @@
 
 namespace scenes {
 
-void BuildAdObjects(eng::Engine& engine) {
+AdsIds& BuildDeviceCheck(eng::Engine& engine) { return engine.CreateObject("AdsIds").AddComponent<AdsIds>(); }
+
+void BuildAdObjects(eng::Engine& engine, AdsIds* deviceCheck) {
   auto& admobObject = engine.CreateObject("Admob");
   auto& admob = admobObject.AddComponent<AdmobIntilization>();
-  admobObject.AddComponent<AppOpen_Code>();
+  admobObject.AddComponent<AppOpen_Code>().AppOpenId = "outwit-network-app-open";
   admob.adPosition = AdmobIntilization::AdPosition::Bottom;
   admob.bannerID = "outwit-network-banner";
   admob.interstitialID = "outwit-network-interstitial";
   admob.rewardID = "outwit-network-rewarded";
 
-  auto& big = engine.CreateObject("BigBanner").AddComponent<BigBanner>();
+  auto& bigObject = engine.CreateObject("BigBanner");
+  auto& big = bigObject.AddComponent<BigBanner>();
+  big.bannerID = "outwit-network-large-banner";
+  big.adsPosition = svc::AdPosition::Center;
+  // The weakest devices show no ads: the large banner's object is not even started there.
+  if (deviceCheck) deviceCheck->gb.push_back(&bigObject);
 
   auto& pacer = engine.CreateObject("AdCaller").AddComponent<AdCaller>();
   pacer.time = kInterstitialInterval;

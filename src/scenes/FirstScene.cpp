@@ -77,9 +77,10 @@ void BuildSplash(eng::Engine& engine, LevelDatabaseRef levels) {
 
 void BuildFirstScene(eng::Engine& engine, LevelDatabaseRef levels) {
   art::MakeCamera(engine);
+  auto& deviceCheck = BuildDeviceCheck(engine);
   BuildMusic(engine);
   BuildTelemetryObjects(engine);
-  BuildAdObjects(engine);
+  BuildAdObjects(engine, &deviceCheck);
   BuildHousekeeping(engine);
   BuildSplash(engine, std::move(levels));
 }

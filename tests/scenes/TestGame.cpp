@@ -5,12 +5,27 @@
 
 namespace test_game {
 
+namespace {
+
+// The first scene switches the log off at its creation; flow tests read it, so it comes back on.
+class LogBackOn : public eng::Component {
+ protected:
+  void OnCreate() override { engine().log().SetEnabled(true); }
+};
+
+}  // namespace
+
 std::string LevelName(int n) { return "TestLevel" + std::to_string(n); }
 
 void RegisterGame(testing_support::Harness& h, int levels, Base base) {
   auto db = std::make_shared<LevelDatabase>();
   for (int i = 1; i <= levels; ++i) db->levelSceneNames.push_back(LevelName(i));
-  h.Register("Splash", [db](eng::Engine& e) { scenes::BuildFirstScene(e, db); });
+  // Flow tests start past the first-run age gate; its own tests clear this.
+  h->settings().SetInt("AgePanelPuzzle", 1);
+  h.Register("Splash", [db](eng::Engine& e) {
+    scenes::BuildFirstScene(e, db);
+    e.CreateObject("LogBackOn").AddComponent<LogBackOn>();
+  });
   for (int i = 1; i <= levels; ++i) {
     h.Register(LevelName(i), [db, base, i](eng::Engine& e) {
       scenes::HudOptions options;

@@ -55,6 +55,9 @@ struct Platform {
   // Raised by the player (or a test) with true when the app goes to the background, false
   // when it comes back.
   Signal<bool> applicationPause;
+  // Raised by the player (or a test) with false when the window loses the focus (the player
+  // left the game for another window) and true when it gets it back.
+  Signal<bool> applicationFocus;
 
   void Quit() { quitRequested = true; }
   // Opens a web address in the system browser. Only http(s) addresses without spaces or

@@ -203,15 +203,21 @@ class SimBannerView : public NetworkBannerView, public std::enable_shared_from_t
 
 SimulatedAdNetwork::SimulatedAdNetwork(ServiceHub& hub, const ServiceProfile& profile)
     : hub_(hub), profile_(profile), dice_(profile, 1) {
-  foreground_ = hub.screen().foregroundChanged().Connect(
-      [this](bool fg) { AppStateChanged(fg ? AppState::Foreground : AppState::Background); });
-  platformPause_ = hub.engine().platform().applicationPause.Connect(
-      [this](bool paused) { AppStateChanged(paused ? AppState::Background : AppState::Foreground); });
+  foreground_ = hub.screen().foregroundChanged().Connect([this](bool fg) { SetAway(kCoveredByAd, !fg); });
+  platformPause_ = hub.engine().platform().applicationPause.Connect([this](bool paused) { SetAway(kPaused, paused); });
+  focus_ = hub.engine().platform().applicationFocus.Connect([this](bool focused) { SetAway(kUnfocused, !focused); });
 }
 
 SimulatedAdNetwork::~SimulatedAdNetwork() {
   foreground_.Disconnect();
   platformPause_.Disconnect();
+  focus_.Disconnect();
+}
+
+void SimulatedAdNetwork::SetAway(Away reason, bool away) {
+  const bool wasAway = away_ != 0;
+  away_ = away ? (away_ | reason) : (away_ & ~static_cast<unsigned>(reason));
+  if (wasAway != (away_ != 0)) AppStateChanged(away_ ? AppState::Background : AppState::Foreground);
 }
 
 void SimulatedAdNetwork::Check(const char* operation) const {

@@ -39,6 +39,10 @@ class SimulatedAdNetwork : public AdNetworkClient {
  private:
   template <class Ad, class Sim>
   void Load(const char* format, const std::string& adUnitId, LoadCallback<Ad> done);
+  // The app is in the background while a full-screen ad covers it, the window is unfocused
+  // or the app is paused; listeners hear only real changes.
+  enum Away : unsigned { kCoveredByAd = 1, kUnfocused = 2, kPaused = 4 };
+  void SetAway(Away reason, bool away);
   void AppStateChanged(AppState state);
 
   ServiceHub& hub_;
@@ -48,6 +52,8 @@ class SimulatedAdNetwork : public AdNetworkClient {
   std::function<void(AppState)> appState_;
   eng::Connection foreground_;
   eng::Connection platformPause_;
+  eng::Connection focus_;
+  unsigned away_ = 0;
 };
 
 }  // namespace svc

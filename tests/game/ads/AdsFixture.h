@@ -40,6 +40,20 @@ inline void Boot(testing_support::Harness& h, const svc::ServiceProfile& both = 
   Boot(h, both, both, maxAdStop);
 }
 
+// As the first scene has them: the device check first, on a device of `memoryMB`, then the
+// telemetry and ad objects. The log is switched back on after the check switched it off.
+inline void BootDevice(testing_support::Harness& h, int memoryMB, const svc::ServiceProfile& both = Steady()) {
+  h->platform().systemMemoryMB = memoryMB;
+  svc::ServiceHub::Of(h.engine()).SetAdsProfiles(both, both);
+  h.Register("DeviceScene", [](eng::Engine& e) {
+    auto& check = scenes::BuildDeviceCheck(e);
+    scenes::BuildTelemetryObjects(e);
+    scenes::BuildAdObjects(e, &check);
+  });
+  h.Load("DeviceScene");
+  h->log().SetEnabled(true);
+}
+
 inline svc::ServiceHub& Hub(testing_support::Harness& h) { return svc::ServiceHub::Of(h.engine()); }
 inline svc::AdScreen& Screen(testing_support::Harness& h) { return Hub(h).screen(); }
 

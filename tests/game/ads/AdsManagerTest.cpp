@@ -13,9 +13,9 @@ TEST(AdsManager, StartUpStepsRunAtTheirSecondsOfGameTime) {
   Harness h;
   Boot(h);
   h.Advance(5.9f);
-  EXPECT_EQ(BigBanner::instance->requests, 0);
+  EXPECT_EQ(Count(h, "ad-network", "load", "mrec"), 0u);
   h.Advance(2);
-  EXPECT_EQ(BigBanner::instance->requests, 1);
+  EXPECT_EQ(Count(h, "ad-network", "load", "mrec"), 1u);
   struct Step {
     const char* service;
     const char* event;
@@ -41,7 +41,7 @@ TEST(AdsManager, AnApplicationPauseInTheFirstSecondsStopsTheStartUpForGood) {
   EXPECT_LT(FirstAt(h, "ad-network", "initialize"), 0);
   EXPECT_LT(FirstAt(h, "mediation", "initialize"), 0);
   EXPECT_LT(FirstAt(h, "progression-analytics", "subscribe_ad_revenue"), 0);
-  EXPECT_EQ(BigBanner::instance->requests, 0);
+  EXPECT_EQ(Count(h, "ad-network", "load", "mrec"), 0u);
 }
 
 TEST(AdsManager, WhichServiceShowsTheInterstitial) {
