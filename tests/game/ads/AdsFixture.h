@@ -42,9 +42,10 @@ inline void Boot(testing_support::Harness& h, const svc::ServiceProfile& both = 
 
 // As the first scene has them: the device check first, on a device of `memoryMB`, then the
 // telemetry and ad objects. The log is switched back on after the check switched it off.
-inline void BootDevice(testing_support::Harness& h, int memoryMB, const svc::ServiceProfile& both = Steady()) {
+inline void BootDevice(testing_support::Harness& h, int memoryMB, const svc::ServiceProfile& network = Steady(),
+                       const svc::ServiceProfile& mediation = Steady()) {
   h->platform().systemMemoryMB = memoryMB;
-  svc::ServiceHub::Of(h.engine()).SetAdsProfiles(both, both);
+  svc::ServiceHub::Of(h.engine()).SetAdsProfiles(network, mediation);
   h.Register("DeviceScene", [](eng::Engine& e) {
     auto& check = scenes::BuildDeviceCheck(e);
     scenes::BuildTelemetryObjects(e);

@@ -135,14 +135,7 @@ TEST(LargeBanner, ServedByTheMrecWhenLoadedElseByTheNetworkViewShownAndHiddenByT
     Harness h;
     auto mediation = Steady();
     if (!c.mrecLoads) mediation.scriptedFills["MREC"] = {false};
-    svc::ServiceHub::Of(h.engine()).SetAdsProfiles(Steady(), mediation);
-    h->platform().systemMemoryMB = 4096;
-    h.Register("DeviceScene", [](eng::Engine& e) {
-      auto& check = scenes::BuildDeviceCheck(e);
-      scenes::BuildTelemetryObjects(e);
-      scenes::BuildAdObjects(e, &check);
-    });
-    h.Load("DeviceScene");
+    BootDevice(h, 4096, Steady(), mediation);
     h.Advance(8);
     ASSERT_TRUE(BigBanner::bannerView && BigBanner::bannerView->loaded() && BigBanner::bannerView->hidden())
         << "loaded at start-up and waiting hidden";
