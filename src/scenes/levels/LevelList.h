@@ -59,6 +59,7 @@
   LEVEL(Level66_FindFalcon)       \
   LEVEL(Level67_TurnOnTv)         \
   LEVEL(Level68)                  \
+  LEVEL(Level69_CutEvenly)        \
   LEVEL(Level71_SaveHer)          \
   LEVEL(Level72_StopLeak)         \
   LEVEL(Level73_DrinkSoup)        \
