@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/physics/Collider2D.h"
+#include "scenes/Drops.h"
 #include "scenes/LevelScene.h"
 
 namespace scenes {
@@ -26,22 +27,13 @@ constexpr CookieSpot kCookies[] = {
 constexpr float kCookieSize = 0.95f;
 
 eng::ParticleSystem& Crumbs(eng::Engine& engine) {
-  auto& o = engine.CreateObject("CloudParticle");
-  auto& puff = o.AddComponent<eng::ParticleSystem>();
+  auto& puff = art::Drops(engine, "CloudParticle",
+                          {.rate = 0, .lifetime = 0.5f, .speed = 1.8f, .size = 0.18f, .spread = 360, .gravity = 3,
+                           .color = {0.78f, 0.55f, 0.3f, 1}, .colorAlt = {1, 1, 1, 0.9f}, .order = 40});
   puff.playOnAwake = false;
   puff.looping = false;
   puff.duration = 0.4f;
-  puff.rateOverTime = 0;
   puff.bursts = {{0, 14}};
-  puff.startLifetime = {0.35f, 0.6f};
-  puff.startSpeed = {1.2f, 2.4f};
-  puff.startSize = {0.12f, 0.24f};
-  puff.spreadAngle = 360;
-  puff.gravity = 3;
-  puff.startColor = {0.78f, 0.55f, 0.3f, 1};
-  puff.startColorAlt = {1, 1, 1, 0.9f};
-  puff.sprite = eng::Sprite::MakeCircle(24, eng::Color::White());
-  puff.sortingOrder = 40;
   return puff;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "game/kit/triggers/CollisionDetection.h"
+#include "scenes/Drops.h"
 #include "scenes/LevelScene.h"
 #include "scenes/levels/ClipController.h"
 
@@ -32,24 +33,14 @@ constexpr float kTipTop = -2.3f;   // head-local: where the strands' ends begin 
 constexpr float kTipLength = 0.6f;
 
 eng::ParticleSystem& HairBits(eng::Engine& engine, eng::Object& parent, int i) {
-  auto& o = engine.CreateObject("HairBits" + std::to_string(i + 1));
-  o.transform().SetParent(&parent.transform(), false);
-  auto& bits = o.AddComponent<eng::ParticleSystem>();
+  auto& bits = art::Drops(engine, "HairBits" + std::to_string(i + 1),
+                          {.parent = &parent, .rate = 0, .lifetime = 0.8f, .speed = 0.6f, .size = 0.12f, .spread = 120,
+                           .gravity = 5, .color = kHairColor, .colorAlt = {0.55f, 0.35f, 0.18f, 1}, .order = 45});
   bits.looping = false;
   bits.duration = 0.3f;
-  bits.rateOverTime = 0;
   bits.bursts = {{0, 8}};
-  bits.startLifetime = {0.6f, 0.9f};
-  bits.startSpeed = {0.3f, 0.9f};
-  bits.startSize = {0.08f, 0.16f};
-  bits.direction = {0, -1};
-  bits.spreadAngle = 120;
-  bits.gravity = 5;
-  bits.startColor = kHairColor;
-  bits.startColorAlt = {0.55f, 0.35f, 0.18f, 1};
   bits.sprite = eng::Sprite::MakeRect({6, 18}, eng::Color::White());
-  bits.sortingOrder = 45;
-  o.SetActive(false);
+  bits.object().SetActive(false);
   return bits;
 }
 
