@@ -48,6 +48,7 @@ TEST_F(ReviewPrompt, ShownOnceFromTheFifthLevelAndNeverAgain) {
   EXPECT_EQ(Events("request_review_flow"), 0u) << "not before the end screen has had its moment";
   h.Advance(1.2f);
   EXPECT_EQ(HasRateShown(), 1);
+  EXPECT_EQ(h.log().Count("hide big banner"), 1u) << "the large banner makes way for the store's dialog";
   EXPECT_EQ(Events("request_review_flow"), 1u);
   EXPECT_EQ(Events("launch_review_flow"), 1u);
   ASSERT_TRUE(Store().dialogShown());

@@ -1,6 +1,7 @@
 #include "game/housekeeping/RateUsPanel.h"
 
 #include "engine/core/Engine.h"
+#include "game/ads/BigBanner.h"
 
 eng::Handle<RateUsPanel> RateUsPanel::inst;
 
@@ -14,6 +15,6 @@ void RateUsPanel::ShowRateusPanel() {
   if (store.GetInt(kHasRateShownKey, 0) != 0) return;
   if (reviewManager) reviewManager->SetActive(true);
   store.SetInt(kHasRateShownKey, 1);
-  // The large banner would sit over the store's dialog. It is hidden here once the large
-  // banner can be hidden (bannerBigBannerHide); until then there is nothing on screen to hide.
+  // The large banner would sit over the store's dialog.
+  if (auto* big = BigBanner::instance.get()) big->bannerBigBannerHide();
 }
