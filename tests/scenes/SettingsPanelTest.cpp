@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioOutput.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/ui/Graphic.h"
 #include "game/framework/BGSound.h"
 #include "game/framework/Preferences.h"
@@ -193,6 +194,25 @@ TEST(SettingsPanel, EntranceRunsOnRealTimeEveryOpeningAndCloseResetsIt) {
   h.Advance(kEntrance);
   ExpectSettled(PoseOf(h));
   h->time().timeScale = 1;
+}
+
+// Counts the presses that reach a world object.
+struct PressCounter : eng::Component {
+  int presses = 0;
+  void OnPointerPress() override { ++presses; }
+};
+
+TEST_F(OpenSettings, BlocksTheWorldUnderIt) {
+  auto& thing = h->CreateObject("Thing");
+  thing.transform().SetPosition({0, -2.8f, 0});  // below the dialog: only the shade covers it
+  thing.AddComponent<eng::CircleCollider2D>(0.3f);
+  auto& counter = thing.AddComponent<PressCounter>();
+  h.Frame();
+  h.Tap(thing);
+  EXPECT_EQ(counter.presses, 0) << "the open panel takes the press";
+  h.Tap("SettingCloseBtn");
+  h.Tap(thing);
+  EXPECT_EQ(counter.presses, 1) << "closed, the level takes presses again";
 }
 
 TEST_F(OpenSettings, BlocksTheHudUnderIt) {
