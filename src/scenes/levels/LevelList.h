@@ -48,6 +48,7 @@
   LEVEL(Level54_WatermelonSlices) \
   LEVEL(level55)                  \
   LEVEL(Level56)                  \
+  LEVEL(Level57)                  \
   LEVEL(Level58)                  \
   LEVEL(Level59)                  \
   LEVEL(Level60)                  \

@@ -14,6 +14,7 @@
 #include "game/levels/Level46.h"
 #include "game/levels/Level47.h"
 #include "game/levels/Level56.h"
+#include "game/levels/Level57.h"
 #include "game/levels/LevelPlayFixture.h"
 #include "scenes/levels/LevelList.h"
 
@@ -193,6 +194,66 @@ TEST_F(StagedLevelPlay, Door_GrandmaKicksTheDoorOpensAndTheKidFliesOutThenTheTic
   EXPECT_NEAR(Pos("Grandma").x, stop.x, 1e-3f);  // she stays where she kicked
   // Then 0.5 s and the ending's 0.3 s: the tick 1.35 s after the drop.
   h.Advance(0.5f);
+  EXPECT_FALSE(Shown("VerdictImage"));
+  ASSERT_TRUE(h.RunUntil([&] { return Shown("VerdictImage"); }, 0.4f));
+  ExpectWonOnce();
+}
+
+// --- Level 57: the kid in the drum ---
+
+TEST_F(StagedLevelPlay, Drum_AnEmptyDrumStaysAndAKidPutDownElsewhereComesBack) {
+  Start(scenes::LevelScene("Level57"));
+  const eng::Vec3 drum = Pos("Drum"), kid = Pos("Kid");
+  h.DragTo(h.Get("Drum"), h.Get("Cart"));
+  h.Drag(h.Get("Kid"), Pos("Bin"));
+  ExpectNoWinFor(2);
+  EXPECT_NEAR(Pos("Drum").x, drum.x, 1e-3f);
+  EXPECT_NEAR(Pos("Kid").x, kid.x, 0.02f);
+  EXPECT_FALSE(Shown("DrumCap"));
+  EXPECT_TRUE(Shown("Cart"));
+  EXPECT_FALSE(Shown("LoadedCart"));
+}
+
+TEST_F(StagedLevelPlay, Drum_APickedPieceIsDrawnOverTheOthersAndGoesBackAmongThem) {
+  Start(scenes::LevelScene("Level57"));
+  auto& kid = h.Get("Kid").transform();
+  EXPECT_EQ(kid.GetSiblingIndex(), 1);
+  h.PointerDown(h.ScreenOf(kid.position()));
+  h.Frame();
+  EXPECT_EQ(kid.GetSiblingIndex(), 7);
+  h.PointerUp();
+  h.Frame();
+  EXPECT_EQ(kid.GetSiblingIndex(), 1);
+}
+
+TEST_F(StagedLevelPlay, Drum_TheKidJumpsInTheLidClosesThenTheDrumRidesAwayOnTheCart) {
+  Start(scenes::LevelScene("Level57"));
+  auto& level = Script<Level57>("Level57");
+  h.DragTo(h.Get("Kid"), h.Get("Drum"), 0.2f);
+  EXPECT_TRUE(Playing(level.jumInDrum));
+  auto& kid = h.Get("Kid").transform();
+  EXPECT_EQ(kid.parent(), &h.Get("Drum").transform());
+  EXPECT_EQ(kid.GetSiblingIndex(), 0);  // behind the barrel
+  EXPECT_FALSE(Drag("Kid").is_dragable);
+  h.Advance(0.3f);  // in the air, the lid still open
+  EXPECT_FALSE(Shown("DrumCap"));
+  EXPECT_FALSE(Drag("Drum").is_dragable);
+  h.Advance(0.3f);
+  EXPECT_TRUE(Shown("DrumCap"));
+  EXPECT_TRUE(Drag("Drum").is_dragable);
+  EXPECT_NEAR(Pos("Kid").x, Pos("KidDrumPos").x, 0.01f);
+  EXPECT_NEAR(Pos("Kid").y, Pos("KidDrumPos").y, 0.01f);
+  EXPECT_NEAR(kid.eulerAngles().z, 0, 0.5f);
+
+  h.DragTo(h.Get("Drum"), h.Get("Cart"), 0.2f);
+  EXPECT_FALSE(Drag("Drum").is_dragable);
+  h.Advance(0.55f);  // on the cart in 0.5 s, then the cart is loaded
+  EXPECT_FALSE(Shown("Drum"));
+  EXPECT_FALSE(Shown("Cart"));
+  EXPECT_TRUE(Shown("LoadedCart"));
+  EXPECT_TRUE(Shown("Puzzled"));
+  EXPECT_TRUE(eng::Tweens::IsTweening(h.Get("Don")));
+  h.Advance(0.8f);
   EXPECT_FALSE(Shown("VerdictImage"));
   ASSERT_TRUE(h.RunUntil([&] { return Shown("VerdictImage"); }, 0.4f));
   ExpectWonOnce();
