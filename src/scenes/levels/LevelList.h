@@ -34,8 +34,11 @@
   LEVEL(Level34)                  \
   LEVEL(Level35)                  \
   LEVEL(Level36_DiveJump)         \
+  LEVEL(Level37)                  \
   LEVEL(Level40)                  \
   LEVEL(Level41_GrandKids)        \
+  LEVEL(Level41)                  \
+  LEVEL(Level42)                  \
   LEVEL(Level43_GangAttack)       \
   LEVEL(Level44_RealShadow)       \
   LEVEL(Level44_FakeTrophy)       \

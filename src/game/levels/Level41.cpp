@@ -1,0 +1,23 @@
+#include "game/levels/Level41.h"
+
+#include "engine/tween/Tween.h"
+#include "game/levels/StagedSceneSteps.h"
+
+Level41::Level41() { Expose("MoveinBox", [this] { MoveinBox(); }); }
+
+void Level41::MoveinBox() {
+  if (auto* animator = dog.get()) {
+    animator->Rebind();
+    animator->SetEnabled(false);
+  }
+  auto* chocolate = chocolateObj.get();
+  staged::LockDrag(chocolate);
+  auto* landing = chocolateObj_Pos.get();
+  if (!chocolate || !landing) return;
+  eng::Handle<Level41> self = this;
+  eng::Tweens::LocalJump(chocolate->transform(), landing->transform().localPosition(), 3, 1, 0.6f).OnComplete([self] {
+    if (!self) return;
+    staged::Show(self->ansChecker.get());
+    self->LevelComplete();
+  });
+}
