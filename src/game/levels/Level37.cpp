@@ -1,15 +1,14 @@
 #include "game/levels/Level37.h"
 
 #include "engine/tween/Tween.h"
-#include "game/levels/StagedSceneSteps.h"
 
 Level37::Level37() { Expose("MoveinBox", [this] { MoveinBox(); }); }
 
 void Level37::MoveinBox() {
   auto* drag = everythinObj.get();
   auto* rest = everythinObj_Pos.get();
-  staged::LockDrag(drag);
-  staged::Show(boxFront.get());
+  Lock(drag);
+  Show(boxFront, true);
   if (drag && rest) {
     auto& t = drag->transform();
     eng::Tweens::Rotate(t, rest->transform().eulerAngles(), 0.3f, eng::RotateMode::Fast);
@@ -18,7 +17,7 @@ void Level37::MoveinBox() {
         .SetEase(eng::Ease::Linear)
         .OnComplete([self] {
           if (!self) return;
-          staged::Show(self->ansChecker.get());
+          Show(self->ansChecker, true);
           self->LevelComplete();
         });
   }

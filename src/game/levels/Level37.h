@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/framework/BaseLevel.h"
+#include "game/levels/StagedLevel.h"
 #include "game/kit/drag/DragComponent.h"
 
-class Level37 : public BaseLevel {
+class Level37 : public StagedLevel {
  public:
   Level37();
 
@@ -14,8 +14,6 @@ class Level37 : public BaseLevel {
   eng::Handle<eng::Object> boxFront;
   eng::Handle<eng::Object> everythinObj_Pos;  // where it rests in the box, and its angles there
   std::vector<eng::Handle<DragComponent>> drags;  // the other things, stopped at the win
-  eng::Handle<eng::Object> ansChecker;
-  eng::Handle<eng::Object> CompletePanel;  // not used by the logic
 
   // everythinObj was dropped on the box.
   void MoveinBox();

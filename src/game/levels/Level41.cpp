@@ -1,7 +1,6 @@
 #include "game/levels/Level41.h"
 
 #include "engine/tween/Tween.h"
-#include "game/levels/StagedSceneSteps.h"
 
 Level41::Level41() { Expose("MoveinBox", [this] { MoveinBox(); }); }
 
@@ -11,13 +10,13 @@ void Level41::MoveinBox() {
     animator->SetEnabled(false);
   }
   auto* chocolate = chocolateObj.get();
-  staged::LockDrag(chocolate);
+  Lock(chocolate);
   auto* landing = chocolateObj_Pos.get();
   if (!chocolate || !landing) return;
   eng::Handle<Level41> self = this;
   eng::Tweens::LocalJump(chocolate->transform(), landing->transform().localPosition(), 3, 1, 0.6f).OnComplete([self] {
     if (!self) return;
-    staged::Show(self->ansChecker.get());
+    Show(self->ansChecker, true);
     self->LevelComplete();
   });
 }

@@ -3,16 +3,14 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/framework/BaseLevel.h"
+#include "game/levels/StagedLevel.h"
 #include "game/kit/drag/DragComponent.h"
 
-class Level42 : public BaseLevel {
+class Level42 : public StagedLevel {
  public:
   Level42();
 
   std::vector<eng::Handle<DragComponent>> drags;
-  eng::Handle<eng::Object> ansChecker;
-  eng::Handle<eng::Object> CompletePanel;  // not used by the logic
 
   // Click of the candy button.
   void TapCandy();

@@ -4,6 +4,7 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "scenes/LevelScene.h"
+#include "scenes/levels/StagedScene.h"
 
 namespace scenes {
 
@@ -119,9 +120,7 @@ void Build(eng::Engine& engine) {
   script.boxFront = &front;
   script.everythinObj_Pos = &rest;
   script.drags = things;
-  auto* verdict = hud.correct;
-  verdict->correctImage->sprite = verdict->correct;
-  script.ansChecker = &verdict->correctImage->object();
+  script.ansChecker = &staged::TickObject(hud);
   OnDropOnto(drag, *box.GetComponent<eng::Collider2D>(), script, &Level37::MoveinBox);
 }
 

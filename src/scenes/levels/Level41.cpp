@@ -2,6 +2,7 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "scenes/LevelScene.h"
+#include "scenes/levels/StagedScene.h"
 #include "scenes/levels/ClipController.h"
 
 namespace scenes {
@@ -65,9 +66,7 @@ void Build(eng::Engine& engine) {
   script.dog = &dog;
   script.chocolateObj = &chocolate;
   script.chocolateObj_Pos = &landing;
-  auto* verdict = hud.correct;
-  verdict->correctImage->sprite = verdict->correct;
-  script.ansChecker = &verdict->correctImage->object();
+  script.ansChecker = &staged::TickObject(hud);
 
   OnDropOnto(chocolate, zone, script, &Level41::MoveinBox);
   // Not for him: held out to the dog, the chocolate comes straight back.

@@ -4,6 +4,7 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "scenes/LevelScene.h"
+#include "scenes/levels/StagedScene.h"
 
 namespace scenes {
 
@@ -77,9 +78,7 @@ void Build(eng::Engine& engine) {
 
   auto& script = engine.CreateObject(kName).AddComponent<Level42>();
   script.drags = {&cake, &gift, &teddy};
-  auto* verdict = hud.correct;
-  verdict->correctImage->sprite = verdict->correct;
-  script.ansChecker = &verdict->correctImage->object();
+  script.ansChecker = &staged::TickObject(hud);
   candy.onClick.AddListener(script, &Level42::TapCandy);
 }
 

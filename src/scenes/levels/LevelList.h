@@ -35,6 +35,7 @@
   LEVEL(Level35)                  \
   LEVEL(Level36_DiveJump)         \
   LEVEL(Level37)                  \
+  LEVEL(Level38)                  \
   LEVEL(Level40)                  \
   LEVEL(Level41_GrandKids)        \
   LEVEL(Level41)                  \

@@ -9,14 +9,15 @@
 #include "engine/ui/Button.h"
 #include "game/framework/Preferences.h"
 #include "game/kit/drag/BasicDrag.h"
+#include "game/levels/Level38.h"
 #include "game/levels/LevelPlayFixture.h"
-#include "scenes/levels/LevelList.h"
+#include "scenes/SceneCatalog.h"
 
 namespace {
 
 constexpr const char* kComplete = "Level Complete From Base Class";
 
-class StagedLevelPlay : public level_tests::LevelPlayFixture {
+class BoxPlateLevelPlay : public level_tests::LevelPlayFixture {
  protected:
   DragComponent& Drag(const std::string& name) { return *h.Get(name).GetComponent<DragComponent>(); }
   void ExpectNoWinFor(float seconds) {
@@ -40,8 +41,8 @@ void ExpectNear(eng::Vec3 a, eng::Vec3 b, float eps = 0.03f) {
 
 // --- The box: put everything in it ---
 
-TEST_F(StagedLevelPlay, Box_AThingDroppedOnTheBoxGlidesBack) {
-  Start(scenes::Level37Entry());
+TEST_F(BoxPlateLevelPlay, Box_AThingDroppedOnTheBoxGlidesBack) {
+  Start(scenes::LevelScene("Level37"));
   const eng::Vec3 home = Pos("Elephant");
   h.DragTo(h.Get("Elephant"), h.Get("Box"));
   ExpectNoWinFor(2);
@@ -49,8 +50,8 @@ TEST_F(StagedLevelPlay, Box_AThingDroppedOnTheBoxGlidesBack) {
   EXPECT_FALSE(Shown("BoxFront"));
 }
 
-TEST_F(StagedLevelPlay, Box_TheWordHopsIntoTheBoxThenTheTick) {
-  Start(scenes::Level37Entry());
+TEST_F(BoxPlateLevelPlay, Box_TheWordHopsIntoTheBoxThenTheTick) {
+  Start(scenes::LevelScene("Level37"));
   h.DragTo(h.Get("Everything"), h.Get("Box"));
   EXPECT_TRUE(Shown("BoxFront"));
   EXPECT_FALSE(Drag("Everything").is_dragable);
@@ -68,14 +69,14 @@ TEST_F(StagedLevelPlay, Box_TheWordHopsIntoTheBoxThenTheTick) {
 
 // --- The candy under the teddy ---
 
-TEST_F(StagedLevelPlay, Candy_CannotBeTappedThroughTheTeddy) {
-  Start(scenes::Level42Entry());
+TEST_F(BoxPlateLevelPlay, Candy_CannotBeTappedThroughTheTeddy) {
+  Start(scenes::LevelScene("Level42"));
   h.Tap(h.Get("Candy"));
   ExpectNoWinFor(2);
 }
 
-TEST_F(StagedLevelPlay, Candy_TappedOnceUncoveredLocksTheToysAndTheCandy) {
-  Start(scenes::Level42Entry());
+TEST_F(BoxPlateLevelPlay, Candy_TappedOnceUncoveredLocksTheToysAndTheCandy) {
+  Start(scenes::LevelScene("Level42"));
   h.Drag(h.Get("Teddy"), {1.6f, 0.2f, 0});
   h.Frame();
   h.Tap(h.Get("Candy"));
@@ -89,8 +90,8 @@ TEST_F(StagedLevelPlay, Candy_TappedOnceUncoveredLocksTheToysAndTheCandy) {
 
 // --- The chocolate and the dog ---
 
-TEST_F(StagedLevelPlay, Chocolate_HeldOutToTheDogComesBack) {
-  Start(scenes::Level41Entry());
+TEST_F(BoxPlateLevelPlay, Chocolate_HeldOutToTheDogComesBack) {
+  Start(scenes::LevelScene("Level41"));
   const eng::Vec3 home = Pos("Chocolate");
   h.DragTo(h.Get("Chocolate"), h.Get("Dog"));
   ExpectNoWinFor(2);
@@ -98,8 +99,8 @@ TEST_F(StagedLevelPlay, Chocolate_HeldOutToTheDogComesBack) {
   EXPECT_TRUE(h.Get("Dog").GetComponent<eng::Animator>()->enabled());
 }
 
-TEST_F(StagedLevelPlay, Chocolate_HopsIntoTheBoxAndTheDogStopsSniffing) {
-  Start(scenes::Level41Entry());
+TEST_F(BoxPlateLevelPlay, Chocolate_HopsIntoTheBoxAndTheDogStopsSniffing) {
+  Start(scenes::LevelScene("Level41"));
   h.DragTo(h.Get("Chocolate"), h.Get("Box"));
   EXPECT_FALSE(h.Get("Dog").GetComponent<eng::Animator>()->enabled());
   ExpectNear(h.Get("Dog/Body").transform().localPosition(), {0, 0, 0}, 1e-3f);  // back in its first pose
@@ -110,6 +111,42 @@ TEST_F(StagedLevelPlay, Chocolate_HopsIntoTheBoxAndTheDogStopsSniffing) {
   EXPECT_TRUE(TickShown());
   ExpectNear(Pos("Chocolate"), Pos("ChocolatePos"));
   ExpectWinsOnce();
+}
+
+// --- The egg held by a screw ---
+
+TEST_F(BoxPlateLevelPlay, Egg_TheScrewPopsOutThenTheEggRollsBreaksAndTicks) {
+  Start(scenes::LevelScene("Level38"));
+  auto* level = h->FindFirst<Level38>();
+  ASSERT_NE(level, nullptr);
+  auto& egg = *h.Get("Egg").GetComponent<eng::Animator>();
+  h.Tap(h.Get("Screw"));
+  EXPECT_FALSE(Drag("Screw").is_dragable);
+  EXPECT_TRUE(Playing(level->tapScrew));
+  h.Advance(0.12f);
+  EXPECT_GT(h.Get("Screw").transform().localScale().x, 1.2f);  // the pop
+  EXPECT_FALSE(egg.enabled());
+  h.Advance(0.35f);  // the pop (0.15 s), then the egg's animator 0.2 s later
+  EXPECT_TRUE(egg.enabled());
+  EXPECT_NEAR(h.Get("Screw").transform().localScale().x, 1, 1e-3f);
+  h.Advance(0.3f);
+  EXPECT_TRUE(Playing(level->eggRolling));
+  ExpectNear(Pos("Screw"), Pos("ScrewPos"));
+  h.Advance(1.1f);  // rolled off the shelf and landed
+  EXPECT_FALSE(Playing(level->eggRolling));
+  EXPECT_TRUE(Playing(level->eggbrake));
+  EXPECT_TRUE(Shown("Egg/Broken"));
+  EXPECT_FALSE(Shown("Egg/Whole"));
+  EXPECT_FALSE(TickShown());
+  EXPECT_TRUE(h.RunUntil([&] { return TickShown(); }, 1.5f));
+  ExpectWinsOnce();
+}
+
+TEST_F(BoxPlateLevelPlay, Egg_ATugOnTheScrewPullsItOutToo) {
+  Start(scenes::LevelScene("Level38"));
+  h.Drag(h.Get("Screw"), Pos("Screw") + eng::Vec3{-0.8f, 0.4f, 0});
+  EXPECT_FALSE(Drag("Screw").is_dragable);
+  EXPECT_TRUE(h.RunUntil([&] { return TickShown(); }, 4));
 }
 
 }  // namespace
