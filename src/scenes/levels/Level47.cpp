@@ -49,6 +49,19 @@ BasicDrag& Prompt(const HudRefs& hud) {
   return drag;
 }
 
+// A dog the word has not touched yet is plain: a tap on it gets a calm shrug and a woof,
+// so the player knows the tap arrived and that this dog is not crazy (yet).
+class PlainDogShrugs : public eng::Component {
+ public:
+  eng::Handle<eng::Button> button;
+  eng::AudioClipRef sound;
+  void OnUiClick(const eng::PointerEventData&) override {
+    if (button && !button->interactable && object().transform().Find("Crazy") &&
+        !object().transform().Find("Crazy")->object().activeSelf())
+      Shrug(object(), sound);
+  }
+};
+
 struct Dog {
   eng::Image* image = nullptr;
   eng::Object* crazy = nullptr;
@@ -103,8 +116,12 @@ void Build(eng::Engine& engine) {
   });
 
   const eng::AudioClipRef perk = hud.Clip("pop");
+  const eng::AudioClipRef woof = hud.Clip("bark");
   for (int i = 0; i < static_cast<int>(std::size(kDogs)); ++i) {
     Dog dog = MakeDog(park, i, kDogs[i]);
+    auto& plain = dog.image->object().AddComponent<PlainDogShrugs>();
+    plain.button = dog.button;
+    plain.sound = woof;
     script.normalDog.push_back(dog.image);
     script.crazyDog.push_back(dog.crazy);
     dog.contact->colliderPos = &word.object();

@@ -17,6 +17,7 @@
 #include "game/levels/Level57.h"
 #include "game/levels/LevelPlayFixture.h"
 #include "scenes/levels/LevelList.h"
+#include "scenes/sounds/GameSounds.h"
 
 namespace {
 
@@ -105,7 +106,9 @@ class CrazyDogs : public StagedLevelPlay {
   Level47* level = nullptr;
 };
 
-TEST_F(CrazyDogs, APlainDogDoesNotAnswerATap) {
+TEST_F(CrazyDogs, APlainDogOnlyShrugsAtATap) {
+  h.Tap("Dog2");
+  EXPECT_TRUE(Playing(scenes::sounds::Clip(h.engine(), "bark")));
   for (const char* dog : {"Dog1", "Dog2", "Dog3", "Dog4", "Dog5"}) h.Tap(dog);
   ExpectNoWinFor(1);
   EXPECT_EQ(level->dogCount, 0);
