@@ -65,6 +65,7 @@
   LEVEL(Level67_TurnOnTv)         \
   LEVEL(Level68)                  \
   LEVEL(Level69_CutEvenly)        \
+  LEVEL(Level70_ProtectEarth)     \
   LEVEL(Level71_SaveHer)          \
   LEVEL(Level72_StopLeak)         \
   LEVEL(Level73_DrinkSoup)        \

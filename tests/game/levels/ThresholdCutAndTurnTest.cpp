@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/levels/Level69_CutEvenly.h"
+#include "game/levels/Level70_ProtectEarth.h"
 #include "LevelPlayFixture.h"
 
 namespace {
@@ -72,6 +73,49 @@ TEST_F(CutPlay, Level69_AtTheTopEveryStrandCutOnceWins) {
   EXPECT_TRUE(h.RunUntil([&] { return TickShown(); }, 2.0f));
   EXPECT_TRUE(Played(*level->sound, level->sound->girlWoho));
   EXPECT_FALSE(Shown("Scissors"));
+}
+
+class EarthPlay : public level_tests::LevelPlayFixture {
+ protected:
+  void SetUp() override {
+    LevelPlayFixture::SetUp();
+    Start(scenes::LevelScene("Level70_ProtectEarth"));
+    level = h->FindFirst<Level70_ProtectEarth>();
+  }
+  eng::Handle<Level70_ProtectEarth> level;
+};
+
+TEST_F(EarthPlay, Level70_LeftAloneTheAsteroidHitsTheEarthAndTheLevelReloads) {
+  EXPECT_TRUE(Playing(level->sound->asteroidFalling.clip));
+  ASSERT_TRUE(h.RunUntil([&] { return !Shown("Asteroid"); }, 10));
+  EXPECT_FALSE(level->earthImage->enabled());
+  EXPECT_TRUE(Shown("Explosion"));
+  EXPECT_TRUE(Shown("Moon"));
+  EXPECT_TRUE(Played(*level->sound, level->sound->earthImpact));
+  EXPECT_FALSE(Playing(level->sound->asteroidFalling.clip));
+  EXPECT_FALSE(level->rotationEffector->enabled()) << "no more turning";
+  EXPECT_TRUE(h.RunUntil([&] { return CrossShown(); }, 0.6f));
+  h.Advance(1.2f);
+  EXPECT_FALSE(level) << "reloaded";
+}
+
+TEST_F(EarthPlay, Level70_TheMoonTurnedIntoThePathTakesTheHit) {
+  // Clockwise the earth does not go: it starts at its lower limit.
+  const eng::Vec3 moonAt = Pos("Moon");
+  h.Drag(h.Get("Moon"), Pos("Earth") + eng::Vec3{0, -1.65f, 0}, 0.6f);
+  EXPECT_NEAR(Pos("Moon").x, moonAt.x, 0.05f);
+  EXPECT_TRUE(Played(*level->sound, level->sound->tapR));
+  // The earth follows the finger with a lag: a second press where it is now finishes the turn.
+  h.Drag(h.Get("Moon"), Pos("MoonAim"), 0.6f);
+  h.Drag(h.Get("Moon"), Pos("MoonAim"), 0.3f);
+  EXPECT_NEAR(Pos("Moon").x, Pos("MoonAim").x, 0.25f);
+  EXPECT_NEAR(Pos("Moon").y, Pos("MoonAim").y, 0.25f);
+  ASSERT_TRUE(h.RunUntil([&] { return !Shown("Asteroid"); }, 10));
+  EXPECT_FALSE(Shown("Moon"));
+  EXPECT_TRUE(level->earthImage->enabled()) << "the earth is safe";
+  EXPECT_TRUE(Played(*level->sound, level->sound->moonImpact));
+  EXPECT_NEAR(Pos("Explosion").y, (Pos("MoonAim").y + Pos("Asteroid").y) / 2, 0.4f) << "between moon and asteroid";
+  EXPECT_TRUE(h.RunUntil([&] { return TickShown(); }, 1));
 }
 
 }  // namespace
