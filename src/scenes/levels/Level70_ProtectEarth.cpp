@@ -69,7 +69,7 @@ CollisionDetection& HitZone(eng::Engine& engine, eng::Object& parent, const std:
 void Build(eng::Engine& engine) {
   auto hud = BuildHud<Level70_ProtectEarthSounds>(engine, {.question = kQuestion, .hint = kHint, .verdictSize = 230});
   auto& sounds = hud.Sounds();
-  sounds.asteroidFalling = hud.Loop("asteroid", 0.45f);
+  sounds.asteroidFalling = hud.Loop("asteroid", 0.2f);
   sounds.moonImpact = hud.Once("impact_thud");
   sounds.earthImpact = hud.Once("explosion");
   sounds.tapR = hud.Once("tap");
