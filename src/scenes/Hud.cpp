@@ -7,6 +7,7 @@
 #include "game/housekeeping/RatePromptMoment.h"
 #include "game/housekeeping/SafeAreaAdjuster.h"
 #include "scenes/GameArt.h"
+#include "scenes/HudPanels.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SettingPanel.h"
 
@@ -22,7 +23,6 @@ constexpr float kTopBarHeight = 150;
 constexpr float kTopMargin = 28;
 constexpr Vec2 kCoinIconCentre{-440, -(kTopMargin + kTopBarHeight * 0.5f)};  // from the top-right corner
 constexpr art::Anchor kCentredOnTopRight{{1, 1}, {0.5f, 0.5f}};
-constexpr int kFlightCoins = 10;
 
 using sounds::Clip;
 
@@ -121,12 +121,22 @@ void BuildBottomBar(eng::Object& canvas, HudRefs& refs) {
   auto& adIcon = art::EmojiImage(hint.object(), "HintAdIcon", "🎬", 80, {30, 40}, art::kTopRight);
   adIcon.object().SetActive(false);
   auto& hintManager = hint.object().AddComponent<HintManager>();
+  hintManager.hintBtnCoinsContianer = &price;
+  hintManager.hintBtnRewIcon = &adIcon.object();
+  hint.onClick.AddListener([manager = eng::Handle<HintManager>(&hintManager)] {
+    if (auto* m = manager.get()) m->OpenHintPanel();
+  });
   refs.hintManager = &hintManager;
   refs.ui->hintManager = &hintManager;
 
   auto& skip = art::MakeButton(bar, "SkipBtn", {400, 150}, {230, 0}, art::kPurple, "Skip", "⏭️");
   refs.skipButton = &skip;
   art::EmojiImage(skip.object(), "SkipAdIcon", "🎬", 80, {30, 40}, art::kTopRight);
+  auto& skipLevel = skip.object().AddComponent<SkipLevel>();
+  skip.onClick.AddListener([skipper = eng::Handle<SkipLevel>(&skipLevel)] {
+    if (auto* s = skipper.get()) s->SkipLevelFunc();
+  });
+  refs.skipLevel = &skipLevel;
 }
 
 std::shared_ptr<eng::AnimatorController> MascotController() {
@@ -225,24 +235,11 @@ void BuildPageTurn(eng::Object& canvas, HudRefs& refs, eng::Color paper) {
 }
 
 void BuildCoinFlight(eng::Engine& engine, eng::Object& canvas, HudRefs& refs) {
-  auto& holder = art::FullNode(canvas, "CoinAnimator");
-  auto& flight = holder.AddComponent<CoinAnimator>();
-  auto& origin = art::UiNode(holder, "Origin", {10, 10}, {0, 0});
-  for (int i = 0; i < kFlightCoins; ++i) {
-    auto& coin = art::EmojiImage(origin, "Coin" + std::to_string(i), "🪙", 110, {0, 0});
-    coin.object().SetActive(false);
-    flight.coins.emplace_back(&coin.object());
-  }
   // The flash sits where the counter icon is (same top-right offset).
-  auto& flash = art::EmojiImage(holder, "CoinFlash", "✨", 190, kCoinIconCentre, kCentredOnTopRight);
-  flash.object().SetActive(false);
-  flight.flashObject = &flash.object();
-  if (auto* icon = refs.topBar ? refs.topBar->FindChild("CoinIcon") : nullptr) flight.target = icon;
-  flight.coinCollectClip = Clip(engine, "coin_collect");
-  flight.coinClip = Clip(engine, "coin");
-  holder.SetActive(false);
+  auto* icon = refs.topBar ? refs.topBar->FindChild("CoinIcon") : nullptr;
+  auto& flight = BuildCoinFlightOn(engine, canvas, "CoinAnimator", icon, kCoinIconCentre, kCentredOnTopRight);
   refs.coinAnimator = &flight;
-  refs.ui->coinAnimator = &holder;
+  refs.ui->coinAnimator = &flight.object();
 }
 
 void BuildConfetti(eng::Engine& engine, HudRefs& refs) {
@@ -322,14 +319,14 @@ HudRefs BuildHud(eng::Engine& engine, const HudOptions& options) {
   BuildTopBar(canvas, refs);
   BuildCoinFlight(engine, canvas, refs);
 
+  refs.skipLevel->endScreen = refs.endScreen;
+
   eng::Handle<UIManager> hud(&ui);
-  refs.shopPanel =
-      &PlaceholderPanel(canvas, "ShopPanel", "Shop", "🛍️", "Coin offers are on their way.", "ShopCloseBtn", [hud] {
-        if (auto* h = hud.get()) h->CloseShop();
-      });
+  BuildShopPanel(engine, canvas, refs);
   ui.Shop = refs.shopPanel;
   refs.settingPanel = &BuildSettingPanel(canvas).object();
   ui.Setting = refs.settingPanel;
+  BuildHintPanel(canvas, refs, options);
 
   refs.shopButton->onClick.AddListener([hud] {
     if (auto* h = hud.get()) h->OpenShop();

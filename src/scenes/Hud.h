@@ -13,6 +13,7 @@
 // the HUD canvas with the level label, the coin counter, the shop, settings, hint and skip
 // buttons, the question line, the verdict image, the coin flight, the end screen with its
 // Next button, the page-turn, the mascot, the confetti and the shop and settings panels.
+#include <functional>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -23,6 +24,8 @@
 #include "game/framework/EndScreen.h"
 #include "game/framework/HintManager.h"
 #include "game/framework/LevelDatabase.h"
+#include "game/framework/ShopManager.h"
+#include "game/framework/SkipLevel.h"
 #include "game/framework/SoundManager.h"
 #include "game/framework/UIManager.h"
 #include "scenes/sounds/GameSounds.h"
@@ -32,6 +35,9 @@ namespace scenes {
 struct HudOptions {
   std::string question{};  // the line at the top of the level
   std::string hint{};      // the level's hint text
+  // A picture hint, shown in the hint panel instead of the text: draws into the given
+  // 800 x 460 holder. Empty: the text.
+  std::function<void(eng::Object&)> hintPicture{};
   // The scene's sound manager, already created by the level (its sound set); empty: the
   // builder makes a plain SoundManager. Channels are added when it has none.
   eng::Handle<SoundManager> soundManager{};
@@ -68,6 +74,9 @@ struct HudRefs {
   eng::Button* skipButton = nullptr;
   eng::Object* shopPanel = nullptr;
   eng::Object* settingPanel = nullptr;
+  eng::Object* hintPanel = nullptr;
+  ShopManager* shop = nullptr;
+  SkipLevel* skipLevel = nullptr;
 
   // The scene's clips by name, one object per name for the whole run.
   eng::AudioClipRef Clip(const std::string& name) const { return sounds::Clip(*engine, name); }

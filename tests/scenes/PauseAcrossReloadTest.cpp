@@ -34,7 +34,8 @@ TEST_P(PauseAcrossReload, APanelOpenAtTheReloadDoesNotPauseTheNewScene) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, PauseAcrossReload,
-                         ::testing::Values(PanelCase{"SettingsBtn", "SettingPanel"}, PanelCase{"ShopBtn", "ShopPanel"}),
+                         ::testing::Values(PanelCase{"SettingsBtn", "SettingPanel"}, PanelCase{"ShopBtn", "ShopPanel"},
+                                           PanelCase{"HintBtn", "HintPanel"}),
                          [](const auto& param) { return std::string(param.param.panel); });
 
 }  // namespace

@@ -1,3 +1,56 @@
 #include "game/framework/HintManager.h"
 
-void HintManager::ResetHintBtn() {}
+#include "engine/core/Engine.h"
+#include "game/framework/Preferences.h"
+#include "game/framework/RewardedRequest.h"
+
+void HintManager::OnStart() {
+  if (hintText) hintText->text = hint;
+  ResetHintBtn();
+}
+
+void HintManager::ResetHintBtn() {
+  const bool affordable = Preferences::CoinsAvailable() >= hintAmount;
+  if (hintBtnCoinsContianer) hintBtnCoinsContianer->SetActive(affordable);
+  if (hintBtnRewIcon) hintBtnRewIcon->SetActive(!affordable);
+}
+
+void HintManager::OpenHintPanel() {
+  if (hasHintTaken) {
+    OpenHint();
+    return;
+  }
+  if (Preferences::CoinsAvailable() >= hintAmount) {
+    OpenHint();
+    hasHintTaken = true;
+    Preferences::AddCoins(-hintAmount);
+    if (hintBtnCoinsContianer) hintBtnCoinsContianer->SetActive(false);
+    return;
+  }
+  eng::Handle<HintManager> self(this);
+  RequestRewardFor(*this, [self] {
+    if (auto* me = self.get()) me->HintReward();
+  });
+}
+
+void HintManager::HintReward() {
+  ReportRewarded("Hint");
+  if (hintBtnRewIcon) hintBtnRewIcon->SetActive(false);
+  OpenHint();
+}
+
+void HintManager::OpenHint() {
+  if (hintImg) {
+    hintImg->SetActive(true);
+    if (hintText) hintText->SetEnabled(false);
+  }
+  if (hintPanel) hintPanel->SetActive(true);
+  Preferences::isPause = true;
+}
+
+void HintManager::CloseHintPanel() {
+  Preferences::isPause = false;
+  if (hintPanel) hintPanel->SetActive(false);
+  // A hint seen for an ad is not owned: the button says again what the next look costs.
+  if (!hasHintTaken) ResetHintBtn();
+}

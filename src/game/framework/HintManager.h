@@ -1,9 +1,35 @@
 #pragma once
-// The level's hint controller. Only the refresh of the hint button is wired so far.
+// The level's hint: bought with coins (then free to reopen in the same scene) or, when the
+// player has too few coins, earned by watching a rewarded ad. The hint button shows the price
+// tag when the balance covers the price and the ad icon otherwise; the hint panel shows the
+// level's hint text, or its picture hint when the level has one.
+#include <string>
+
 #include "engine/core/Component.h"
+#include "engine/ui/Graphic.h"
 
 class HintManager : public eng::Component {
  public:
-  // Shows the price tag or the advertisement icon on the hint button.
+  std::string hint;
+  eng::Handle<eng::Object> hintImg;  // optional picture hint, shown instead of the text
+  eng::Handle<eng::Text> hintText;
+  eng::Handle<eng::Object> hintPanel;
+  eng::Handle<eng::Object> hintBtnCoinsContianer;  // the price tag
+  eng::Handle<eng::Object> hintBtnRewIcon;         // the ad icon
+  bool hasHintTaken = false;
+  int hintAmount = 50;
+
+  // Price tag when the balance covers the price, ad icon otherwise.
   void ResetHintBtn();
+  // The hint button: reopen for free, buy, or ask for a rewarded ad.
+  void OpenHintPanel();
+  // The hint panel's close button.
+  void CloseHintPanel();
+
+ protected:
+  void OnStart() override;
+
+ private:
+  void OpenHint();
+  void HintReward();
 };

@@ -2,6 +2,7 @@
 
 #include "engine/settings/SettingsFile.h"
 #include "game/framework/CoinAnimator.h"
+#include "game/framework/ShopManager.h"
 #include "game/framework/Preferences.h"
 
 namespace monkey {
@@ -93,13 +94,17 @@ void InvariantChecker::AfterFrame(eng::Engine& engine, uint64_t event) {
   if (now.coins < 0) say("coins are negative: " + std::to_string(now.coins));
   if (now.coins > last_.coins) {
     const long long gain = now.coins - last_.coins;
-    if (now.credited == last_.credited)
-      say("coins rose by " + std::to_string(gain) + " without a completion");
-    else if (now.credited != now.shown)
+    // Besides a completion, only the shop grants coins, a fixed number at a time.
+    auto granted = [](long long coins) { return coins >= 0 && coins % ShopManager::GRANT_COINS == 0; };
+    if (now.credited == last_.credited) {
+      if (!granted(gain)) say("coins rose by " + std::to_string(gain) + " without a completion");
+    } else if (now.credited != now.shown && now.credited != last_.shown) {
+      // (Coins in the air when Next loads the next scene are paid as the old scene goes.)
       say("coins credited for level " + std::to_string(now.credited) + " while level " + std::to_string(now.shown) +
           " is played");
-    else if (gain > CoinsPerLevel(engine))
+    } else if (gain > CoinsPerLevel(engine) && !granted(gain - CoinsPerLevel(engine))) {
       say("a completion paid " + std::to_string(gain) + " coins");
+    }
   }
   if (now.credited != last_.credited && now.credited <= last_.credited)
     say("the paid-play record went back from " + std::to_string(last_.credited) + " to " + std::to_string(now.credited));

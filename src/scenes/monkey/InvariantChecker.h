@@ -1,6 +1,6 @@
 #pragma once
 // What must hold after every frame, whatever the input: coins never negative and only ever
-// credited by a completion (once per play), the stored level numbers valid, the store on disk
+// credited by a completion (once per play) or a shop grant, the stored level numbers valid, the store on disk
 // parsing to what the game holds, no data problem reported, and stored values surviving a
 // restart unchanged. Each breach is a finding.
 #include <cstdint>
