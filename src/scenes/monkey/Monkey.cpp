@@ -104,6 +104,18 @@ void Monkey::Solve() {
   ++report_.solves;
   LetGo();
   Frame(kStep);
+  // An ad the random input asked for (a skip, a hint, coins) is watched to its end, as a
+  // player would; what it pays (a skip loads the next level) lands before the solve.
+  auto& screen = svc::ServiceHub::Of(*engine_).screen();
+  RunUntil(
+      [&] {
+        if (!screen.fullScreenShowing()) return true;
+        const bool waitForReward =
+            screen.fullScreen()->kind == svc::FullScreenKind::Rewarded && !screen.rewardEarned();
+        if (screen.CanClose() && !waitForReward) screen.PressClose();
+        return false;
+      },
+      30.0f);
   // Let a verdict, a reload or a scene load that is under way finish.
   RunUntil([] { return false; }, 1.5f);
   for (int round = 0; round < 3; ++round) {
