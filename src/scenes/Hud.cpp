@@ -268,25 +268,6 @@ void BuildConfetti(eng::Engine& engine, HudRefs& refs) {
   refs.ui->confettiParticles = &ps;
 }
 
-// Placeholder panel: a card with a title, a line and a close button.
-eng::Object& PlaceholderPanel(eng::Object& canvas, const std::string& name, const std::string& title,
-                              const std::string& icon, const std::string& line, const std::string& closeName,
-                              std::function<void()> onClose) {
-  auto& panel = art::FullNode(canvas, name);
-  art::Shade(panel, "Shade");
-  auto& card =
-      art::Panel(panel, "Dialogue",
-                 {.size = {880, 760}, .fill = art::kCard, .radius = 60, .outline = art::kCardEdge, .outlineWidth = 6});
-  art::EmojiImage(card, "Icon", icon, 200, {0, 200});
-  art::Label(card, "Title", {.text = title, .fontSize = 90, .size = {800, 120}, .pos = {0, 30}, .bold = true});
-  art::Label(card, "Line",
-             {.text = line, .fontSize = 48, .size = {780, 140}, .pos = {0, -120}, .color = art::kInkSoft});
-  auto& close = art::IconButton(card, closeName, "✖️", 120, {30, 30}, art::kCard, art::kTopRight);
-  close.onClick.AddListener(std::move(onClose));
-  panel.SetActive(false);
-  return panel;
-}
-
 }  // namespace
 
 LevelDatabaseRef GameLevelDatabase() {
