@@ -141,4 +141,15 @@ TEST_F(Shop, ADuplicatedRewardGrantsOnce) {
   EXPECT_EQ(RewardedReports(), Placements{"100 Coins"});
 }
 
+
+TEST_F(Shop, TheHintButtonShowsItsPriceOnceGrantedCoinsCoverIt) {
+  Open(40);
+  ASSERT_TRUE(Shown("HintAdIcon"));
+  h.Tap("FreeCoinsBtn");
+  h.Advance(2);
+  ASSERT_EQ(Preferences::CoinsAvailable(), 55);
+  EXPECT_TRUE(Shown("HintCoins"));
+  EXPECT_FALSE(Shown("HintAdIcon"));
+}
+
 }  // namespace

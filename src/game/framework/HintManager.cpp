@@ -9,8 +9,15 @@ void HintManager::OnStart() {
   ResetHintBtn();
 }
 
+void HintManager::OnUpdate() {
+  // Coins granted by the shop land after it refreshed the button: an unowned hint's button
+  // follows the balance, so it never shows the ad icon for a hint the coins now pay for.
+  if (!hasHintTaken && Preferences::CoinsAvailable() != shownBalance_) ResetHintBtn();
+}
+
 void HintManager::ResetHintBtn() {
-  const bool affordable = Preferences::CoinsAvailable() >= hintAmount;
+  shownBalance_ = Preferences::CoinsAvailable();
+  const bool affordable = shownBalance_ >= hintAmount;
   if (hintBtnCoinsContianer) hintBtnCoinsContianer->SetActive(affordable);
   if (hintBtnRewIcon) hintBtnRewIcon->SetActive(!affordable);
 }

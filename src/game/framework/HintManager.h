@@ -28,8 +28,11 @@ class HintManager : public eng::Component {
 
  protected:
   void OnStart() override;
+  void OnUpdate() override;
 
  private:
   void OpenHint();
   void HintReward();
+
+  int shownBalance_ = -1;  // the balance the button was last set for
 };
