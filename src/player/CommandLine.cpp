@@ -10,6 +10,7 @@
 
 #include "player/Version.h"
 #include "services/ServiceProfile.h"
+#include "services/consent/ConsentProfile.h"
 
 namespace player {
 
@@ -88,6 +89,17 @@ CLI::Validator AdsProfileName() {
       "PROFILE", "ads profile");
 }
 
+CLI::Validator ConsentProfileName() {
+  return CLI::Validator(
+      [](std::string& v) -> std::string {
+        if (svc::ConsentProfile::Named(v)) return {};
+        std::string names;
+        for (auto& n : svc::ConsentProfile::Names()) names += (names.empty() ? "" : ", ") + n;
+        return "must be one of " + names + ", not '" + v + "'";
+      },
+      "PROFILE", "consent profile");
+}
+
 }  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -116,6 +128,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
       ->check(CLI::Range(uint64_t{1}, std::numeric_limits<uint64_t>::max()).description("EVENTS>0"));
   app.add_option("--ads", o.ads, "how the simulated ad services behave: " + svc::ServiceProfile::Describe())
       ->check(AdsProfileName());
+  app.add_option("--consent", o.consent,
+                 "how the simulated consent client behaves: required (the consent form is shown until the "
+                 "player has answered it), not-required (no form), error (the consent update fails)")
+      ->check(ConsentProfileName());
   std::string safeArea;
   auto* safeAreaOption =
       app.add_option("--safe-area", safeArea,
@@ -134,7 +150,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
   // A recording does not hold the safe area, so its replay would not place the HUD the same.
   safeAreaOption->excludes(record)->excludes(replay);
   // The recording holds the start these would change.
-  for (const char* startFlag : {"--autoplay", "--levels", "--level", "--reset", "--memory-mb", "--seed", "--events", "--ads", "--remote-config"})
+  for (const char* startFlag : {"--autoplay", "--levels", "--level", "--reset", "--memory-mb", "--seed", "--events", "--ads", "--consent", "--remote-config"})
     replay->excludes(app.get_option(startFlag));
 
   std::vector<std::string> rest(args.size() > 1 ? args.begin() + 1 : args.end(), args.end());

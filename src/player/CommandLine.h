@@ -29,6 +29,7 @@ struct PlayerOptions {
   std::string replay;            // play this recording back headless, empty: none
   bool atGiven = false;          // --at was on the command line
   std::optional<SafeAreaInsets> safeArea;  // simulated notch and bottom strip, pixels
+  std::string consent = "required";  // behaviour of the simulated consent client (svc::ConsentProfile names)
   std::string ads = "fill";      // behaviour of the simulated ad services (svc::ServiceProfile names)
   // Not flags: where to find the fonts (tests and unusual installs).
   std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";

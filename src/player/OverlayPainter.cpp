@@ -95,9 +95,11 @@ bool DialogOverlay::Press(eng::Vec2 logical) {
 std::shared_ptr<DialogOverlay> MakeConsentDialog() {
   auto d = std::make_shared<DialogOverlay>();
   d->title = "Your privacy";
-  d->body = "We and our partners use data to show ads and measure how the game is played. "
-            "You can change your choice at any time in the settings.";
-  d->buttons = {"Manage", "Accept"};
+  d->body = "We and our partners store and read data on your device to show you ads, "
+            "personalised to your interests if you agree, and to measure how the game is played. "
+            "Choose Consent to allow personalised ads and measurement, or Do not consent to see "
+            "ads that are not personalised.";
+  d->buttons = {"Do not consent", "Consent"};
   return d;
 }
 

@@ -16,6 +16,7 @@
 #include "player/ReviewOverlay.h"
 #include "player/NotchOverlay.h"
 #include "player/AppLifecycle.h"
+#include "player/ConsentOverlay.h"
 #include "player/DataFolder.h"
 #include "player/EventLines.h"
 #include "player/FocusPause.h"
@@ -145,6 +146,7 @@ std::unique_ptr<eng::Engine> StartEngine(const PlayerOptions& o, const GameSetup
   }
   if (o.memoryMB) p.systemMemoryMB = *o.memoryMB;
   if (auto profile = svc::ServiceProfile::Named(o.ads, o.seed)) svc::ServiceHub::Of(*engine).SetAdsProfile(*profile);
+  if (auto consent = svc::ConsentProfile::Named(o.consent)) svc::ServiceHub::Of(*engine).SetConsentProfile(*consent);
   if (!o.remoteConfig.empty()) svc::ServiceHub::Of(*engine).SetTelemetryProfile(RemoteConfigProfile(o.remoteConfig, problems));
   if (o.level) {
     engine->settings().SetInt("currentLevelKey", *o.level);
@@ -205,6 +207,7 @@ int RunHeadless(const PlayerOptions& o, const GameSetup& game, const std::filesy
   Drawing drawing;
   drawing.overlays.Add(std::make_shared<AdOverlay>(svc::ServiceHub::Of(*engine).screen()));
   drawing.overlays.Add(std::make_shared<ReviewOverlay>(svc::ServiceHub::Of(*engine).reviewScreen()));
+  drawing.overlays.Add(std::make_shared<ConsentOverlay>(svc::ServiceHub::Of(*engine).consentScreen()));
   if (o.safeArea) drawing.overlays.Add(std::make_shared<NotchOverlay>(*o.safeArea));
   if (!o.screenshot.empty()) {
     std::string error;
@@ -242,7 +245,9 @@ int RunHeadless(const PlayerOptions& o, const GameSetup& game, const std::filesy
                 : pilot       ? pilot->finished()
                               : !shotPending && (o.screenshot.size() || engine->time().time >= o.runFor);
     if (done && !shotPending) break;
-    if (replayDone || engine->platform().quitRequested || PendingStopSignal()) break;
+    // A recorded run whose game quit (the gate's exit) went on with the app started again.
+    bool restartNext = tape.replay && tape.replay->RestartDue();
+    if (replayDone || (engine->platform().quitRequested && !restartNext) || PendingStopSignal()) break;
     if (pilot) pilot->BeforeFrame();
     float dt = kHeadlessStep;
     if (tape.replay) {
@@ -260,6 +265,11 @@ int RunHeadless(const PlayerOptions& o, const GameSetup& game, const std::filesy
   if (int signal = PendingStopSignal()) {
     err << "outwit: stopped by signal " << signal << "\n";
     return ExitStatusForSignal(signal);
+  }
+  // The game refused to run here (a device with too little memory): one clear line.
+  if (int status = engine->platform().quitStatus) {
+    err << "outwit: " << engine->platform().quitReason << "\n";
+    return status;
   }
   if (shotPending) {
     if (tape.replay)
@@ -346,6 +356,7 @@ int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesy
   auto engine = StartEngine(o, game, dataDir, true, err, {recorder, nullptr});
   drawing.overlays.Add(std::make_shared<AdOverlay>(svc::ServiceHub::Of(*engine).screen()));
   drawing.overlays.Add(std::make_shared<ReviewOverlay>(svc::ServiceHub::Of(*engine).reviewScreen()));
+  drawing.overlays.Add(std::make_shared<ConsentOverlay>(svc::ServiceHub::Of(*engine).consentScreen()));
   if (o.safeArea) drawing.overlays.Add(std::make_shared<NotchOverlay>(*o.safeArea));
   auto audio = MixerAudioOutput::Open(engine->log());
   if (audio) {
@@ -420,6 +431,12 @@ int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesy
   bool recorded = FinishRecording(recorder, out, err, o);
   int status = pilot ? AutoplaySummary(*pilot, out) : recorded ? 0 : 1;
   if (int signal = PendingStopSignal()) status = ExitStatusForSignal(signal);
+  if (int refused = engine->platform().quitStatus) {
+    const std::string& why = engine->platform().quitReason;
+    err << "outwit: " << why << "\n";
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Outwit", why.c_str(), video.window());
+    status = refused;
+  }
   engine->system<eng::AudioSystem>().SetOutput(nullptr);
   engine.reset();
   return status;

@@ -137,6 +137,9 @@ void ReplayDriver::EndEngine(eng::Engine& engine) {
 
 float ReplayDriver::BeforeFrame(eng::Engine& engine) {
   uint64_t frame = ++frame_;
+  // The consent form is not in a recording: it is consented to as soon as it shows, as the
+  // autoplayer and the monkey do.
+  if (auto* hub = engine.findSystem<svc::ServiceHub>(); hub && hub->consentScreen().showing()) hub->consentScreen().Choose(true);
   if (next_ < rec_.frames.size() && rec_.frames[next_].frame == frame) {
     const RecordedFrame& f = rec_.frames[next_++];
     size_t first = nextEvent_;

@@ -207,6 +207,11 @@ bool Autopilot::AcceptGates() {
     gateTap_.reset();
   }
   if (runner_ && !runner_->idle()) return false;
+  // The consent form: a player who wants to get on with the game consents.
+  if (auto& consent = svc::ServiceHub::Of(engine_).consentScreen(); consent.showing()) {
+    consent.Choose(true);
+    return true;
+  }
   for (const char* name : kGateButtons) {
     if (lookup_.ActiveNamed(name)) {
       gateTap_.emplace(engine_, SolveScript{SolveStep::TapOn(name)});

@@ -88,7 +88,7 @@ struct AutopilotConfig {
 };
 
 // Plays each level with its solve script, waits for the end screen and its sequence, taps
-// Next, and goes on. Age gate and consent dialog buttons are accepted when they show up.
+// Next, and goes on. The age gate is accepted and the consent form consented to when they show up.
 class Autopilot {
  public:
   static constexpr const char* kEndScreen = "EndScreen";
@@ -96,7 +96,7 @@ class Autopilot {
   // A level that ends with a complete panel of its own instead of the HUD's end screen.
   static constexpr const char* kOwnCompletePanel = "CompletePanel";
   static constexpr const char* kOwnNextButton = "CompleteNextBtn";
-  static constexpr const char* kGateButtons[] = {"AgeAcceptBtn", "ConsentAcceptBtn"};
+  static constexpr const char* kGateButtons[] = {"AgeAcceptBtn"};
 
   Autopilot(eng::Engine& engine, AutopilotConfig config);
   void BeforeFrame();

@@ -4,6 +4,7 @@
 #include "game/framework/BGSound.h"
 #include "game/framework/Splash.h"
 #include "scenes/AdObjects.h"
+#include "scenes/AgeGate.h"
 #include "scenes/TelemetryObjects.h"
 #include "scenes/GameArt.h"
 #include "scenes/HousekeepingObjects.h"
@@ -29,7 +30,7 @@ void BuildMusic(eng::Engine& engine) {
   music.source = &source;
 }
 
-void BuildSplash(eng::Engine& engine, LevelDatabaseRef levels) {
+Splash& BuildSplash(eng::Engine& engine, LevelDatabaseRef levels) {
   auto& canvas = art::MakeCanvas(engine, "SplashCanvas").object();
   art::Shade(canvas, "Background", art::kPaper);
   art::EmojiImage(canvas, "Logo", "🧠", 380, {0, 300});
@@ -69,8 +70,9 @@ void BuildSplash(eng::Engine& engine, LevelDatabaseRef levels) {
   splash.levelDatabase = levels ? levels : GameLevelDatabase();
   splash.fillbar = &fill;
   splash.splashTime = kSplashTime;
-  // The first-run age gate will own enabling the splash; until it is built the splash
-  // runs as soon as the scene starts.
+  // The age gate enables it: at once when it was accepted before, else on acceptance.
+  splash.SetEnabled(false);
+  return splash;
 }
 
 }  // namespace
@@ -82,7 +84,8 @@ void BuildFirstScene(eng::Engine& engine, LevelDatabaseRef levels) {
   BuildTelemetryObjects(engine);
   BuildAdObjects(engine, &deviceCheck);
   BuildHousekeeping(engine);
-  BuildSplash(engine, std::move(levels));
+  auto& splash = BuildSplash(engine, std::move(levels));
+  BuildAgeGate(engine, splash);
 }
 
 }  // namespace scenes

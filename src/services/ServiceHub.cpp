@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "services/ads/SimulatedAdNetwork.h"
 #include "services/ads/SimulatedMediation.h"
+#include "services/consent/SimulatedConsent.h"
 #include "services/telemetry/SimulatedConfigAnalytics.h"
 #include "services/review/SimulatedReview.h"
 #include "services/telemetry/SimulatedReporting.h"
@@ -15,10 +16,12 @@ ServiceHub::ServiceHub(eng::Engine& engine)
     : engine_(engine),
       events_(std::make_unique<EventLog>(engine.dataDir().empty() ? std::filesystem::path()
                                                                   : engine.dataDir() / kEventLogFile)),
-      screen_(engine) {
+      screen_(engine),
+      consentScreen_(engine) {
   SetAdsProfile(adsProfile_);
   SetTelemetryProfile(telemetryProfile_);
   SetReviewProfile(reviewProfile_);
+  SetConsentProfile(consentProfile_);
 }
 
 ServiceHub::~ServiceHub() {
@@ -60,6 +63,12 @@ void ServiceHub::SetReviewProfile(ReviewProfile profile) {
 
 ReviewClient& ServiceHub::review() { return *review_; }
 SimulatedReview& ServiceHub::reviewScreen() { return *review_; }
+void ServiceHub::SetConsentProfile(ConsentProfile profile) {
+  consentProfile_ = std::move(profile);
+  consent_ = std::make_unique<SimulatedConsent>(*this, consentProfile_);
+}
+
+ConsentClient& ServiceHub::consent() { return *consent_; }
 
 AdNetworkClient& ServiceHub::adNetwork() { return *adNetwork_; }
 MediationClient& ServiceHub::mediation() { return *mediation_; }

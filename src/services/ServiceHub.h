@@ -22,6 +22,8 @@
 #include "services/ServiceWorker.h"
 #include "services/ads/AdScreen.h"
 #include "services/review/ReviewProfile.h"
+#include "services/consent/ConsentProfile.h"
+#include "services/consent/ConsentScreen.h"
 #include "services/telemetry/TelemetryProfile.h"
 
 namespace eng {
@@ -44,6 +46,8 @@ class SimulatedAppMetrics;
 class SimulatedAttribution;
 class ReviewClient;
 class SimulatedReview;
+class ConsentClient;
+class SimulatedConsent;
 
 enum class DeliverOn { Main, Worker };
 
@@ -79,6 +83,11 @@ class ServiceHub : public eng::EngineSystem {
   ReviewClient& review();
   // The same stand-in, for what is on screen: the player paints its dialog and answers it.
   SimulatedReview& reviewScreen();
+  // The consent client's behaviour. Set it before the first scene; the client is made anew.
+  void SetConsentProfile(ConsentProfile profile);
+  const ConsentProfile& consentProfile() const { return consentProfile_; }
+  ConsentClient& consent();
+  ConsentScreen& consentScreen() { return consentScreen_; }
 
   EventLog& events() { return *events_; }
   // Appends to the event log, stamped with the game time.
@@ -118,6 +127,9 @@ class ServiceHub : public eng::EngineSystem {
   std::unique_ptr<SimulatedAttribution> attribution_;
   ReviewProfile reviewProfile_;
   std::unique_ptr<SimulatedReview> review_;
+  ConsentProfile consentProfile_;
+  ConsentScreen consentScreen_;
+  std::unique_ptr<SimulatedConsent> consent_;
   std::vector<Delivery> deliveries_;
   uint64_t deliverySeq_ = 0;
 };

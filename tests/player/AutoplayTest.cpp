@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "services/ServiceHub.h"
+
 #include <regex>
 #include <sstream>
 
@@ -77,9 +81,10 @@ TEST(Autopilot, ALevelThatNeverEndsFailsAfterItsTimeout) {
   EXPECT_EQ(scenes::DescribeOutcome(pilot.outcomes()[0]), "level 1 DemoTap: failed: not solved within 3 s");
 }
 
-TEST(Autopilot, AcceptsAGateButtonWhenOneShowsUp) {
+TEST(Autopilot, AcceptsTheAgeGateAndConsentsToTheConsentForm) {
   testing_support::Harness h;
   int accepted = 0;
+  std::optional<bool> consented;
   struct AcceptOnRelease : eng::Component {
     int* count = nullptr;
     void OnUpdate() override {
@@ -93,8 +98,9 @@ TEST(Autopilot, AcceptsAGateButtonWhenOneShowsUp) {
   auto game = demo::Game();
   h.Register("Gate", [&](eng::Engine& e) {
     demo::BuildTapLevel(e);
-    e.CreateObject("ConsentAcceptBtn").AddComponent<AcceptOnRelease>().count = &accepted;
+    e.CreateObject("AgeAcceptBtn").AddComponent<AcceptOnRelease>().count = &accepted;
   });
+  svc::ServiceHub::Of(h.engine()).consentScreen().Show([&](bool yes) { consented = yes; });
   h.Load("Gate");
   scenes::AutopilotConfig cfg;
   cfg.levels = {game.levels[0]};
@@ -106,6 +112,7 @@ TEST(Autopilot, AcceptsAGateButtonWhenOneShowsUp) {
     h.Frame();
   }
   EXPECT_EQ(accepted, 1);
+  EXPECT_EQ(consented, std::optional<bool>(true));
   ASSERT_EQ(pilot.outcomes().size(), 1u);
   EXPECT_TRUE(pilot.outcomes()[0].solved) << pilot.outcomes()[0].why;
 }

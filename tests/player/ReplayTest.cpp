@@ -433,7 +433,7 @@ TEST(Replay, AMonkeyRunIsReplayedByOneCommand) {
   r.replay = m[1];
   std::ostringstream rout, rerr;
   EXPECT_EQ(player::RunPlayer(r, game, rout, rerr), 0) << rout.str() << rerr.str();
-  EXPECT_NE(said.find("1 restarts"), std::string::npos) << said;
+  EXPECT_TRUE(std::regex_search(said, std::regex("[1-9][0-9]* restarts"))) << said;
 }
 
 }  // namespace

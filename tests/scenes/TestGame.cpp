@@ -2,6 +2,7 @@
 
 #include "game/framework/Preferences.h"
 #include "scenes/FirstScene.h"
+#include "services/ServiceHub.h"
 
 namespace test_game {
 
@@ -17,12 +18,16 @@ class LogBackOn : public eng::Component {
 
 std::string LevelName(int n) { return "TestLevel" + std::to_string(n); }
 
-void RegisterGame(testing_support::Harness& h, int levels, Base base) {
+void RegisterGame(testing_support::Harness& h, int levels, Base base, bool firstRun) {
   auto db = std::make_shared<LevelDatabase>();
   for (int i = 1; i <= levels; ++i) db->levelSceneNames.push_back(LevelName(i));
-  // Flow tests start past the first-run age gate; its own tests clear this.
-  h->settings().SetInt("AgePanelPuzzle", 1);
-  h.Register("Splash", [db](eng::Engine& e) {
+  h.Register("Splash", [db, firstRun](eng::Engine& e) {
+    // Flow tests start past the first-run age gate and are not asked for consent, in every
+    // run of the harness; the first-run tests keep both.
+    if (!firstRun) {
+      e.settings().SetInt("AgePanelPuzzle", 1);
+      svc::ServiceHub::Of(e).SetConsentProfile(*svc::ConsentProfile::Named("not-required"));
+    }
     scenes::BuildFirstScene(e, db);
     e.CreateObject("LogBackOn").AddComponent<LogBackOn>();
   });

@@ -19,7 +19,8 @@ enum class Base { Common, Old };
 std::string LevelName(int n);
 
 // Registers "Splash" and `levels` test level scenes on the harness (kept across Restart).
-void RegisterGame(testing_support::Harness& h, int levels, Base base = Base::Common);
+// Unless `firstRun`, every start is past the age gate and asks for no consent.
+void RegisterGame(testing_support::Harness& h, int levels, Base base = Base::Common, bool firstRun = false);
 
 // The running test level's script.
 ProbeLevel* Common(testing_support::Harness& h);

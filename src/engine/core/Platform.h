@@ -59,7 +59,16 @@ struct Platform {
   // left the game for another window) and true when it gets it back.
   Signal<bool> applicationFocus;
 
+  // Set with a quit that is a refusal: what the player says and the exit status it ends with.
+  std::string quitReason;
+  int quitStatus = 0;
+
   void Quit() { quitRequested = true; }
+  void Quit(int status, std::string reason) {
+    quitRequested = true;
+    quitStatus = status;
+    quitReason = std::move(reason);
+  }
   // Opens a web address in the system browser. Only http(s) addresses without spaces or
   // quotes are accepted; the address is never passed through a shell. A refused address or
   // a browser that cannot be started is a warning in the log and returns false.

@@ -85,10 +85,13 @@ void Monkey::LetGo() {
   events_.ForgetHeldInput();
 }
 
-void Monkey::Restart() {
+void Monkey::Restart(bool quit) {
   ++report_.restarts;
-  LetGo();
-  Frame(kStep);
+  // A game that quit runs no further frame: the app is started again at once.
+  if (!quit) {
+    LetGo();
+    Frame(kStep);
+  }
   const eng::SettingsValues before = engine_->settings().values();
   engine_.reset();
   // A new process starts with the process-wide flags at their initial values.
@@ -179,6 +182,8 @@ std::string Monkey::PlaySolveScript() {
 }
 
 void Monkey::Play(const MonkeyEvent& e) {
+  // The consent form is answered as soon as it shows (a replay answers it the same way).
+  if (auto& consent = svc::ServiceHub::Of(*engine_).consentScreen(); consent.showing()) consent.Choose(true);
   switch (e.kind) {
     case MonkeyEvent::Kind::Input:
       engine_->system<eng::InputSystem>().Feed(e.input);
@@ -196,13 +201,19 @@ void Monkey::Play(const MonkeyEvent& e) {
   }
 }
 
+void Monkey::PlayThenRestartIfQuit(const MonkeyEvent& e) {
+  Play(e);
+  // The game was left (the age gate's exit): the player starts it again.
+  if (engine_->platform().quitRequested) Restart(true);
+}
+
 MonkeyReport Monkey::Run() {
   StartEngine(nullptr);
   while (report_.events < config_.events && !(stopRequested && stopRequested())) {
     const MonkeyEvent e = events_.Next(AimAt());
     if (onEvent) onEvent(e, *engine_);
     ++report_.events;
-    Play(e);
+    PlayThenRestartIfQuit(e);
   }
   report_.findings = checker_.findings();
   engine_.reset();

@@ -62,11 +62,12 @@ class Monkey {
   void Frame(float seconds);
   Aim AimAt();
   void Play(const MonkeyEvent& e);
+  void PlayThenRestartIfQuit(const MonkeyEvent& e);
   void LetGo();
   void Solve();
   // Plays the running level's solve script to its Next; empty when it won, else why not.
   std::string PlaySolveScript();
-  void Restart();
+  void Restart(bool quit = false);
   bool RunUntil(const std::function<bool()>& done, float seconds);
 
   MonkeyConfig config_;

@@ -1,0 +1,97 @@
+#include "game/ads/UmpManager.h"
+
+#include "engine/core/Engine.h"
+#include "game/ads/PurposeConsents.h"
+#include "game/telemetry/FirebaseManager.h"
+#include "services/CatchAll.h"
+#include "services/ServiceHub.h"
+
+svc::ConsentClient& UmpManager::client() { return svc::ServiceHub::Of(engine()).consent(); }
+
+void UmpManager::OnCreate() { engine().KeepAcrossLoads(object()); }
+
+void UmpManager::OnStart() {
+  svc::ConsentDebugSettings debug;
+  debug.geography = svc::DebugGeography::EEA;
+  debug.testDeviceHashedIds.push_back("");
+  if (isTestMode) debug.testDeviceHashedIds.push_back(testDeviceHashedId);
+  svc::ConsentRequestParameters request;
+  request.tagForUnderAgeOfConsent = false;
+  request.debugSettings = debug;
+  eng::Handle<UmpManager> self(this);
+  svc::CatchAll([&] {
+    client().Update(request, [self](std::optional<svc::FormError> error) {
+      if (auto* me = self.get()) me->OnUpdated(std::move(error));
+    });
+  });
+}
+
+void UmpManager::OnUpdated(std::optional<svc::FormError> error) {
+  if (error) {
+    eng::Debug::LogError("Consent Info Update Error: " + error->Message);
+    return;
+  }
+  bool available = false;
+  svc::CatchAll([&] { available = client().IsConsentFormAvailable(); });
+  if (available) StartRoutine(FormRoutine());
+}
+
+eng::Routine UmpManager::FormRoutine() {
+  _consentForm.reset();
+  eng::Handle<UmpManager> self(this);
+  svc::CatchAll([&] {
+    client().LoadConsentForm([self](std::shared_ptr<svc::ConsentForm> form, std::optional<svc::FormError> error) {
+      auto* me = self.get();
+      if (!me) return;
+      if (error) {
+        eng::Debug::LogError("Consent Form Load Error: " + error->Message);
+        return;  // the routine keeps waiting for a form that never comes
+      }
+      me->_consentForm = std::move(form);
+    });
+  });
+  // A named awaiter: a temporary one holding a capturing lambda does not live through the wait.
+  eng::WaitUntil loaded{[this] { return _consentForm != nullptr; }};
+  co_await loaded;
+  bool required = false;
+  svc::CatchAll([&] { required = client().consentStatus() == svc::ConsentStatus::Required; });
+  if (required && _consentForm)
+    svc::CatchAll([&] {
+      _consentForm->Show([self](std::optional<svc::FormError> error) {
+        if (auto* me = self.get()) me->OnDismissed(std::move(error));
+      });
+    });
+}
+
+void UmpManager::OnDismissed(std::optional<svc::FormError> error) {
+  if (error) {
+    eng::Debug::LogError("Consent Form Show Error: " + error->Message);
+    return;
+  }
+  auto& prefs = engine().sharedPreferences();
+  std::optional<std::string> purposes;
+  if (prefs.HasKey(svc::kPurposeConsentsKey)) purposes = prefs.GetString(svc::kPurposeConsentsKey);
+  if (auto forwarded = purpose_consents::Forwarded(purpose_consents::Read(purposes), ispersonlizd)) {
+    ispersonlizd = *forwarded;
+    StartRoutine(ForwardOnceTheServiceIsUp(ispersonlizd));
+  }
+  bool required = false;
+  svc::CatchAll([&] { required = client().consentStatus() == svc::ConsentStatus::Required; });
+  if (required) StartRoutine(FormRoutine());
+}
+
+// The service drops a decision that comes before its set-up (a few seconds after the
+// start), and a player answers the form well before that: it is held until then.
+eng::Routine UmpManager::ForwardOnceTheServiceIsUp(char decision) {
+  eng::WaitUntil serviceUp{[] {
+    auto* manager = FirebaseManager::Instance.get();
+    return !manager || manager->_firebaseInitialized;
+  }};
+  co_await serviceUp;
+  if (auto* manager = FirebaseManager::Instance.get()) manager->SendFirebaseConsentDetail(decision);
+}
+
+void UmpManager::Restart() {
+  engine().settings().DeleteAll();
+  engine().LoadScene(engine().activeSceneName());
+}

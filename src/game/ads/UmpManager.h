@@ -1,0 +1,35 @@
+#pragma once
+// The consent flow: when its scene starts it updates the consent information with the
+// consent client, loads and shows the consent form while consent is required, reads the
+// stored purpose consents into the decision on personalised use and forwards that decision
+// to the config-analytics service. Kept across scene loads, so that a form the player
+// answers after the first level has loaded still reaches it.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "services/consent/ConsentClient.h"
+
+class UmpManager : public eng::Component {
+ public:
+  bool isTestMode = false;
+  std::shared_ptr<svc::ConsentForm> _consentForm;
+  char ispersonlizd = '\0';  // '1' granted; '0' and the zero character: not granted
+  // The developer's test device, as the consent client hashes it (32 hexadecimal digits).
+  std::string testDeviceHashedId = "5f3c2a9be0d14e7786a1c04b29d8e6f1";
+
+  // Deletes every stored key and loads the running scene again.
+  void Restart();
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+
+ private:
+  void OnUpdated(std::optional<svc::FormError> error);
+  eng::Routine FormRoutine();
+  void OnDismissed(std::optional<svc::FormError> error);
+  eng::Routine ForwardOnceTheServiceIsUp(char decision);
+  svc::ConsentClient& client();
+};
