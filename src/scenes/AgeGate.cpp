@@ -34,9 +34,9 @@ void BuildAgeGate(eng::Engine& engine, Splash& splash) {
   gate.privacyPolicyUrl = kPrivacyPolicyUrl;
 
   // Children in this order: the gate switches the third (the buttons) off on a refused device.
-  art::Shade(panelObject, "Shade", {0.08f, 0.09f, 0.14f, 0.78f});
+  art::Shade(panelObject, "Shade", {0.08f, 0.09f, 0.14f, 0.92f});
   auto& card = art::Panel(panelObject, "Card",
-                          {.size = {920, 1180}, .pos = {0, 60}, .radius = 60, .outline = art::kCardEdge, .outlineWidth = 6});
+                          {.size = {920, 1300}, .pos = {0, 20}, .radius = 60, .outline = art::kCardEdge, .outlineWidth = 6});
   art::EmojiImage(card, "Icon", "🧠", 220, {0, 400});
   art::Label(card, "Title", {.text = "Before you play", .fontSize = 92, .size = {840, 120}, .pos = {0, 215}, .bold = true});
   art::Label(card, "Age",
@@ -48,7 +48,7 @@ void BuildAgeGate(eng::Engine& engine, Splash& splash) {
               .pos = {0, -70},
               .color = art::kInkSoft});
 
-  auto& buttons = art::UiNode(panelObject, "Buttons", {920, 620}, {0, -300});
+  auto& buttons = art::UiNode(panelObject, "Buttons", {920, 620}, {0, -340});
   auto& accept = art::MakeButton(buttons, "AgeAcceptBtn", {640, 160}, {0, 140}, art::kGreen, "Accept", "✅", art::kCenter, 70);
   OnClick(accept, gate, &AgeCheckPanel::accept);
   auto& policy = art::MakeButton(buttons, "PrivacyPolicyBtn", {640, 120}, {0, -30}, art::kBlue, "Privacy Policy", "",
