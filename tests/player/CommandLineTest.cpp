@@ -54,6 +54,7 @@ TEST(CommandLine, BadValuesSayWhatTheyMustBe) {
       {{"--data-dir", ""}, "--data-dir: must name a folder, not be empty"},
       {{"--screenshot", ""}, "--screenshot: must name a file, not be empty"},
       {{"--ads", "sometimes"}, "--ads: must be one of fill, nofill, flaky, slow, off, not 'sometimes'"},
+      {{"--consent", "maybe"}, "--consent: must be one of required, not-required, error, not 'maybe'"},
       {{"--safe-area", "120"}, "--safe-area: must be TOP,BOTTOM: two whole numbers of pixels from 0 to 600, like 120,60, not '120'"},
       {{"--safe-area", "601,0"}, "--safe-area: must be TOP,BOTTOM"},
       {{"--safe-area", "-1,0"}, "--safe-area: must be TOP,BOTTOM"},
@@ -101,7 +102,7 @@ TEST(CommandLine, VersionPrintsTheBuiltVersionAndExitsWithZero) {
 
 TEST(CommandLine, ReadsEveryFlag) {
   auto r = Parse({"--headless", "--autoplay", "--screenshot", "a.png", "--at", "3.5", "--level", "7", "--levels", "2",
-                  "--data-dir", "d", "--reset", "--memory-mb", "512", "--seed", "42", "--events", "--ads", "flaky"});
+                  "--data-dir", "d", "--reset", "--memory-mb", "512", "--seed", "42", "--events", "--ads", "flaky", "--consent", "error"});
   ASSERT_FALSE(r.exitStatus);
   const auto& o = r.options;
   EXPECT_TRUE(o.headless && o.autoplay && o.reset && o.events);
@@ -113,6 +114,7 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_EQ(o.memoryMB, 512);
   EXPECT_EQ(o.seed, 42u);
   EXPECT_EQ(o.ads, "flaky");
+  EXPECT_EQ(o.consent, "error");
 }
 
 TEST(CommandLine, TheWholeSeedRangeIsAccepted) {
