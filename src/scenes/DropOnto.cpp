@@ -1,6 +1,7 @@
 #include "scenes/DropOnto.h"
 
 #include "engine/core/Object.h"
+#include "engine/tween/Tween.h"
 
 namespace scenes {
 
@@ -13,6 +14,11 @@ void OnDropOnto(DragComponent& drag, eng::Collider2D& zone, std::function<void(e
         eng::Vec3 p = object.transform().position();
         if (area->OverlapPoint({p.x, p.y})) then(area->object());
       });
+}
+
+void StayWhereDropped(DragComponent& drag) {
+  eng::Tweens::Kill(drag.transform());
+  if (auto* c = drag.object().GetComponent<eng::Collider2D>()) c->SetEnabled(true);
 }
 
 }  // namespace scenes

@@ -37,6 +37,11 @@ void OnDropOnto(DragComponent& drag, eng::Collider2D& zone, L& level, void (B::*
   });
 }
 
+// The dragged object stays where it was just let go: the glide back that a returning drag's
+// release starts is cancelled (and its collider, switched off for the glide, is on again).
+// For a "dropped onto" listener that keeps the object at the zone.
+void StayWhereDropped(DragComponent& drag);
+
 // Either of two drags dropped onto the other (its collider is the zone) calls the operation.
 template <class L, class B>
 requires std::is_base_of_v<B, L>

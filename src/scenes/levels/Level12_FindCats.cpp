@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "scenes/LevelScene.h"
 
@@ -59,7 +60,9 @@ void Build(eng::Engine& engine) {
   auto& plant = art::DraggableEmoji(engine, "Plant", {.glyph = "🪴", .pos = {-1.55f, 0.3f, 0}, .size = 1.7f,
                                                        .radius = 0.7f, .order = 10, .returns = false});
   auto& basket = art::DraggableEmoji(engine, "Basket", {.glyph = "🧺", .pos = {1.35f, -1.95f, 0}, .size = 1.4f,
-                                                         .radius = 0.6f, .order = 10, .returns = false});
+                                                         .radius = 0.62f, .order = 10, .returns = false});
+  // The basket's body is the lower part of its picture: that is where a finger takes it.
+  basket.object().GetComponent<eng::CircleCollider2D>()->offset = {0, -0.12f};
   auto& box = art::DraggableEmoji(engine, "Box", {.glyph = "📦", .pos = {-1.2f, -2.35f, 0}, .size = 1.1f, .order = 9});
   auto& underShelf = engine.CreateObject("UnderShelf");
   underShelf.transform().SetPosition(kUnderShelf);
@@ -90,13 +93,29 @@ void Build(eng::Engine& engine) {
       if (level && self) level->CheckTick(*self);
     });
   }
+  // Out of reach up there, the shelf cat only looks down at a tap (and meows).
+  auto& reach = engine.CreateObject("ShelfReach");
+  reach.transform().SetPosition(kShelfCat);
+  reach.AddComponent<eng::CircleCollider2D>(0.5f);
+  auto& reachTap = reach.AddComponent<BasicDrag>();
+  reachTap.is_dragable = false;
+  reachTap.is_allowed_to_return = false;
+  eng::Handle<eng::Object> shelfCatObject = &shelfCat.object();
+  reachTap.mouseUpEvent.AddListener([shelfCatObject, meow = sounds.meow.clip] {
+    if (shelfCatObject) Shrug(*shelfCatObject, meow);
+  });
   // The box stays where it is dropped under the shelf, and the cat jumps into it.
   eng::Handle<BasicDrag> boxDrag = &box;
-  OnDropOnto(box, zone, [boxDrag](eng::Object& spot) {
+  eng::Handle<eng::Object> reachObject = &reach;
+  OnDropOnto(box, zone, [boxDrag, reachObject](eng::Object& spot) {
     if (!boxDrag) return;
+    StayWhereDropped(*boxDrag);
     boxDrag->is_dragable = false;
     boxDrag->is_allowed_to_return = false;
     boxDrag->transform().SetPosition(spot.transform().position());
+    // Placed for good: taps go through it to the cat that jumps in.
+    if (auto* c = boxDrag->object().GetComponent<eng::Collider2D>()) c->SetEnabled(false);
+    if (reachObject) reachObject->SetActive(false);
   });
   OnDropOnto(box, zone, script, &Level12_FindCats::MoveCatInBox);
 }

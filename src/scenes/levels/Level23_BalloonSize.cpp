@@ -4,7 +4,6 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/tween/Tween.h"
 #include "game/kit/triggers/CollisionDetection.h"
 #include "scenes/LevelScene.h"
 #include "scenes/levels/ClipController.h"
@@ -151,8 +150,7 @@ void Build(eng::Engine& engine) {
     eng::Handle<BasicDrag> drag = b.drag;
     OnDropOnto(*b.drag, *boyZone.GetComponent<eng::Collider2D>(), [level, drag, i](eng::Object&) {
       if (!level || !drag || drag->is_dragable == false) return;
-      eng::Tweens::Kill(drag->transform());
-      if (auto* c = drag->object().GetComponent<eng::Collider2D>()) c->SetEnabled(true);
+      StayWhereDropped(*drag);
       level->BalloonSizeUp(i);
     });
     eng::Handle<BasicDrag> tap = b.chooseTap;

@@ -213,6 +213,7 @@ TEST_F(CountedPlay, Level12_TheShelfCatAnswersOnlyFromTheBoxAndCountsOnce) {
   auto* level = h->FindFirst<Level12_FindCats>();
   h.Tap("ShelfCat");
   EXPECT_EQ(Text("FoundCount"), "0 / 3") << "out of reach on the shelf";
+  EXPECT_TRUE(Playing(level->sound->meow.clip)) << "it answers the tap from up there";
   h.Drag(h.Get("Plant"), {-2.1f, -0.9f, 0});
   h.Tap("PlantCat");
   EXPECT_TRUE(Playing(level->sound->meow.clip));
@@ -226,6 +227,7 @@ TEST_F(CountedPlay, Level12_TheShelfCatAnswersOnlyFromTheBoxAndCountsOnce) {
   EXPECT_TRUE(Playing(level->sound->drag.clip));
   h.Advance(0.7f);
   EXPECT_NEAR(Pos("ShelfCat").y, level->catBoxPosition.y, 0.01f);
+  EXPECT_NEAR(Pos("Box").x, Pos("UnderShelf").x, 0.01f) << "the box stays under the shelf for the cat";
   h.Tap("ShelfCat");
   EXPECT_EQ(Text("FoundCount"), "2 / 3");
   EXPECT_FALSE(Shown("GirlHappy"));
