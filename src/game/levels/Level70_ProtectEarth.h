@@ -4,7 +4,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/framework/CommonLevel.h"
 #include "game/framework/SoundManager.h"
-#include "game/kit/drag/DragAroundTarget.h"
 #include "game/kit/drag/RotationEffector.h"
 
 class Level70_ProtectEarthSounds : public SoundManager {

@@ -3,8 +3,8 @@
 // upper limit shrinks to 0 as the linked arc drag goes from its minimum to its maximum angle.
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
-
-class DragAroundTarget;
+// Complete, not forward-declared: the handle below needs to see that it is a component.
+#include "game/kit/drag/DragAroundTarget.h"
 
 class RotationEffector : public eng::Component {
  public:
