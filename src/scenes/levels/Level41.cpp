@@ -16,6 +16,9 @@ constexpr const char* kHint =
     "he can't reach it.";
 constexpr eng::Vec3 kBox{-1.35f, 0.75f, 0};
 constexpr eng::Vec2 kBoxSize{1.7f, 1.1f};
+// The chocolate and its landing place hang under a room scaled down, so that the hop's
+// height of 3 local units is a toss of a little over one world unit into the box.
+constexpr float kRoomScale = 0.4f;
 constexpr eng::Color kCardboard{0.8f, 0.6f, 0.38f, 1};
 constexpr eng::Color kCardboardEdge{0.55f, 0.38f, 0.22f, 1};
 
@@ -57,10 +60,13 @@ void Build(eng::Engine& engine) {
   auto& dogZone = dog.object().AddComponent<eng::BoxCollider2D>(eng::Vec2{1.8f, 1.6f});
   dogZone.isTrigger = true;
 
+  auto& room = engine.CreateObject("Room");
+  room.transform().SetLocalScale({kRoomScale, kRoomScale, 1});
   auto& chocolate = art::DraggableEmoji(engine, "Chocolate", {.glyph = "🍫", .pos = {0.0f, -2.1f, 0}, .size = 1.0f,
                                                               .radius = 0.6f});
-  auto& landing = engine.CreateObject("ChocolatePos");
-  landing.transform().SetLocalPosition({kBox.x, kBox.y + 0.05f, 0});
+  chocolate.transform().SetParent(&room.transform());
+  auto& landing = engine.CreateObject("ChocolatePos", &room);
+  landing.transform().SetPosition({kBox.x, kBox.y + 0.05f, 0});
 
   auto& script = engine.CreateObject(kName).AddComponent<Level41>();
   script.dog = &dog;

@@ -37,6 +37,7 @@
   LEVEL(Level37)                  \
   LEVEL(Level38)                  \
   LEVEL(Level40)                  \
+  LEVEL(Level40k)                 \
   LEVEL(Level41_GrandKids)        \
   LEVEL(Level41)                  \
   LEVEL(Level42)                  \
