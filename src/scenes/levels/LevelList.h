@@ -36,6 +36,7 @@
   LEVEL(Level36_DiveJump)         \
   LEVEL(Level37)                  \
   LEVEL(Level38)                  \
+  LEVEL(Level39_FeedDog)          \
   LEVEL(Level40)                  \
   LEVEL(Level40k)                 \
   LEVEL(Level41_GrandKids)        \
