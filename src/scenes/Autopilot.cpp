@@ -124,6 +124,13 @@ void ScriptRunner::BeforeFrame() {
       }
       ++tick_;
       return;
+    case K::Wheel:
+      if (tick_ == 0 && !Resolve(s.object, from_)) return;
+      if (static_cast<float>(tick_) >= s.seconds) return NextStep(), BeforeFrame();
+      Pointer(from_, false);
+      engine_.system<eng::InputSystem>().AddWheel(1);
+      ++tick_;
+      return;
     case K::Hold:
       if (tick_ == 0) {
         if (!Resolve(s.object, from_)) return;

@@ -16,6 +16,7 @@ struct SolveStep {
     HoldDrag,  // press on `object`, move to `target`/`point`, wait `seconds` there, release
     Wait,      // let `seconds` of game time pass
     WaitFor,   // wait until `object` is active in the scene (at most `seconds`)
+    Wheel,     // pointer over `object`, the mouse wheel turned one notch up a frame, `seconds` notches
   };
   Kind kind = Kind::Wait;
   std::string object;   // name or path of the object pressed
@@ -30,6 +31,9 @@ struct SolveStep {
   static SolveStep HoldAt(std::string o, std::string t, float s) { return {Kind::HoldDrag, std::move(o), std::move(t), {}, s}; }
   static SolveStep WaitSeconds(float s) { return {Kind::Wait, {}, {}, {}, s}; }
   static SolveStep WaitForObject(std::string o, float timeout = 5) { return {Kind::WaitFor, std::move(o), {}, {}, timeout}; }
+  static SolveStep WheelOn(std::string o, int notches) {
+    return {Kind::Wheel, std::move(o), {}, {}, static_cast<float>(notches)};
+  }
 };
 
 using SolveScript = std::vector<SolveStep>;

@@ -48,6 +48,7 @@
   LEVEL(Level45_TapInOrder)       \
   LEVEL(Level46)                  \
   LEVEL(Level47)                  \
+  LEVEL(Level48_Penguin)          \
   LEVEL(Level51_BlackGoat)        \
   LEVEL(Level51_VampireFind)      \
   LEVEL(Level53_TapCookie)        \
