@@ -6,6 +6,7 @@
 #include "game/framework/Preferences.h"
 #include "game/housekeeping/RatePromptMoment.h"
 #include "game/housekeeping/SafeAreaAdjuster.h"
+#include "scenes/EndScreenBanner.h"
 #include "scenes/GameArt.h"
 #include "scenes/HudPanels.h"
 #include "scenes/SceneCatalog.h"
@@ -296,6 +297,7 @@ HudRefs BuildHud(eng::Engine& engine, const HudOptions& options) {
   BuildVerdict(engine, canvas, refs, options);
   BuildBottomBar(canvas, refs);
   BuildEndScreen(engine, canvas, refs, options);
+  MakeRoomForLargeBanner(*refs.ui->endScreen);
   BuildPageTurn(canvas, refs, options.background);
   BuildTopBar(canvas, refs);
   BuildCoinFlight(engine, canvas, refs);

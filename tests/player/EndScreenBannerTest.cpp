@@ -1,0 +1,121 @@
+// The large banner on the real game's end screen, through the player's input path: it shows
+// with the end screen, leaves the card and Next uncovered, Next still advances and the next
+// level shows no banner; a device whose flags rule the banner out shows none.
+#include <gtest/gtest.h>
+
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "game/framework/UIManager.h"
+#include "player/AdOverlay.h"
+#include "player/InputTranslator.h"
+#include "player/Player.h"
+#include "scenes/Autopilot.h"
+#include "services/ServiceHub.h"
+#include "support/Harness.h"
+
+namespace {
+
+using testing_support::Harness;
+
+class EngineFeed : public player::InputFeed {
+ public:
+  explicit EngineFeed(eng::Engine& e) : in_(e.system<eng::InputSystem>()) {}
+  void Mouse(eng::Vec2 p, bool down) override { in_.SetMouse(p, down); }
+  void Wheel(float) override {}
+  void FingerDown(int, eng::Vec2) override {}
+  void FingerMove(int, eng::Vec2) override {}
+  void FingerUp(int) override {}
+
+ private:
+  eng::InputSystem& in_;
+};
+
+// An object's box in logical canvas pixels (origin top-left), from its rect's size.
+eng::Rect BoxOf(eng::Engine& e, const std::string& name) {
+  auto* o = scenes::FindObjectForInput(e, name);
+  if (!o) throw std::runtime_error("no " + name);
+  eng::Vec2 c = eng::Camera::main()->WorldToScreenPoint(o->transform().position()).xy();
+  eng::Vec2 size = o->GetComponent<eng::RectTransform>()->sizeDelta;
+  return {c.x - size.x / 2, player::kLogicalHeight - c.y - size.y / 2, size.x, size.y};
+}
+
+bool Overlap(const eng::Rect& a, const eng::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+std::shared_ptr<const svc::BannerSlot> LargeBanner(Harness& h) {
+  for (auto& b : svc::ServiceHub::Of(h.engine()).screen().VisibleBanners())
+    if (b->size.height > svc::AdSize::Banner().height) return b;
+  return nullptr;
+}
+
+struct DeviceCase {
+  const char* name;
+  int memoryMB;
+  const char* shownBy;  // empty: no large banner
+};
+
+class EndScreenBanner : public ::testing::TestWithParam<DeviceCase> {};
+
+TEST_P(EndScreenBanner, ShowsWithTheEndScreenLeavesNextFreeAndGoesWithTheLevel) {
+  const auto& c = GetParam();
+  Harness h;
+  h->platform().systemMemoryMB = c.memoryMB;
+  h->settings().SetInt("AgePanelPuzzle", 1);
+  auto& hub = svc::ServiceHub::Of(h.engine());
+  hub.SetConsentProfile(*svc::ConsentProfile::Named("not-required"));
+  auto game = player::GameSetup::Outwit();
+  game.registerScenes(h.engine());
+  h.Load(game.firstScene);
+  const std::string first = game.levels.at(0).name, second = game.levels.at(1).name;
+  ASSERT_TRUE(h.RunUntil([&] { return h->activeSceneName() == first; }, 20));
+  h.Advance(8);  // the large banner is requested about 6 s after start
+  EXPECT_EQ(LargeBanner(h), nullptr) << "nothing before the end screen";
+
+  UIManager::Instance->LevelComplete();
+  ASSERT_TRUE(h.RunUntil([&] {
+    auto* end = scenes::FindObjectForInput(h.engine(), "EndScreen");
+    return end && end->activeInHierarchy();
+  }));
+  h.Advance(1);
+  ASSERT_FALSE(hub.screen().fullScreenShowing());
+  auto banner = LargeBanner(h);
+  eng::Rect next = BoxOf(h.engine(), "NextBtn");
+  if (*c.shownBy) {
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->service, c.shownBy);
+    eng::Rect area = player::AdOverlay::AreaOf(*banner);
+    EXPECT_FALSE(Overlap(area, next)) << "Next stays uncovered";
+    EXPECT_FALSE(Overlap(area, BoxOf(h.engine(), "Card"))) << "the card stays readable";
+  } else {
+    EXPECT_EQ(banner, nullptr);
+  }
+
+  // Next, pressed with the mouse through the player's input translation and its overlays.
+  player::OverlayList overlays;
+  overlays.Add(std::make_shared<player::AdOverlay>(hub.screen()));
+  EngineFeed feed(h.engine());
+  player::InputTranslator input(feed);
+  input.SetOverlayPress([&](eng::Vec2 logical) { return overlays.Press(logical); });
+  SDL_Event e{};
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = static_cast<int>(next.Center().x);
+  e.button.y = static_cast<int>(next.Center().y);
+  e.type = SDL_MOUSEBUTTONDOWN;
+  input.Handle(e);
+  h.Frame();
+  e.type = SDL_MOUSEBUTTONUP;
+  input.Handle(e);
+  ASSERT_TRUE(h.RunUntil([&] { return h->activeSceneName() == second; }, 3)) << "Next advances";
+  h.Advance(1);
+  EXPECT_EQ(LargeBanner(h), nullptr) << "the next level shows no large banner";
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, EndScreenBanner,
+                         ::testing::Values(DeviceCase{"Roomy", 4096, "Mediation"},
+                                           DeviceCase{"NoMediation", 2048, "Ad network"},
+                                           DeviceCase{"BannerOff", 1200, ""}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
