@@ -10,6 +10,7 @@
 #include "engine/input/InputSystem.h"
 #include "services/ServiceHub.h"
 #include "services/ServiceProfile.h"
+#include "services/consent/ConsentClient.h"
 #include "game/framework/Preferences.h"
 #include "player/Version.h"
 #include "player/FrameHooks.h"
@@ -83,7 +84,8 @@ std::optional<Recording> LoadRecording(const std::filesystem::path& file, std::s
     return std::nullopt;
   }
   for (const auto& [service, profile] : result.recording->start.services)
-    if (service != "ads" || !svc::ServiceProfile::Named(profile)) {
+    if (!(service == "ads" && svc::ServiceProfile::Named(profile)) &&
+        !(service == "consent" && svc::ConsentProfile::Named(profile))) {
       error = fmt::format("{}: the recording's {} service profile \"{}\" is not one this game has", file.string(),
                           service, profile);
       return std::nullopt;
@@ -95,6 +97,7 @@ PlayerOptions ReplayDriver::StartOptions(const PlayerOptions& options) const {
   PlayerOptions o = options;
   o.seed = rec_.start.seed;
   if (auto it = rec_.start.services.find("ads"); it != rec_.start.services.end()) o.ads = it->second;
+  if (auto it = rec_.start.services.find("consent"); it != rec_.start.services.end()) o.consent = it->second;
   o.memoryMB = rec_.start.memoryMB;
   o.level.reset();  // a --level of the recorded run is in its stored state already
   o.reset = false;
@@ -137,12 +140,10 @@ void ReplayDriver::EndEngine(eng::Engine& engine) {
 
 float ReplayDriver::BeforeFrame(eng::Engine& engine) {
   uint64_t frame = ++frame_;
-  // The consent form is not in a recording: it is consented to as soon as it shows, as the
-  // autoplayer and the monkey do.
-  if (auto* hub = engine.findSystem<svc::ServiceHub>(); hub && hub->consentScreen().showing()) hub->consentScreen().Choose(true);
   if (next_ < rec_.frames.size() && rec_.frames[next_].frame == frame) {
     const RecordedFrame& f = rec_.frames[next_++];
     size_t first = nextEvent_;
+    AnswerConsentForm(engine, f, first);
     nextEvent_ = 0;
     dt_ = f.dt;
     auto& input = engine.system<eng::InputSystem>();
@@ -175,6 +176,23 @@ float ReplayDriver::BeforeFrame(eng::Engine& engine) {
   }
   PinRecordedClock(engine, rec_.start.clockStartMicros, segmentStart_ + engine.time().realtime);
   return dt_;
+}
+
+void ReplayDriver::AnswerConsentForm(eng::Engine& engine, const RecordedFrame& frame, size_t first) {
+  auto* hub = engine.findSystem<svc::ServiceHub>();
+  if (!hub || !hub->consentScreen().showing()) return;
+  // The answer is in the recording as the purpose string it stored, before the frame in
+  // which the player gave it: the form gets the same answer at the same moment.
+  for (size_t i = first; i < frame.events.size(); ++i) {
+    const RecordedEvent& e = frame.events[i];
+    if (e.kind == RecordedEvent::Kind::Restart) return;
+    auto* purposes = std::get_if<std::string>(&e.value);
+    if (e.kind == RecordedEvent::Kind::StoreSet && e.store == RecordedEvent::Store::SharedPrefs &&
+        e.name == svc::kPurposeConsentsKey && purposes) {
+      hub->consentScreen().Choose(*purposes == hub->consentProfile().consentString);
+      return;
+    }
+  }
 }
 
 std::string StoredStateChecksum(eng::Engine& engine) {

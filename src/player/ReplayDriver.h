@@ -39,6 +39,9 @@ class ReplayDriver {
   uint64_t frame() const { return frame_; }
 
  private:
+  // A consent form on screen gets the answer the recorded player gave before this frame.
+  void AnswerConsentForm(eng::Engine& engine, const RecordedFrame& frame, size_t first);
+
   Recording rec_;
   size_t next_ = 0;     // the next listed frame
   size_t nextEvent_ = 0;  // the next event of that frame

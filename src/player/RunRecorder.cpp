@@ -53,6 +53,7 @@ void RunRecorder::Begin(eng::Engine& engine, const PlayerOptions& options) {
     start.sharedPrefs = FileText(engine.sharedPreferences().file());
     // The stand-ins draw from their profile's generator, seeded with the game's seed.
     start.services["ads"] = options.ads;
+    start.services["consent"] = options.consent;
     writer_->Start(start);
   } else {
     writer_->Event(frame_ + 1, RecordedEvent::Restart());
