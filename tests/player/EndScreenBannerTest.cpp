@@ -9,6 +9,7 @@
 #include "game/framework/UIManager.h"
 #include "player/AdOverlay.h"
 #include "player/InputTranslator.h"
+#include "player/Letterbox.h"
 #include "player/Player.h"
 #include "scenes/Autopilot.h"
 #include "services/ServiceHub.h"
@@ -54,6 +55,7 @@ struct DeviceCase {
   const char* name;
   int memoryMB;
   const char* shownBy;  // empty: no large banner
+  float notch = 0;      // pixels of the screen's top outside the safe area
 };
 
 class EndScreenBanner : public ::testing::TestWithParam<DeviceCase> {};
@@ -62,6 +64,7 @@ TEST_P(EndScreenBanner, ShowsWithTheEndScreenLeavesNextFreeAndGoesWithTheLevel) 
   const auto& c = GetParam();
   Harness h;
   h->platform().systemMemoryMB = c.memoryMB;
+  h->platform().safeArea = {0, 0, player::kLogicalWidth, player::kLogicalHeight - c.notch};
   h->settings().SetInt("AgePanelPuzzle", 1);
   auto& hub = svc::ServiceHub::Of(h.engine());
   hub.SetConsentProfile(*svc::ConsentProfile::Named("not-required"));
@@ -87,7 +90,10 @@ TEST_P(EndScreenBanner, ShowsWithTheEndScreenLeavesNextFreeAndGoesWithTheLevel) 
     EXPECT_EQ(banner->service, c.shownBy);
     eng::Rect area = player::AdOverlay::AreaOf(*banner);
     EXPECT_FALSE(Overlap(area, next)) << "Next stays uncovered";
-    EXPECT_FALSE(Overlap(area, BoxOf(h.engine(), "Card"))) << "the card stays readable";
+    eng::Rect card = BoxOf(h.engine(), "Card");
+    EXPECT_FALSE(Overlap(area, card)) << "the card stays readable";
+    EXPECT_FALSE(Overlap(area, BoxOf(h.engine(), "Reward"))) << "the coins stay readable";
+    EXPECT_FALSE(Overlap(BoxOf(h.engine(), "LevelLabel"), card)) << "the top bar leaves the card alone";
   } else {
     EXPECT_EQ(banner, nullptr);
   }
@@ -115,6 +121,7 @@ TEST_P(EndScreenBanner, ShowsWithTheEndScreenLeavesNextFreeAndGoesWithTheLevel) 
 INSTANTIATE_TEST_SUITE_P(Devices, EndScreenBanner,
                          ::testing::Values(DeviceCase{"Roomy", 4096, "Mediation"},
                                            DeviceCase{"NoMediation", 2048, "Ad network"},
+                                           DeviceCase{"UnderANotch", 4096, "Mediation", 120},
                                            DeviceCase{"BannerOff", 1200, ""}),
                          [](const auto& param) { return std::string(param.param.name); });
 
