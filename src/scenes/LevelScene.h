@@ -3,7 +3,7 @@
 // answers to decoys (Feedback.h), the level list (which declares the file's Entry function),
 // the clips by name and the solve-script steps.
 #include "scenes/DropOnto.h"
-#include "scenes/Drops.h"
+#include "scenes/Particles.h"
 #include "scenes/Feedback.h"
 #include "scenes/GameArt.h"
 #include "scenes/Hud.h"

@@ -45,20 +45,7 @@ void Build(eng::Engine& engine) {
                    {0, kBaseY, 0}, 3);
 
   // Steam pours out of the lid while it boils.
-  auto& steamObject = engine.CreateObject("Smoke");
-  steamObject.transform().SetPosition({0.15f, 1.6f, 0});
-  auto& smoke = steamObject.AddComponent<eng::ParticleSystem>();
-  smoke.sprite = eng::Sprite::MakeCircle(64, eng::Color::White(), {}, 0, "steam");
-  smoke.startColor = {0.62f, 0.68f, 0.78f, 0.85f};
-  smoke.startColorAlt = {0.80f, 0.84f, 0.90f, 0.85f};
-  smoke.rateOverTime = 14;
-  smoke.startLifetime = {0.8f, 1.2f};
-  smoke.startSpeed = {0.6f, 1.0f};
-  smoke.startSize = {0.25f, 0.45f};
-  smoke.endSizeScale = 2.2f;
-  smoke.spreadAngle = 40;
-  smoke.emitterRadius = 0.12f;
-  smoke.sortingOrder = 8;
+  auto& smoke = art::Puffs(engine, "Smoke", {.pos = {0.15f, 1.6f, 0}, .spriteName = "steam", .radius = 0.12f});
 
   // The switch sits on the base, over the picture.
   // Under the ON switch lies its OFF side, what the player sees once it is pressed.

@@ -107,21 +107,11 @@ Car MakeCar(eng::Engine& engine) {
     art::ShapeSprite(engine, "Spoke", Hub(), {}, 15, &wheel);
     car.wheels.push_back(&wheel);
   }
-  auto& exhaust = engine.CreateObject("Exhaust", &root);
-  exhaust.transform().SetLocalPosition({-0.72f, -0.1f, 0});
-  auto& smoke = exhaust.AddComponent<eng::ParticleSystem>();
-  smoke.playOnAwake = false;
-  smoke.sprite = eng::Sprite::MakeCircle(64, eng::Color::White(), {}, 0, "exhaust");
-  smoke.startColor = {0.55f, 0.56f, 0.6f, 0.8f};
-  smoke.startColorAlt = {0.75f, 0.76f, 0.8f, 0.8f};
-  smoke.rateOverTime = 16;
-  smoke.startLifetime = {0.6f, 0.9f};
-  smoke.startSpeed = {0.5f, 0.9f};
-  smoke.startSize = {0.12f, 0.2f};
-  smoke.endSizeScale = 2.5f;
-  smoke.direction = {-1, 0.35f};
-  smoke.spreadAngle = 35;
-  smoke.sortingOrder = 9;
+  auto& smoke = art::Puffs(engine, "Exhaust",
+                           {.pos = {-0.72f, -0.1f, 0}, .parent = &root, .spriteName = "exhaust", .playOnAwake = false,
+                            .rate = 16, .lifetime = {0.6f, 0.9f}, .speed = {0.5f, 0.9f}, .size = {0.12f, 0.2f},
+                            .endSizeScale = 2.5f, .direction = {-1, 0.35f}, .spread = 35,
+                            .color = {0.55f, 0.56f, 0.6f, 0.8f}, .colorAlt = {0.75f, 0.76f, 0.8f, 0.8f}, .order = 9});
   car.smoke = &smoke;
   return car;
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/physics/Collider2D.h"
-#include "scenes/Drops.h"
+#include "scenes/Particles.h"
 #include "scenes/LevelScene.h"
 
 namespace scenes {

@@ -6,7 +6,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "game/kit/triggers/CollisionDetection.h"
-#include "scenes/Drops.h"
+#include "scenes/Particles.h"
 #include "scenes/LevelScene.h"
 #include "scenes/levels/ClipController.h"
 
