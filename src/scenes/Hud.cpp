@@ -9,6 +9,7 @@
 #include "scenes/EndScreenBanner.h"
 #include "scenes/GameArt.h"
 #include "scenes/HudPanels.h"
+#include "scenes/LevelTexts.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SettingPanel.h"
 
@@ -269,6 +270,16 @@ void BuildConfetti(eng::Engine& engine, HudRefs& refs) {
   refs.ui->confettiParticles = &ps;
 }
 
+// The texts the level does not give itself come from the level texts of the scene being built.
+HudOptions WithLevelTexts(const eng::Engine& engine, HudOptions options) {
+  if (!options.question.empty() && !options.hint.empty()) return options;
+  if (const auto* own = FindLevelText(engine.activeSceneName())) {
+    if (options.question.empty()) options.question = own->question;
+    if (options.hint.empty()) options.hint = own->hint;
+  }
+  return options;
+}
+
 }  // namespace
 
 LevelDatabaseRef GameLevelDatabase() {
@@ -277,7 +288,8 @@ LevelDatabaseRef GameLevelDatabase() {
   return db;
 }
 
-HudRefs BuildHud(eng::Engine& engine, const HudOptions& options) {
+HudRefs BuildHud(eng::Engine& engine, const HudOptions& given) {
+  const HudOptions options = WithLevelTexts(engine, given);
   HudRefs refs;
   refs.engine = &engine;
   refs.camera = &art::MakeCamera(engine, options.background);

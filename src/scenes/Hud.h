@@ -1,10 +1,10 @@
 #pragma once
 // The HUD every level scene shares, built by one call:
 //
-//   auto hud = scenes::BuildHud<Level7_NumberSounds>(engine, {.question = kQuestion, .hint = kHint});
+//   auto hud = scenes::BuildHud<Level7_NumberSounds>(engine, {.background = ...});
 //   auto& sounds = hud.Sounds();               // the level's sound set, with its channels wired
 //   sounds.answerPop = hud.Once("pop");        // clips by name (scenes/sounds/GameSounds.h)
-//   level.correct = hud.correct;               // a CommonLevel's verdict image
+//   auto& level = hud.Script<Level7_NumberPlus>();  // with its verdict image and sound set
 //   art::Label(*hud.levelUi, "Note", {...});   // level UI goes under hud.levelUi
 //   hud.ui->btnsToDisableOnCompletion.push_back(myButton);
 //
@@ -33,8 +33,10 @@
 namespace scenes {
 
 struct HudOptions {
-  std::string question{};  // the line at the top of the level
-  std::string hint{};      // the level's hint text
+  // The line at the top of the level and its hint text. Empty: the level's own, from the
+  // level texts (levels/LevelTexts.txt), by the name of the scene being built.
+  std::string question{};
+  std::string hint{};
   // A picture hint, shown in the hint panel instead of the text: draws into the given
   // 800 x 460 holder. Empty: the text.
   std::function<void(eng::Object&)> hintPicture{};
@@ -78,6 +80,15 @@ struct HudRefs {
   ShopManager* shop = nullptr;
   SkipLevel* skipLevel = nullptr;
 
+  // The level's script, on an object named after the scene, given the verdict image when it
+  // has a `correct` for it.
+  template <class L>
+  L& Script() const {
+    auto& script = engine->CreateObject(engine->activeSceneName()).AddComponent<L>();
+    if constexpr (requires { script.correct = correct; }) script.correct = correct;
+    return script;
+  }
+
   // The scene's clips by name, one object per name for the whole run.
   eng::AudioClipRef Clip(const std::string& name) const { return sounds::Clip(*engine, name); }
   SoundData Once(const std::string& name, float volume = 1.0f) const { return sounds::Once(*engine, name, volume); }
@@ -88,6 +99,13 @@ struct HudRefs {
 template <class T>
 struct LevelHud : HudRefs {
   T& Sounds() const { return static_cast<T&>(*sounds); }
+  // As HudRefs::Script, and the script's `sound` is the level's sound set when it has one.
+  template <class L>
+  L& Script() const {
+    auto& script = HudRefs::Script<L>();
+    if constexpr (requires { script.sound = &Sounds(); }) script.sound = &Sounds();
+    return script;
+  }
 };
 
 // The game's level list, from LevelScenes() names.

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "scenes/FirstScene.h"
+#include "scenes/LevelTexts.h"
 #include "scenes/levels/LevelList.h"
 #include "scenes/sounds/GameSounds.h"
 
@@ -20,11 +21,18 @@ SceneEntry WithSounds(SceneEntry entry) {
   return entry;
 }
 
+// A level is named by its line in the level list, and its hint is its own in the level texts.
+SceneEntry AsLevel(const char* name, SceneEntry entry) {
+  entry.name = name;
+  if (const auto* texts = FindLevelText(name)) entry.hint = texts->hint;
+  return WithSounds(std::move(entry));
+}
+
 }  // namespace
 
 std::vector<SceneEntry> LevelScenes() {
   std::vector<SceneEntry> levels;
-#define OUTWIT_LIST_LEVEL(Name) levels.push_back(WithSounds(Name##Entry()));
+#define OUTWIT_LIST_LEVEL(Name) levels.push_back(AsLevel(#Name, Name##Entry()));
   OUTWIT_LEVELS(OUTWIT_LIST_LEVEL)
 #undef OUTWIT_LIST_LEVEL
   return levels;

@@ -9,11 +9,13 @@
 
 namespace scenes {
 
+// A level's scene file gives the builder, the solve script and its own sounds; the level list
+// gives the name, and the level texts (levels/LevelTexts.txt) the hint.
 struct SceneEntry {
-  std::string name;
-  eng::SceneBuilder build;
-  SolveScript solve;  // empty for scenes that are not levels
-  std::string hint;   // the hint text a stuck player is shown (levels)
+  std::string name{};
+  eng::SceneBuilder build{};
+  SolveScript solve{};  // empty for scenes that are not levels
+  std::string hint{};   // the hint text a stuck player is shown (levels)
   // Recipes of the level's own sounds, by name (the shared ones are in scenes/sounds).
   eng::SoundRecipeTable sounds = {};
 };

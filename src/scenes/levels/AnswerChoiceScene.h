@@ -60,22 +60,21 @@ void AddAnswers(Level& script, const std::vector<eng::Button*>& buttons) {
 
 // A riddle whose verdict is the HUD's CorrectImage (Level34, Level35): the question line,
 // a picture card shown by the script at the start, a column of answers, the clips.
+// The question and hint are the level's own, in the level texts.
 struct HudVerdictRiddle {
-  std::string question;
-  std::string hint;
   std::vector<std::string> pictures;
   std::string line;
   std::vector<Answer> answers;
 };
 template <class Level>
-Level& BuildHudVerdictRiddle(eng::Engine& engine, const std::string& name, const HudVerdictRiddle& riddle) {
-  auto hud = BuildHud(engine, {.question = riddle.question, .hint = riddle.hint});
+Level& BuildHudVerdictRiddle(eng::Engine& engine, const HudVerdictRiddle& riddle) {
+  auto hud = BuildHud(engine);
   auto& ui = *hud.levelUi;
   auto& card = PictureCard(ui, "QuestionCard", riddle.pictures, 150, {0, 250}, {860, 330}, riddle.line);
   card.SetActive(false);
   RestoringHudVerdict(hud.correct->object(), *hud.correct->correctImage, {0, 250});
   auto buttons = AnswerColumn(ui, riddle.answers, -20, false);
-  auto& script = engine.CreateObject(name).AddComponent<Level>();
+  auto& script = hud.template Script<Level>();
   script.ansChecker = hud.correct;
   script.question = &card;
   AddAnswers(script, buttons);

@@ -30,21 +30,17 @@ eng::Vec3 PlaceInFrame(int frame, int slot);
 eng::Collider2D& Frame(eng::Engine& engine, const std::string& name, eng::Vec3 at, const std::string& glyph);
 EventDrag& ItemObject(eng::Engine& engine, const Item& item, eng::Vec3 at);
 
+// The question and hint are the level's own, in the level texts.
 struct Riddle {
-  std::string name;
-  std::string question;
-  std::string hint;
   std::vector<Item> items;  // six: they sit in two rows of three above the frames
 };
 
 template <class Level, class Sounds>
 Level& BuildCategoryLevel(eng::Engine& engine, const Riddle& riddle) {
-  auto hud = BuildHud<Sounds>(engine, {.question = riddle.question, .hint = riddle.hint});
+  auto hud = BuildHud<Sounds>(engine);
   auto& sounds = hud.Sounds();
   sounds.drag = hud.Once("drag_slide", 0.6f);
-  auto& script = engine.CreateObject(riddle.name).template AddComponent<Level>();
-  script.correct = hud.correct;
-  script.sound = &sounds;
+  auto& script = hud.template Script<Level>();
   script.frame1Collider = &Frame(engine, "Frame1", kFrame1, "📦");
   script.frame2Collider = &Frame(engine, "Frame2", kFrame2, "📦");
   for (size_t i = 0; i < riddle.items.size(); ++i) {

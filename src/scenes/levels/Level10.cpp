@@ -7,11 +7,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level10";
-constexpr const char* kQuestion =
-    "A plane crashes right on the border of France and Spain. Where do they bury the survivors?";
-constexpr const char* kHint = "Read the last word again. Survivors are alive, and nobody buries people who are alive.";
-
 // The level's own complete panel. Its Next is the end screen's Next: it advances the stored
 // level numbers and loads the next level, wrapping after the last one.
 eng::Object& CompletePanel(eng::Object& canvas, EndScreen& endScreen) {
@@ -33,7 +28,7 @@ eng::Object& CompletePanel(eng::Object& canvas, EndScreen& endScreen) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint});
+  auto hud = BuildHud(engine);
   auto& ui = *hud.levelUi;
   using namespace answer_scene;
 
@@ -43,7 +38,7 @@ void Build(eng::Engine& engine) {
       {"In France", false}, {"In Spain", false}, {"On the border", false}, {"Nowhere", true}};
   auto buttons = AnswerColumn(ui, answers, -20, true);
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level10>();
+  auto& script = hud.Script<Level10>();
   SetUpOwnVerdict(script, ui, card, {0, 250});
   AddAnswers(script, buttons);
   // Over the whole HUD: once solved, hint and skip are out of reach as under the end screen.
@@ -54,10 +49,9 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level10Entry() {
-  return {kName,
-          Build,
-          {SolveStep::WaitForObject("Ans4", 4), SolveStep::TapOn("Ans4"), SolveStep::WaitForObject("CompletePanel", 3)},
-          kHint};
+  return {.build = Build,
+          .solve = {SolveStep::WaitForObject("Ans4", 4), SolveStep::TapOn("Ans4"),
+                    SolveStep::WaitForObject("CompletePanel", 3)}};
 }
 
 }  // namespace scenes

@@ -7,12 +7,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level11";
-constexpr const char* kQuestion = "Two questions. Think twice before you answer!";
-constexpr const char* kHint =
-    "A kilo is a kilo, whatever it is made of: feathers and iron weigh the same. In the second question, "
-    "compare the numbers, not the materials.";
-
 struct Part {
   std::vector<std::string> pictures;
   std::string line;
@@ -31,11 +25,11 @@ eng::Object& QuestionPart(eng::Object& ui, int number, const Part& part, Level11
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint});
+  auto hud = BuildHud(engine);
   auto& ui = *hud.levelUi;
   using namespace answer_scene;
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level11>();
+  auto& script = hud.Script<Level11>();
   auto& question = art::FullNode(ui, "Question");
   question.SetActive(false);
   const Part first{{"🪶", "⚖️", "🔩"},
@@ -57,11 +51,10 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level11Entry() {
-  return {kName,
-          Build,
-          {SolveStep::WaitForObject("Part1Ans3", 4), SolveStep::TapOn("Part1Ans3"),
-           SolveStep::WaitForObject("Part2Ans3", 4), SolveStep::WaitSeconds(0.3f), SolveStep::TapOn("Part2Ans3")},
-          kHint};
+  return {
+      .build = Build,
+      .solve = {SolveStep::WaitForObject("Part1Ans3", 4), SolveStep::TapOn("Part1Ans3"),
+                SolveStep::WaitForObject("Part2Ans3", 4), SolveStep::WaitSeconds(0.3f), SolveStep::TapOn("Part2Ans3")}};
 }
 
 }  // namespace scenes

@@ -11,11 +11,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level12_FindCats";
-constexpr const char* kQuestion = "Find her 3 cats";
-constexpr const char* kHint =
-    "Move things aside: one cat hides behind the plant, one under the basket. The third sits on the high "
-    "shelf, out of reach: drag the box under the shelf so it can jump down into it, then tap every cat.";
 constexpr eng::Vec3 kShelfCat{1.45f, 2.35f, 0};
 constexpr eng::Vec3 kUnderShelf{1.45f, 0.35f, 0};
 
@@ -32,7 +27,7 @@ BasicDrag& Cat(eng::Engine& engine, const std::string& name, const char* glyph, 
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud<Level12_FindCatsSounds>(engine, {.question = kQuestion, .hint = kHint});
+  auto hud = BuildHud<Level12_FindCatsSounds>(engine);
   auto& sounds = hud.Sounds();
   sounds.meow = hud.Once("meow");
   sounds.drag = hud.Once("drag_slide", 0.6f);
@@ -75,9 +70,7 @@ void Build(eng::Engine& engine) {
   auto& count = art::Label(board, "FoundCount",
                            {.text = "0 / 3", .fontSize = 64, .size = {240, 90}, .pos = {50, 0}, .bold = true});
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level12_FindCats>();
-  script.sound = &sounds;
-  script.correct = hud.correct;
+  auto& script = hud.Script<Level12_FindCats>();
   script.girl = &girl.object();
   script.girlHappy = &girlHappy.object();
   script.catInBox = &shelfCat.object();
@@ -123,13 +116,11 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level12_FindCatsEntry() {
-  return {kName,
-          Build,
-          {SolveStep::DragToPoint("Plant", {-2.1f, -0.9f, 0}), SolveStep::TapOn("PlantCat"),
-           SolveStep::DragToPoint("Basket", {0.2f, -2.5f, 0}), SolveStep::TapOn("BasketCat"),
-           SolveStep::DragTo("Box", "UnderShelf"), SolveStep::WaitSeconds(0.8f), SolveStep::TapOn("ShelfCat"),
-           SolveStep::WaitSeconds(0.5f)},
-          kHint};
+  return {.build = Build,
+          .solve = {SolveStep::DragToPoint("Plant", {-2.1f, -0.9f, 0}), SolveStep::TapOn("PlantCat"),
+                    SolveStep::DragToPoint("Basket", {0.2f, -2.5f, 0}), SolveStep::TapOn("BasketCat"),
+                    SolveStep::DragTo("Box", "UnderShelf"), SolveStep::WaitSeconds(0.8f), SolveStep::TapOn("ShelfCat"),
+                    SolveStep::WaitSeconds(0.5f)}};
 }
 
 }  // namespace scenes

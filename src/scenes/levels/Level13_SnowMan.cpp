@@ -7,9 +7,6 @@ namespace scenes {
 namespace {
 
 const typed_answer::WordRiddle kRiddle = {
-    .name = "Level13_SnowMan",
-    .question = "Put the two pictures together. Who do they make?",
-    .hint = "The flake is SNOW, the person is a MAN. Join them: he stands in the garden all winter.",
     .leftPiece = "❄️",
     .rightPiece = "👨",
     .solution = "⛄",
@@ -20,6 +17,6 @@ void Build(eng::Engine& engine) { typed_answer::BuildWordLevel(engine, kRiddle);
 
 }  // namespace
 
-SceneEntry Level13_SnowManEntry() { return {kRiddle.name, Build, typed_answer::TypeWord(kRiddle.answer), kRiddle.hint}; }
+SceneEntry Level13_SnowManEntry() { return {.build = Build, .solve = typed_answer::TypeWord(kRiddle.answer)}; }
 
 }  // namespace scenes

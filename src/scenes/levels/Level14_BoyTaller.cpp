@@ -7,11 +7,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level14_BoyTaller";
-constexpr const char* kQuestion = "Make the boy taller!";
-constexpr const char* kHint =
-    "Food and exercise take years. Slide the height chart down to its shadow: then the boy reaches the star.";
-
 constexpr float kFloor = -2.6f;
 constexpr eng::Vec3 kChart{-0.9f, 0.45f, 0};
 constexpr float kChartLength = 4.6f;
@@ -64,8 +59,7 @@ eng::Object& BoyPose(eng::Engine& engine, eng::Object& boy, const char* name, co
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud<Level14_BoyTallerSounds>(
-      engine, {.question = kQuestion, .hint = kHint, .background = eng::Color::Hex(0xe9f1e4)});
+  auto hud = BuildHud<Level14_BoyTallerSounds>(engine, {.background = eng::Color::Hex(0xe9f1e4)});
   auto& sounds = hud.Sounds();
   sounds.boyLaugh = hud.Once("laugh_boy");
 
@@ -91,9 +85,7 @@ void Build(eng::Engine& engine) {
   auto& protein = art::DraggableEmoji(engine, "Protein", {.glyph = "🥤", .pos = {2.1f, 0.4f, 0}, .size = 0.9f, .order = 40});
   auto& milk = art::DraggableEmoji(engine, "Milk", {.glyph = "🥛", .pos = {2.1f, -0.8f, 0}, .size = 0.9f, .order = 40});
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level14_BoyTaller>();
-  script.correct = hud.correct;
-  script.sound = &sounds;
+  auto& script = hud.Script<Level14_BoyTaller>();
   script.drag = &chart;
   script.height = &chart.object();
   script.drags = {&dumbbell, &protein, &milk};
@@ -112,10 +104,9 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level14_BoyTallerEntry() {
-  return {kName,
-          Build,
-          {SolveStep::DragToPoint("HeightChart", kChart - eng::Vec3{0, kSlide + 0.4f, 0}), SolveStep::WaitSeconds(0.3f)},
-          kHint};
+  return {.build = Build,
+          .solve = {SolveStep::DragToPoint("HeightChart", kChart - eng::Vec3{0, kSlide + 0.4f, 0}),
+                    SolveStep::WaitSeconds(0.3f)}};
 }
 
 }  // namespace scenes

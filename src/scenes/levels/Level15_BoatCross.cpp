@@ -10,10 +10,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level15_BoatCross";
-constexpr const char* kQuestion = "Help the boat sail to the village!";
-constexpr const char* kHint = "The river has dried up. Drag every cloud over the river so that it rains.";
-
 constexpr float kRiverY = -1.9f;
 constexpr eng::Vec3 kBoatStart{-1.7f, -1.55f, 0};
 constexpr float kSail = 3.2f;          // how far the boat sails, to the village's pier
@@ -75,8 +71,7 @@ eng::Object& RainFall(eng::Engine& engine) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud<Level15_BoatCrossSounds>(
-      engine, {.question = kQuestion, .hint = kHint, .background = eng::Color::Hex(0xaed8f5)});
+  auto hud = BuildHud<Level15_BoatCrossSounds>(engine, {.background = eng::Color::Hex(0xaed8f5)});
   auto& sounds = hud.Sounds();
   sounds.rain = hud.Loop("rain", 0.7f);
   sounds.drag = hud.Once("drag_slide", 0.6f);
@@ -112,9 +107,7 @@ void Build(eng::Engine& engine) {
                                                 {1, 1, 1, 0.18f}, {1, 1, 1, 0.5f}, 4),
                    {0, 0, 0}, 7, &zoneObject);
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level15_BoatCross>();
-  script.correct = hud.correct;
-  script.sound = &sounds;
+  auto& script = hud.Script<Level15_BoatCross>();
   for (int i = 0; i < 3; ++i) {
     auto& cloud = art::DraggableEmoji(engine, "Cloud" + std::to_string(i),
                                       {.glyph = "☁️", .pos = kCloudStarts[i], .size = 1.4f, .radius = 0.55f,
@@ -143,11 +136,10 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level15_BoatCrossEntry() {
-  return {kName,
-          Build,
-          {SolveStep::DragToPoint("Cloud0", {-1.7f, 0.5f, 0}), SolveStep::DragToPoint("Cloud1", {0.0f, 0.4f, 0}),
-           SolveStep::DragToPoint("Cloud2", {1.7f, 0.5f, 0}), SolveStep::WaitSeconds(3.0f)},
-          kHint};
+  return {
+      .build = Build,
+      .solve = {SolveStep::DragToPoint("Cloud0", {-1.7f, 0.5f, 0}), SolveStep::DragToPoint("Cloud1", {0.0f, 0.4f, 0}),
+                SolveStep::DragToPoint("Cloud2", {1.7f, 0.5f, 0}), SolveStep::WaitSeconds(3.0f)}};
 }
 
 }  // namespace scenes

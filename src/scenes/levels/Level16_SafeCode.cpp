@@ -7,10 +7,6 @@ namespace scenes {
 namespace {
 
 const typed_answer::CodeRiddle kRiddle = {
-    .name = "Level16_SafeCode",
-    .question = "Open the safe! The note beside it gives the code, one digit per line.",
-    .hint = "Count on each line: a spider has 8 legs, a bike 2 wheels, a dog 4 legs, a triangle 3 sides. "
-            "Type the four digits in order and press OK.",
     .code = "8243",
 };
 
@@ -39,6 +35,6 @@ void Build(eng::Engine& engine) {
 
 }  // namespace
 
-SceneEntry Level16_SafeCodeEntry() { return {kRiddle.name, Build, typed_answer::TypeCode(kRiddle.code), kRiddle.hint}; }
+SceneEntry Level16_SafeCodeEntry() { return {.build = Build, .solve = typed_answer::TypeCode(kRiddle.code)}; }
 
 }  // namespace scenes

@@ -9,11 +9,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level17_DinosaurBall";
-constexpr const char* kQuestion = "Take the ball from the dinosaur!";
-constexpr const char* kHint =
-    "It holds the ball tight while it is calm. Startle it first: drag the ❗ onto the dinosaur, then the hand.";
-
 constexpr eng::Vec3 kDino{0.4f, -0.6f, 0};
 constexpr eng::Vec3 kHandStart{-1.7f, -3.1f, 0};
 constexpr eng::Vec3 kMarkStart{-1.9f, 1.9f, 0};
@@ -43,8 +38,7 @@ eng::Animator& Dribble(eng::Object& hand) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud<Level17_DinosaurBallSounds>(
-      engine, {.question = kQuestion, .hint = kHint, .background = eng::Color::Hex(0xf3e3c3)});
+  auto hud = BuildHud<Level17_DinosaurBallSounds>(engine, {.background = eng::Color::Hex(0xf3e3c3)});
   auto& sounds = hud.Sounds();
   sounds.tapR = hud.Once("tap");
   sounds.drag = hud.Once("drag_slide", 0.6f);
@@ -75,9 +69,7 @@ void Build(eng::Engine& engine) {
   auto& handPos = engine.CreateObject("HandPos");
   handPos.transform().SetPosition(kHandPos);
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level17_DinosaurBall>();
-  script.correct = hud.correct;
-  script.sound = &sounds;
+  auto& script = hud.Script<Level17_DinosaurBall>();
   script.drags = {&mark, &hand};
   script.startDinosaur = &starting;
   script.endDinosaur = &ending.object();
@@ -97,11 +89,9 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level17_DinosaurBallEntry() {
-  return {kName,
-          Build,
-          {SolveStep::DragTo("ExclamMark", "Dinosaur"), SolveStep::WaitSeconds(0.4f), SolveStep::DragTo("Hand", "Dinosaur"),
-           SolveStep::WaitSeconds(0.6f)},
-          kHint};
+  return {.build = Build,
+          .solve = {SolveStep::DragTo("ExclamMark", "Dinosaur"), SolveStep::WaitSeconds(0.4f),
+                    SolveStep::DragTo("Hand", "Dinosaur"), SolveStep::WaitSeconds(0.6f)}};
 }
 
 }  // namespace scenes

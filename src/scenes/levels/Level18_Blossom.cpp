@@ -9,10 +9,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level18_Blossom";
-constexpr const char* kQuestion = "Make the flower blossom!";
-constexpr const char* kHint = "Flowers open in the sunshine. Drag every cloud away from the sun.";
-
 constexpr eng::Vec3 kSun{-1.1f, 2.0f, 0};
 constexpr eng::Vec3 kFlower{0.6f, -1.6f, 0};
 
@@ -44,8 +40,7 @@ eng::Object& Drizzle(eng::Engine& engine) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud<Level18_BlossomSounds>(
-      engine, {.question = kQuestion, .hint = kHint, .background = eng::Color::Hex(0xa9bccb)});
+  auto hud = BuildHud<Level18_BlossomSounds>(engine, {.background = eng::Color::Hex(0xa9bccb)});
   auto& sounds = hud.Sounds();
   sounds.shine = hud.Once("shine");
   sounds.drag = hud.Once("drag_slide", 0.6f);
@@ -60,9 +55,7 @@ void Build(eng::Engine& engine) {
   auto& rays = art::EmojiSprite(engine, "Rays", "✨", kFlower + eng::Vec3{-0.7f, 0.9f, 0}, 0.9f, 14);
   rays.object().SetActive(false);
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level18_Blossom>();
-  script.correct = hud.correct;
-  script.sound = &sounds;
+  auto& script = hud.Script<Level18_Blossom>();
   for (auto* cloud : sky.clouds) {
     script.clouds.emplace_back(cloud);
     cloud->mouseUpEvent.AddListener(sounds, &Level18_BlossomSounds::PlayDrag);
@@ -79,11 +72,10 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level18_BlossomEntry() {
-  return {kName,
-          Build,
-          {SolveStep::DragToPoint("Cloud0", {-1.8f, 0.3f, 0}), SolveStep::DragToPoint("Cloud1", {1.7f, 2.5f, 0}),
-           SolveStep::DragToPoint("Cloud2", {1.8f, 0.9f, 0}), SolveStep::WaitSeconds(0.3f)},
-          kHint};
+  return {
+      .build = Build,
+      .solve = {SolveStep::DragToPoint("Cloud0", {-1.8f, 0.3f, 0}), SolveStep::DragToPoint("Cloud1", {1.7f, 2.5f, 0}),
+                SolveStep::DragToPoint("Cloud2", {1.8f, 0.9f, 0}), SolveStep::WaitSeconds(0.3f)}};
 }
 
 }  // namespace scenes

@@ -13,10 +13,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level19_FireBurn";
-constexpr const char* kQuestion = "Put out the fire!";
-constexpr const char* kHint = "The gas pipe goes behind the stove. Slide the stove aside and tap the valve to close it.";
-
 constexpr eng::Vec3 kStove{0.3f, -1.5f, 0};
 constexpr eng::Vec3 kValve{0.3f, -1.1f, 0};
 constexpr float kTurnSeconds = 0.6f;
@@ -71,8 +67,7 @@ eng::Object& Valve(eng::Engine& engine, eng::Animator*& turn, AnimationEvents*& 
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud<Level19_FireBurnSounds>(
-      engine, {.question = kQuestion, .hint = kHint, .background = eng::Color::Hex(0xf2e6d0)});
+  auto hud = BuildHud<Level19_FireBurnSounds>(engine, {.background = eng::Color::Hex(0xf2e6d0)});
   auto& sounds = hud.Sounds();
   sounds.fireBurn = hud.Loop("fire_crackle", 0.55f);
   sounds.fireExtinguish = hud.Once("extinguish");
@@ -110,9 +105,7 @@ void Build(eng::Engine& engine) {
   uncovered.SetCol(coverZone);
   if (auto* body = stove.object().GetComponent<eng::Collider2D>()) uncovered.AddTarget(*body);
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level19_FireBurn>();
-  script.correct = hud.correct;
-  script.sound = &sounds;
+  auto& script = hud.Script<Level19_FireBurn>();
   script.stove = &stove;
   script.handle = &valveTouch;
   script.alert = &alert.object();
@@ -127,11 +120,9 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level19_FireBurnEntry() {
-  return {kName,
-          Build,
-          {SolveStep::DragToPoint("Stove", {kStove.x + 1.8f, kStove.y, 0}), SolveStep::WaitSeconds(0.2f),
-           SolveStep::TapOn("Knob"), SolveStep::WaitSeconds(1.0f)},
-          kHint};
+  return {.build = Build,
+          .solve = {SolveStep::DragToPoint("Stove", {kStove.x + 1.8f, kStove.y, 0}), SolveStep::WaitSeconds(0.2f),
+                    SolveStep::TapOn("Knob"), SolveStep::WaitSeconds(1.0f)}};
 }
 
 }  // namespace scenes

@@ -12,10 +12,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level1_DonutLevel";
-constexpr const char* kQuestion = "The truck has a flat tyre. Help it drive on!";
-constexpr const char* kHint = "A donut is round like a wheel. Drag the donut onto the truck.";
-
 constexpr float kRoadY = -1.9f;
 constexpr eng::Vec3 kTruck{-0.2f, -1.35f, 0};
 // The truck faces left and drives that way; its rear wheel is on the right.
@@ -98,8 +94,7 @@ eng::SpriteRef Hubcap() {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud<Level1_DonutSounds>(
-      engine, {.question = kQuestion, .hint = kHint, .background = eng::Color::Hex(0xcfeaf7)});
+  auto hud = BuildHud<Level1_DonutSounds>(engine, {.background = eng::Color::Hex(0xcfeaf7)});
   auto& sounds = hud.Sounds();
   sounds.carMoving = hud.Loop("motor", 0.7f);
   sounds.carPuncture = hud.Loop("tyreHiss", 0.3f);
@@ -139,9 +134,7 @@ void Build(eng::Engine& engine) {
   auto& donut =
       art::DraggableEmoji(engine, "Donut", {.glyph = "🍩", .pos = {1.75f, -3.0f, 0}, .size = 1.1f, .radius = 0.6f});
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level1_DonutLevel>();
-  script.correct = hud.correct;
-  script.sound = &sounds;
+  auto& script = hud.Script<Level1_DonutLevel>();
   script.donut = &donut.object();
   script.roadScroll = &roadScroll;
   script.truck = &truck;
@@ -156,7 +149,7 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level1_DonutLevelEntry() {
-  return {kName, Build, {SolveStep::DragTo("Donut", "Truck"), SolveStep::WaitSeconds(0.3f)}, kHint};
+  return {.build = Build, .solve = {SolveStep::DragTo("Donut", "Truck"), SolveStep::WaitSeconds(0.3f)}};
 }
 
 }  // namespace scenes

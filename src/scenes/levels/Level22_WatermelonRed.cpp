@@ -13,10 +13,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level22_WatermelonRed";
-constexpr const char* kQuestion = "Show me the red of the watermelon!";
-constexpr const char* kHint =
-    "A watermelon is red only on the inside. Drop the hard coconut on it to break it open, then tap the red.";
 constexpr eng::Vec3 kMelon{0.2f, 0.3f, 0};
 constexpr eng::Vec2 kMelonSize{3.0f, 2.3f};
 
@@ -47,7 +43,7 @@ BasicDrag& Thing(eng::Engine& engine, const char* name, const char* glyph, eng::
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud<Level22_WatermelonSounds>(engine, {.question = kQuestion, .hint = kHint});
+  auto hud = BuildHud<Level22_WatermelonSounds>(engine);
   auto& sounds = hud.Sounds();
   sounds.collide = hud.Once("melonCrack");
   sounds.drag = hud.Once("pickup");
@@ -86,9 +82,7 @@ void Build(eng::Engine& engine) {
   auto& coconut = Thing(engine, "Coconut", "🥥", {-1.5f, -2.4f, 0});
   auto& feather = Thing(engine, "Feather", "🪶", {1.5f, -2.4f, 0});
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level22_WatermelonRed>();
-  script.correct = hud.correct;
-  script.sound = &sounds;
+  auto& script = hud.Script<Level22_WatermelonRed>();
   script.drags = {&coconut, &feather};
   script.watermelon = &melon;
   script.trigger = &trigger;
@@ -102,11 +96,9 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level22_WatermelonRedEntry() {
-  return {kName,
-          Build,
-          {SolveStep::DragTo("Coconut", "Watermelon"), SolveStep::WaitForObject("WatermelonAfter", 2),
-           SolveStep::WaitSeconds(0.6f), SolveStep::TapOn("WatermelonAfter/Red")},
-          kHint};
+  return {.build = Build,
+          .solve = {SolveStep::DragTo("Coconut", "Watermelon"), SolveStep::WaitForObject("WatermelonAfter", 2),
+                    SolveStep::WaitSeconds(0.6f), SolveStep::TapOn("WatermelonAfter/Red")}};
 }
 
 }  // namespace scenes

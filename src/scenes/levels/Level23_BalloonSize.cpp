@@ -12,12 +12,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level23_BalloonSize";
-constexpr const char* kQuestion = "Which balloon is the biggest?";
-constexpr const char* kHint =
-    "A flat balloon tells you nothing. Drag each balloon to the boy so he blows it up; when all three are "
-    "full, tap the biggest one.";
-
 constexpr eng::Vec3 kBoyFace{-1.35f, -0.9f, 0};
 constexpr eng::Vec3 kBlowSpot{0.35f, -0.55f, 0};  // where a balloon sits while he blows it up
 constexpr int kBalloons = 3;
@@ -111,8 +105,7 @@ Balloon MakeBalloon(eng::Engine& engine, int i, const eng::AudioClipRef& pick) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud<Level23_BalloonSizeSounds>(
-      engine, {.question = kQuestion, .hint = kHint, .verdictSize = 190, .verdictOffset = {-30, -30}});
+  auto hud = BuildHud<Level23_BalloonSizeSounds>(engine, {.verdictSize = 190, .verdictOffset = {-30, -30}});
   auto& sounds = hud.Sounds();
   sounds.balloonPop = hud.Once("balloon_pop");
   sounds.inflating = hud.Once("inflate");
@@ -125,9 +118,7 @@ void Build(eng::Engine& engine) {
   boyZone.transform().SetPosition(kBoyFace + eng::Vec3{0.55f, -0.35f, 0});
   boyZone.AddComponent<eng::BoxCollider2D>(eng::Vec2{2.6f, 2.9f}).isTrigger = true;
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level23_BalloonSize>();
-  script.sound = &sounds;
-  script.correct = hud.correct;
+  auto& script = hud.Script<Level23_BalloonSize>();
   script.boyAnimator = &boy;
   script.correctIndex = kBiggest;
   script.returnPositions = kLooks[0].home;
@@ -166,12 +157,11 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level23_BalloonSizeEntry() {
-  return {kName,
-          Build,
-          {SolveStep::DragTo("Balloon1", "BlowMark"), SolveStep::WaitSeconds(2.4f), SolveStep::DragTo("Balloon2", "BlowMark"),
-           SolveStep::WaitSeconds(2.4f), SolveStep::DragTo("Balloon3", "BlowMark"), SolveStep::WaitSeconds(2.4f),
-           SolveStep::TapOn("Choose3"), SolveStep::WaitSeconds(0.3f)},
-          kHint};
+  return {.build = Build,
+          .solve = {SolveStep::DragTo("Balloon1", "BlowMark"), SolveStep::WaitSeconds(2.4f),
+                    SolveStep::DragTo("Balloon2", "BlowMark"), SolveStep::WaitSeconds(2.4f),
+                    SolveStep::DragTo("Balloon3", "BlowMark"), SolveStep::WaitSeconds(2.4f),
+                    SolveStep::TapOn("Choose3"), SolveStep::WaitSeconds(0.3f)}};
 }
 
 }  // namespace scenes

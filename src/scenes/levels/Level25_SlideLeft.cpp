@@ -7,10 +7,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level25_SlideLeft";
-constexpr const char* kQuestion = "Slide left!";
-constexpr const char* kHint = "Never mind where the arrow points: grab it and slide it along the track to the flag.";
-
 constexpr float kTrackY = -0.6f;
 constexpr float kArrowStartX = 1.9f;
 constexpr float kTrackLeftX = -2.1f;
@@ -43,8 +39,7 @@ FixedDrag& Arrow(eng::Engine& engine) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud<Level25_SlideLeftSounds>(
-      engine, {.question = kQuestion, .hint = kHint, .background = eng::Color::Hex(0xe8eef8)});
+  auto hud = BuildHud<Level25_SlideLeftSounds>(engine, {.background = eng::Color::Hex(0xe8eef8)});
   auto& sounds = hud.Sounds();
   sounds.drag = hud.Once("drag_slide", 0.6f);
 
@@ -52,9 +47,7 @@ void Build(eng::Engine& engine) {
   art::EmojiSprite(engine, "Hand", "👈", {0, kTrackY - 1.4f, 0}, 0.9f, 4).color.a = 0.55f;
   auto& arrow = Arrow(engine);
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level25_SlideLeft>();
-  script.correct = hud.correct;
-  script.sound = &sounds;
+  auto& script = hud.Script<Level25_SlideLeft>();
   script.arrowDrag = &arrow;
   script.xLimit = kXLimit;
 
@@ -64,10 +57,8 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level25_SlideLeftEntry() {
-  return {kName,
-          Build,
-          {SolveStep::DragToPoint("Arrow", {kTrackLeftX, kTrackY, 0}), SolveStep::WaitSeconds(0.3f)},
-          kHint};
+  return {.build = Build,
+          .solve = {SolveStep::DragToPoint("Arrow", {kTrackLeftX, kTrackY, 0}), SolveStep::WaitSeconds(0.3f)}};
 }
 
 }  // namespace scenes

@@ -6,16 +6,12 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level26_GreenBall";
-constexpr const char* kQuestion = "Make a green ball!";
-constexpr const char* kHint = "Blue and yellow paint mix into green. Drag the blue ball onto the yellow one.";
-
 BasicDrag& Ball(eng::Engine& engine, const char* name, const char* glyph, eng::Vec3 pos) {
   return art::DraggableEmoji(engine, name, {.glyph = glyph, .pos = pos, .size = 1.4f, .radius = 0.75f, .order = 10});
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud<Level26_GreenBallSounds>(engine, {.question = kQuestion, .hint = kHint});
+  auto hud = BuildHud<Level26_GreenBallSounds>(engine);
   auto& sounds = hud.Sounds();
   sounds.drag = hud.Once("pickup");
   sounds.answerPop = hud.Once("pop");
@@ -27,9 +23,7 @@ void Build(eng::Engine& engine) {
   auto& green = art::EmojiSprite(engine, "Green", "🟢", {0, 0, 0}, 1.8f, 12);
   green.object().SetActive(false);
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level26_GreenBall>();
-  script.correct = hud.correct;
-  script.sound = &sounds;
+  auto& script = hud.Script<Level26_GreenBall>();
   script.drags = {&blue, &red, &yellow};
   script.blue = &blue.object();
   script.yellow = &yellow.object();
@@ -44,7 +38,7 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level26_GreenBallEntry() {
-  return {kName, Build, {SolveStep::DragTo("Blue", "Yellow"), SolveStep::WaitForObject("Green", 2)}, kHint};
+  return {.build = Build, .solve = {SolveStep::DragTo("Blue", "Yellow"), SolveStep::WaitForObject("Green", 2)}};
 }
 
 }  // namespace scenes

@@ -11,11 +11,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level2_DogWakeLevel";
-constexpr const char* kQuestion = "Wake up the dog, but don't make it angry!";
-constexpr const char* kHint =
-    "A ball or a horn would startle it. It sleeps because it is dark: drag every cloud off the sun.";
-
 constexpr eng::Vec3 kDog{-1.0f, -1.5f, 0};
 constexpr eng::Vec3 kBall{0.9f, -3.1f, 0};
 constexpr eng::Vec3 kHorn{2.0f, -3.1f, 0};
@@ -49,8 +44,7 @@ eng::Object& HitPicture(eng::Engine& engine, const char* name, const char* glyph
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud<Level2_DogWakeupSounds>(
-      engine, {.question = kQuestion, .hint = kHint, .background = eng::Color::Hex(0xbfdcf2)});
+  auto hud = BuildHud<Level2_DogWakeupSounds>(engine, {.background = eng::Color::Hex(0xbfdcf2)});
   auto& sounds = hud.Sounds();
   sounds.dogBark = hud.Once("bark");
   sounds.dogSleeping = hud.Loop("snore", 0.7f);
@@ -89,9 +83,7 @@ void Build(eng::Engine& engine) {
   auto& ballHit = HitPicture(engine, "FootBallAni", "⚽", kDog + eng::Vec3{0.2f, 0.6f, 0});
   auto& hornHit = HitPicture(engine, "HornAni", "📯", kDog + eng::Vec3{1.0f, 0.3f, 0});
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level2_DogWakeLevel>();
-  script.correct = hud.correct;
-  script.sound = &sounds;
+  auto& script = hud.Script<Level2_DogWakeLevel>();
   for (auto* cloud : sky.clouds) script.dragObjects.emplace_back(cloud);
   script.dragObjects2 = {&ball, &horn};
   script.footBall = &ball;
@@ -113,11 +105,10 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level2_DogWakeLevelEntry() {
-  return {kName,
-          Build,
-          {SolveStep::DragToPoint("Cloud0", {-1.7f, 2.6f, 0}), SolveStep::DragToPoint("Cloud1", {-1.3f, 1.2f, 0}),
-           SolveStep::DragToPoint("Cloud2", {2.0f, -0.2f, 0}), SolveStep::WaitSeconds(0.3f)},
-          kHint};
+  return {
+      .build = Build,
+      .solve = {SolveStep::DragToPoint("Cloud0", {-1.7f, 2.6f, 0}), SolveStep::DragToPoint("Cloud1", {-1.3f, 1.2f, 0}),
+                SolveStep::DragToPoint("Cloud2", {2.0f, -0.2f, 0}), SolveStep::WaitSeconds(0.3f)}};
 }
 
 }  // namespace scenes

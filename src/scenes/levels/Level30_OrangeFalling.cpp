@@ -11,10 +11,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level30_OrangeFalling";
-constexpr const char* kHint =
-    "Tap only the oranges 🍊 as they fall. The basketball is orange too, but it is not an orange: each wrong "
-    "catch puts one orange back on the count.";
 constexpr int kOranges = 5;
 constexpr float kSpawnY = 2.6f;
 constexpr float kFallSpeed = 1.1f;
@@ -40,8 +36,7 @@ Patterns::ObjectPooler& FruitPool(eng::Engine& engine, const std::string& name, 
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud<Level30_OrangeFallSounds>(
-      engine, {.question = "Catch " + std::to_string(kOranges) + " Falling Oranges!", .hint = kHint});
+  auto hud = BuildHud<Level30_OrangeFallSounds>(engine);
   auto& sounds = hud.Sounds();
   sounds.answerPop = hud.Once("pop");
 
@@ -73,9 +68,7 @@ void Build(eng::Engine& engine) {
     return pooled;
   });
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level30_OrangeFalling>();
-  script.sound = &sounds;
-  script.correct = hud.correct;
+  auto& script = hud.Script<Level30_OrangeFalling>();
   script.fallManager = &fall;
   script.explosionPool = &explosions;
   script.question = hud.question;
@@ -94,6 +87,6 @@ SolveScript Solve() {
 
 }  // namespace
 
-SceneEntry Level30_OrangeFallingEntry() { return {kName, Build, Solve(), kHint}; }
+SceneEntry Level30_OrangeFallingEntry() { return {.build = Build, .solve = Solve()}; }
 
 }  // namespace scenes

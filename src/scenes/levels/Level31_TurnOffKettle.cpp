@@ -8,10 +8,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level31_TurnOffKettle";
-constexpr const char* kQuestion = "Make the kettle stop!";
-constexpr const char* kHint =
-    "No need to cool it down: just switch it off. Tap the red ON switch on the kettle's base.";
 constexpr eng::Vec3 kKettle{0, 0.4f, 0};
 constexpr float kBaseY = -1.2f;
 // The switch is the whole answer: a finger-sized target, almost a world unit tall.
@@ -30,7 +26,7 @@ eng::Object& Kettle(eng::Engine& engine, const char* name, bool heating) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud<Level31_TurnOffKettleSounds>(engine, {.question = kQuestion, .hint = kHint});
+  auto hud = BuildHud<Level31_TurnOffKettleSounds>(engine);
   auto& sounds = hud.Sounds();
   sounds.button = hud.Once("switchClick");
   sounds.electricBuzz = hud.Loop("electricHum", 0.5f);
@@ -68,9 +64,7 @@ void Build(eng::Engine& engine) {
   // An ice cube to try: it cools nothing and slides back.
   auto& ice = art::DraggableEmoji(engine, "Ice", {.glyph = "🧊", .pos = {-1.6f, -2.5f, 0}, .order = 10});
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level31_TurnOffKettle>();
-  script.correct = hud.correct;
-  script.sound = &sounds;
+  auto& script = hud.Script<Level31_TurnOffKettle>();
   script.drags = {&ice};
   // On the hot kettle the ice only sizzles.
   auto& hot = before.AddComponent<eng::BoxCollider2D>(eng::Vec2{2.4f, 2.2f});
@@ -85,6 +79,6 @@ void Build(eng::Engine& engine) {
 
 }  // namespace
 
-SceneEntry Level31_TurnOffKettleEntry() { return {kName, Build, {SolveStep::TapOn("KettleSwitch")}, kHint}; }
+SceneEntry Level31_TurnOffKettleEntry() { return {.build = Build, .solve = {SolveStep::TapOn("KettleSwitch")}}; }
 
 }  // namespace scenes

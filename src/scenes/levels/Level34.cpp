@@ -7,18 +7,11 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level34";
-constexpr const char* kHint =
-    "A greenhouse is not a house painted green: it is where plants grow, and its walls must let the sunlight in.";
-
 void Build(eng::Engine& engine) {
   auto& script = answer_scene::BuildHudVerdictRiddle<Level34>(
-      engine, kName,
-      {.question = "A red house is built of red bricks, a blue house of blue bricks. What is a greenhouse built of?",
-       .hint = kHint,
-       .pictures = {"🏠", "🧱", "🪴"},
-       .line = "Red bricks, blue bricks… and green?",
-       .answers = {{"Green bricks", false}, {"Glass", true}, {"Grass", false}, {"Leaves", false}}});
+      engine, {.pictures = {"🏠", "🧱", "🪴"},
+               .line = "Red bricks, blue bricks… and green?",
+               .answers = {{"Green bricks", false}, {"Glass", true}, {"Grass", false}, {"Leaves", false}}});
   script.wrongColor = answer_scene::kWrongColor;
   script.rightColor = answer_scene::kRightColor;
   script.defaultColor = answer_scene::kDefaultColor;
@@ -26,6 +19,8 @@ void Build(eng::Engine& engine) {
 
 }  // namespace
 
-SceneEntry Level34Entry() { return {kName, Build, {SolveStep::WaitSeconds(0.5f), SolveStep::TapOn("Ans2")}, kHint}; }
+SceneEntry Level34Entry() {
+  return {.build = Build, .solve = {SolveStep::WaitSeconds(0.5f), SolveStep::TapOn("Ans2")}};
+}
 
 }  // namespace scenes

@@ -10,11 +10,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level36_DiveJump";
-constexpr const char* kQuestion = "Help her dive into the pool!";
-constexpr const char* kHint =
-    "She only jumps as far as the dotted line. Lift the pool up to its shadow where she lands, then press Jump.";
-
 constexpr float kPoolX = 1.05f;
 constexpr float kPoolLow = -2.55f;   // where the pool starts, far below her jump
 constexpr float kPoolHigh = 0.55f;   // the top of the lift
@@ -88,11 +83,8 @@ eng::AnimationClip JumpClip() {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion,
-                              .hint = kHint,
-                              .background = eng::Color::Hex(0xd6eefc),
-                              .verdictSize = 220,
-                              .verdictOffset = {-300, 200}});
+  auto hud =
+      BuildHud(engine, {.background = eng::Color::Hex(0xd6eefc), .verdictSize = 220, .verdictOffset = {-300, 200}});
   art::ShapeSprite(engine, "Ground", eng::Sprite::MakeRect({art::Pixels(6.0f), art::Pixels(2.4f)}, {0.55f, 0.78f, 0.45f, 1}),
                    {0, -4.1f, 0}, 1);
   Tower(engine);
@@ -139,7 +131,7 @@ void Build(eng::Engine& engine) {
 
   auto& jump = art::MakeButton(*hud.levelUi, "JumpBtn", {300, 150}, {-190, -470}, art::kBlue, "Jump", "🤸");
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level36_DiveJump>();
+  auto& script = hud.Script<Level36_DiveJump>();
   script.correctImage = hud.correct;
   script.drag = &drag;
   script.jumpButton = &jump;
@@ -166,12 +158,10 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level36_DiveJumpEntry() {
-  return {kName,
-          Build,
-          {SolveStep::DragToPoint("Pool", {kPoolX, kLanding, 0}), SolveStep::WaitSeconds(0.3f),
-           SolveStep::TapOn("JumpBtn"), SolveStep::WaitSeconds(2.2f)},
-          kHint,
-          {{"sadSob", [] { return SadSob(); }}}};
+  return {.build = Build,
+          .solve = {SolveStep::DragToPoint("Pool", {kPoolX, kLanding, 0}), SolveStep::WaitSeconds(0.3f),
+                    SolveStep::TapOn("JumpBtn"), SolveStep::WaitSeconds(2.2f)},
+          .sounds = {{"sadSob", [] { return SadSob(); }}}};
 }
 
 }  // namespace scenes

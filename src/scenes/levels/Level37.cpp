@@ -10,11 +10,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level37";
-constexpr const char* kQuestion = "Put everything in the box";
-constexpr const char* kHint =
-    "The box is far too small for the things one by one. Read the question again: drag the word \"everything\" "
-    "into the box.";
 // Reference pixels of the level's UI.
 constexpr eng::Vec2 kBox{0, -300};
 constexpr eng::Vec2 kBoxSize{520, 330};
@@ -85,7 +80,7 @@ void Sentence(eng::Object& card) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint, .verdictSize = 200, .verdictOffset = {330, -190}});
+  auto hud = BuildHud(engine, {.verdictSize = 200, .verdictOffset = {330, -190}});
   auto& ui = *hud.levelUi;
 
   auto& box = Box(ui);
@@ -115,7 +110,7 @@ void Build(eng::Engine& engine) {
   auto& front = BoxFront(ui, "BoxFront");
   front.SetActive(false);
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level37>();
+  auto& script = hud.Script<Level37>();
   script.everythinObj = &drag;
   script.boxFront = &front;
   script.everythinObj_Pos = &rest;
@@ -127,7 +122,7 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level37Entry() {
-  return {kName, Build, {SolveStep::DragTo("Everything", "Box"), SolveStep::WaitSeconds(0.5f)}, kHint};
+  return {.build = Build, .solve = {SolveStep::DragTo("Everything", "Box"), SolveStep::WaitSeconds(0.5f)}};
 }
 
 }  // namespace scenes

@@ -13,10 +13,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level38";
-constexpr const char* kQuestion = "Break the egg!";
-constexpr const char* kHint =
-    "The egg is out of reach, but it rests against a screw on the sloping shelf. Tap the screw to pull it out.";
 // The shelf slopes down to the left; the egg rests against the screw near its high end.
 constexpr eng::Vec3 kShelfHigh{2.2f, 1.65f, 0};
 constexpr eng::Vec3 kShelfLow{-0.4f, 0.9f, 0};
@@ -86,7 +82,7 @@ eng::Animator& Egg(eng::Engine& engine) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint, .verdictSize = 240, .verdictOffset = {250, -60}});
+  auto hud = BuildHud(engine, {.verdictSize = 240, .verdictOffset = {250, -60}});
 
   art::ShapeSprite(engine, "Wall",
                    eng::Sprite::MakeRect({art::Pixels(5.7f), art::Pixels(5.4f)}, {0.95f, 0.9f, 0.8f, 1}),
@@ -149,8 +145,9 @@ eng::AudioClipRef EggCrack() {
 }  // namespace
 
 SceneEntry Level38Entry() {
-  return {kName, Build, {SolveStep::TapOn("Screw"), SolveStep::WaitSeconds(2.6f)}, kHint,
-          {{"eggRoll", EggRoll}, {"eggCrack", EggCrack}}};
+  return {.build = Build,
+          .solve = {SolveStep::TapOn("Screw"), SolveStep::WaitSeconds(2.6f)},
+          .sounds = {{"eggRoll", EggRoll}, {"eggCrack", EggCrack}}};
 }
 
 }  // namespace scenes

@@ -12,12 +12,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level39_FeedDog";
-constexpr const char* kQuestion = "Feed the dog: first fish, then water, then chicken!";
-constexpr const char* kHint =
-    "Swipe the dog up or down to change lanes. Meet the fish in the first row, the water in the second and the "
-    "chicken in the third.";
-
 constexpr float kLane = 250;        // the switch's heights, reference pixels: up, centre, down
 constexpr float kDogX = -370;       // reference pixels
 constexpr float kFirstRowX = 300;   // in sight from the start
@@ -97,11 +91,7 @@ class PauseRows : public eng::Component {
 float LaneY(int lane) { return kLane - kLane * static_cast<float>(lane); }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion,
-                              .hint = kHint,
-                              .background = eng::Color::Hex(0xe4f1d9),
-                              .verdictSize = 220,
-                              .verdictOffset = {0, 400}});
+  auto hud = BuildHud(engine, {.background = eng::Color::Hex(0xe4f1d9), .verdictSize = 220, .verdictOffset = {0, 400}});
   auto& lanes = art::UiNode(*hud.levelUi, "Lanes", {1080, 900}, {0, 0});
   const char* laneNames[] = {"LaneMarkUp", "LaneMarkMid", "LaneMarkDown"};
   for (int lane = 0; lane < 3; ++lane) {
@@ -120,7 +110,7 @@ void Build(eng::Engine& engine) {
   slider.downY = -kLane;
   slider.upY = kLane;
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level39_FeedDog>();
+  auto& script = hud.Script<Level39_FeedDog>();
   script.correctImage = hud.correct;
   script.slider = &slider;
   script.eatClip = hud.Clip("dogMunch");
@@ -145,14 +135,12 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level39_FeedDogEntry() {
-  return {kName,
-          Build,
-          {SolveStep::DragTo("Dog", "LaneMarkUp"), SolveStep::WaitSeconds(3.0f),   // the fish, up
-           SolveStep::DragTo("Dog", "LaneMarkMid"), SolveStep::DragTo("Dog", "LaneMarkDown"),
-           SolveStep::WaitSeconds(3.0f),                                            // the water, down
-           SolveStep::DragTo("Dog", "LaneMarkMid"), SolveStep::WaitSeconds(4.6f)},  // the chicken, centre
-          kHint,
-          {{"dogMunch", [] { return DogMunch(); }}}};
+  return {.build = Build,
+          .solve = {SolveStep::DragTo("Dog", "LaneMarkUp"), SolveStep::WaitSeconds(3.0f),  // the fish, up
+                    SolveStep::DragTo("Dog", "LaneMarkMid"), SolveStep::DragTo("Dog", "LaneMarkDown"),
+                    SolveStep::WaitSeconds(3.0f),                                           // the water, down
+                    SolveStep::DragTo("Dog", "LaneMarkMid"), SolveStep::WaitSeconds(4.6f)},  // the chicken, centre
+          .sounds = {{"dogMunch", [] { return DogMunch(); }}}};
 }
 
 }  // namespace scenes

@@ -16,11 +16,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level3_FaceMosquitoLevel";
-constexpr const char* kQuestion = "Get rid of the mosquitoes!";
-constexpr const char* kHint =
-    "Spray and racket only chase them off for a moment. Something under his cap loves mosquitoes: slide the cap up.";
-
 constexpr eng::Vec3 kFace{0, -0.4f, 0};
 constexpr float kCapY = 0.95f;     // on his head, from the face's centre
 constexpr float kCapLift = 1.3f;   // how far it slides up
@@ -92,8 +87,7 @@ eng::Object& SwattingRacket(eng::Engine& engine) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud<Level3_FaceMosquitoSounds>(
-      engine, {.question = kQuestion, .hint = kHint, .background = eng::Color::Hex(0xdff0e4)});
+  auto hud = BuildHud<Level3_FaceMosquitoSounds>(engine, {.background = eng::Color::Hex(0xdff0e4)});
   auto& sounds = hud.Sounds();
   sounds.buzz = hud.Loop("buzz", 0.6f);
   sounds.slideUp = hud.Once("slide_up");
@@ -108,9 +102,7 @@ void Build(eng::Engine& engine) {
   faceZone.transform().SetPosition(kFace);
   faceZone.AddComponent<eng::CircleCollider2D>(0.9f).isTrigger = true;
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level3_FaceMosquitoLevel>();
-  script.correct = hud.correct;
-  script.sound = &sounds;
+  auto& script = hud.Script<Level3_FaceMosquitoLevel>();
   script.faceAnimator = &faceAnimator;
   for (int i = 0; i < kMosquitoes; ++i) {
     auto& m = art::EmojiSprite(engine, "Mosquito" + std::to_string(i), "🦟", kFace + kAround[i], 0.6f, 20, &face);
@@ -161,10 +153,9 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level3_FaceMosquitoLevelEntry() {
-  return {kName,
-          Build,
-          {SolveStep::DragToPoint("Cap", kFace + eng::Vec3{0, kCapY + kCapLift + 0.2f, 0}), SolveStep::WaitSeconds(0.5f)},
-          kHint};
+  return {.build = Build,
+          .solve = {SolveStep::DragToPoint("Cap", kFace + eng::Vec3{0, kCapY + kCapLift + 0.2f, 0}),
+                    SolveStep::WaitSeconds(0.5f)}};
 }
 
 }  // namespace scenes

@@ -7,12 +7,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level40";
-constexpr const char* kQuestion = "How many squares can you see? Set the number and submit it.";
-constexpr const char* kHint =
-    "Four small squares are easy to see. Now look at the outline: the four of them together make one more, "
-    "big square.";
-
 // A big square split into four by a cross: four small squares and the big one.
 void SquareGrid(eng::Object& ui, eng::Vec2 at) {
   constexpr float kSide = 460;
@@ -32,7 +26,7 @@ void SquareGrid(eng::Object& ui, eng::Vec2 at) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint});
+  auto hud = BuildHud(engine);
   auto& ui = *hud.levelUi;
   using namespace answer_scene;
 
@@ -41,7 +35,7 @@ void Build(eng::Engine& engine) {
   // The number starts below zero, so "?" is shown until the first press.
   auto counter = CounterRow(ui, -230, "?");
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level40>();
+  auto& script = hud.Script<Level40>();
   script.mainText = counter.number;
   script.correctImage = hud.correct;
   script.clickSound = hud.Clip("tick");
@@ -59,7 +53,7 @@ SceneEntry Level40Entry() {
   SolveScript solve;
   for (int i = 0; i < 6; ++i) solve.push_back(SolveStep::TapOn("PlusBtn"));  // -1 -> 5
   solve.push_back(SolveStep::TapOn("SubmitBtn"));
-  return {kName, Build, solve, kHint};
+  return {.build = Build, .solve = solve};
 }
 
 }  // namespace scenes

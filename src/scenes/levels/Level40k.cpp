@@ -12,11 +12,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level40k";
-constexpr const char* kQuestion = "Serve dinner to the kids!";
-constexpr const char* kHint =
-    "Tap the plates one by one: each rolls across the table to the boy or the girl. Serve every plate and watch "
-    "the girl closely.";
 // World units: the boy sits on the left, the girl on the right, the table in front of them.
 constexpr float kSeatX = 1.85f;
 constexpr float kHeadY = 1.05f;
@@ -64,7 +59,7 @@ eng::Button& PlateButton(eng::Object& table, int n, const Plate& plate) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint, .verdictSize = 220, .verdictOffset = {0, 250}});
+  auto hud = BuildHud(engine, {.verdictSize = 220, .verdictOffset = {0, 250}});
 
   art::ShapeSprite(engine, "Wall",
                    eng::Sprite::MakeRect({art::Pixels(5.7f), art::Pixels(4.2f)}, {0.93f, 0.88f, 0.97f, 1}),
@@ -90,7 +85,7 @@ void Build(eng::Engine& engine) {
 
   // The drawing layer "UI": hands, hand places and plates, over the people and the table.
   auto& canvas = art::MakeCanvas(engine, "UI", Level40k::kUiLayer).object();
-  auto& script = engine.CreateObject(kName).AddComponent<Level40k>();
+  auto& script = hud.Script<Level40k>();
   for (int i = 0; i < 2; ++i)
     script.leftHandPos.emplace_back(&HandPlace(canvas, "Boy", i, kBoyHands[i], script.boyHand, script.boyOpenHand));
   for (int i = 0; i < 3; ++i)
@@ -145,7 +140,7 @@ SceneEntry Level40kEntry() {
     solve.push_back(SolveStep::WaitSeconds(0.3f));
   }
   solve.push_back(SolveStep::WaitSeconds(2.5f));
-  return {kName, Build, solve, kHint, {{"plateRoll", PlateRoll}, {"plateClink", PlateClink}}};
+  return {.build = Build, .solve = solve, .sounds = {{"plateRoll", PlateRoll}, {"plateClink", PlateClink}}};
 }
 
 }  // namespace scenes

@@ -9,11 +9,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level41";
-constexpr const char* kQuestion = "The dog wants the chocolate!";
-constexpr const char* kHint =
-    "Chocolate is poison for dogs: don't feed it to him. Drag the chocolate up into the box on the shelf, where "
-    "he can't reach it.";
 constexpr eng::Vec3 kBox{-1.35f, 0.75f, 0};
 constexpr eng::Vec2 kBoxSize{1.7f, 1.1f};
 // The chocolate and its landing place hang under a room scaled down, so that the hop's
@@ -44,7 +39,7 @@ eng::Animator& Dog(eng::Engine& engine) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint, .verdictSize = 240, .verdictOffset = {250, 280}});
+  auto hud = BuildHud(engine, {.verdictSize = 240, .verdictOffset = {250, 280}});
 
   Board(engine, "Wall", {5.6f, 4.6f}, {0, 0.6f, 0}, {0.86f, 0.9f, 0.95f, 1}, 0);
   Board(engine, "Floor", {5.6f, 1.5f}, {0, -2.3f, 0}, {0.72f, 0.55f, 0.4f, 1}, 0);
@@ -68,7 +63,7 @@ void Build(eng::Engine& engine) {
   auto& landing = engine.CreateObject("ChocolatePos", &room);
   landing.transform().SetPosition({kBox.x, kBox.y + 0.05f, 0});
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level41>();
+  auto& script = hud.Script<Level41>();
   script.dog = &dog;
   script.chocolateObj = &chocolate;
   script.chocolateObj_Pos = &landing;
@@ -82,7 +77,7 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level41Entry() {
-  return {kName, Build, {SolveStep::DragTo("Chocolate", "Box"), SolveStep::WaitSeconds(0.8f)}, kHint};
+  return {.build = Build, .solve = {SolveStep::DragTo("Chocolate", "Box"), SolveStep::WaitSeconds(0.8f)}};
 }
 
 }  // namespace scenes

@@ -10,11 +10,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level41_GrandKids";
-constexpr const char* kQuestion = "Give grandma and grandpa 3 grandkids, then say hi to each!";
-constexpr const char* kHint =
-    "Grandkids need parents first. Drag grandma onto grandpa, then the woman onto the man, then tap every kid.";
-
 constexpr eng::Vec3 kFamily{0, 0.1f, 0};  // the family picture; everything below is local to it
 constexpr float kPersonSize = 1.1f;
 constexpr float kCoupleGap = 0.7f;  // a joined couple stands this far apart, side by side
@@ -63,7 +58,7 @@ eng::Object& Heart(eng::Engine& engine, eng::Object& family, const std::string& 
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint, .background = eng::Color::Hex(0xf7ece1)});
+  auto hud = BuildHud(engine, {.background = eng::Color::Hex(0xf7ece1)});
   auto pick = hud.Clip("pickup");
   auto& family = engine.CreateObject("Family");
   family.transform().SetPosition(kFamily);
@@ -87,7 +82,7 @@ void Build(eng::Engine& engine) {
   womenPos.transform().SetParent(&family.transform(), false);
   womenPos.transform().SetLocalPosition(kWoman);
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level41_GrandKids>();
+  auto& script = hud.Script<Level41_GrandKids>();
   script.Grands = {&grandpa, &grandma};
   script.Parents = {&man, &woman};
   script.hearts = {&Heart(engine, family, "GrandsHeart"), &Heart(engine, family, "ParentsHeart")};
@@ -133,12 +128,10 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level41_GrandKidsEntry() {
-  return {kName,
-          Build,
-          {SolveStep::DragTo("Grandma", "Grandpa"), SolveStep::WaitSeconds(1.0f), SolveStep::DragTo("Woman", "Man"),
-           SolveStep::WaitSeconds(1.7f), SolveStep::TapOn("Kid1"), SolveStep::TapOn("Kid2"), SolveStep::TapOn("Kid3"),
-           SolveStep::WaitSeconds(0.3f)},
-          kHint};
+  return {.build = Build,
+          .solve = {SolveStep::DragTo("Grandma", "Grandpa"), SolveStep::WaitSeconds(1.0f),
+                    SolveStep::DragTo("Woman", "Man"), SolveStep::WaitSeconds(1.7f), SolveStep::TapOn("Kid1"),
+                    SolveStep::TapOn("Kid2"), SolveStep::TapOn("Kid3"), SolveStep::WaitSeconds(0.3f)}};
 }
 
 }  // namespace scenes

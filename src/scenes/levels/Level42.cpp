@@ -10,10 +10,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level42";
-constexpr const char* kQuestion = "Tap the candy!";
-constexpr const char* kHint =
-    "Something small and striped peeks out from under the teddy bear. Drag the teddy aside, then tap the candy.";
 // Reference pixels in the level's UI; the candy sits under the teddy with a corner showing.
 constexpr eng::Vec2 kCandy{345, -330};
 constexpr eng::Vec2 kTeddy{230, -190};
@@ -50,7 +46,7 @@ BasicDrag& Toy(eng::Engine& engine, eng::Object& levelUi, const char* name, cons
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint, .verdictSize = 240, .verdictOffset = {0, 140}});
+  auto hud = BuildHud(engine, {.verdictSize = 240, .verdictOffset = {0, 140}});
   auto& ui = *hud.levelUi;
 
   // A child waiting for the candy, and the table with the toys.
@@ -76,7 +72,7 @@ void Build(eng::Engine& engine) {
   guard.face = &candyImage;
   for (auto* toy : {&cake, &gift, &teddy}) guard.covers.push_back(toy->object().GetComponent<eng::Collider2D>());
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level42>();
+  auto& script = hud.Script<Level42>();
   script.drags = {&cake, &gift, &teddy};
   script.ansChecker = &staged::TickObject(hud);
   candy.onClick.AddListener(script, &Level42::TapCandy);
@@ -85,10 +81,9 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level42Entry() {
-  return {kName,
-          Build,
-          {SolveStep::DragToPoint("Teddy", {1.6f, 0.2f, 0}), SolveStep::WaitSeconds(0.2f), SolveStep::TapOn("Candy")},
-          kHint};
+  return {.build = Build,
+          .solve = {SolveStep::DragToPoint("Teddy", {1.6f, 0.2f, 0}), SolveStep::WaitSeconds(0.2f),
+                    SolveStep::TapOn("Candy")}};
 }
 
 }  // namespace scenes

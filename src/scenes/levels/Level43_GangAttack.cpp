@@ -7,16 +7,12 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level43_GangAttack";
-constexpr const char* kQuestion = "The gang is after the boy. Save him!";
-constexpr const char* kHint = "They only know his face. Drag the mask onto the boy so they can't recognise him.";
-
 BasicDrag& Item(eng::Engine& engine, const char* name, const char* glyph, eng::Vec3 pos) {
   return art::DraggableEmoji(engine, name, {.glyph = glyph, .pos = pos, .radius = 0.6f, .raiseOnPick = true});
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint, .verdictSize = 200, .verdictOffset = {250, 150}});
+  auto hud = BuildHud(engine, {.verdictSize = 200, .verdictOffset = {250, 150}});
 
   // The gang waits at the top of the street.
   art::ShapeSprite(engine, "Street",
@@ -39,7 +35,7 @@ void Build(eng::Engine& engine) {
   auto& lollipop = Item(engine, "Lollipop", "🍭", {0, -2.55f, 0});
   auto& ball = Item(engine, "Ball", "⚽", {1.7f, -2.55f, 0});
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level43_GangAttack>();
+  auto& script = hud.Script<Level43_GangAttack>();
   script.mask = &mask.object();
   script.boy = &boy.object();
   script.boy_masked = &boyMasked;
@@ -57,7 +53,7 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level43_GangAttackEntry() {
-  return {kName, Build, {SolveStep::DragTo("Mask", "Boy"), SolveStep::WaitForObject("BoyMasked", 2)}, kHint};
+  return {.build = Build, .solve = {SolveStep::DragTo("Mask", "Boy"), SolveStep::WaitForObject("BoyMasked", 2)}};
 }
 
 }  // namespace scenes

@@ -8,10 +8,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level44_FakeTrophy";
-constexpr const char* kQuestion = "One trophy is fake. Find it!";
-constexpr const char* kHint =
-    "Real gold doesn't melt, chocolate does. Drag the trophies into the fire one by one: the fake one melts.";
 constexpr int kFake = 2;  // the right-hand trophy, a shade browner than the others
 constexpr eng::Color kChocolate{0.40f, 0.22f, 0.10f, 1};
 constexpr eng::Color kChocolateDark{0.24f, 0.12f, 0.05f, 1};
@@ -42,7 +38,7 @@ eng::SpriteRef MeltedChocolate(eng::Vec2 size) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint});
+  auto hud = BuildHud(engine);
 
   art::ShapeSprite(engine, "Shelf",
                    eng::Sprite::MakeRoundedRect({art::Pixels(5.0f), art::Pixels(0.25f)}, 12, {0.55f, 0.36f, 0.2f, 1}),
@@ -71,7 +67,7 @@ void Build(eng::Engine& engine) {
                                 {0, -0.05f, 0}, 11, &fake->object());
   melt.color = {1, 1, 1, 0};
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level44_FakeTrophy>();
+  auto& script = hud.Script<Level44_FakeTrophy>();
   script.trophies = trophies;
   script.meltTrophy = &melt.object();
   script.meltClip = hud.Clip("melt");
@@ -93,11 +89,9 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level44_FakeTrophyEntry() {
-  return {kName,
-          Build,
-          {SolveStep::DragTo("Trophy1", "Fire"), SolveStep::DragTo("Trophy2", "Fire"),
-           SolveStep::DragTo("Trophy3", "Fire")},
-          kHint};
+  return {.build = Build,
+          .solve = {SolveStep::DragTo("Trophy1", "Fire"), SolveStep::DragTo("Trophy2", "Fire"),
+                    SolveStep::DragTo("Trophy3", "Fire")}};
 }
 
 }  // namespace scenes

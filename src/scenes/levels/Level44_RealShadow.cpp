@@ -10,11 +10,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level44_RealShadow";
-constexpr const char* kQuestion = "Tap the girl's real shadow!";
-constexpr const char* kHint =
-    "Those dark shapes are only painted on the ground. No sun, no shadow: clear the clouds and look at her feet.";
-
 constexpr eng::Vec3 kGirl{0.0f, -0.9f, 0};
 constexpr eng::Vec3 kRealShadow{0.8f, -2.0f, 0};  // from her feet, away from the sun
 constexpr eng::Color kShadowInk{0.1f, 0.1f, 0.16f, 0.55f};
@@ -50,8 +45,7 @@ BasicDrag& Shadow(eng::Engine& engine, const char* name, eng::Vec3 at, float tur
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud<Level44_RealShadowSounds>(
-      engine, {.question = kQuestion, .hint = kHint, .background = eng::Color::Hex(0xb3c3cf)});
+  auto hud = BuildHud<Level44_RealShadowSounds>(engine, {.background = eng::Color::Hex(0xb3c3cf)});
   auto& sounds = hud.Sounds();
   sounds.drag = hud.Once("drag_slide", 0.6f);
   sounds.laugh = hud.Once("laugh_girl");
@@ -69,9 +63,7 @@ void Build(eng::Engine& engine) {
   auto& rays = art::EmojiSprite(engine, "Rays", "✨", {-0.3f, 1.4f, 0}, 0.8f, 14);
   rays.object().SetActive(false);
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level44_RealShadow>();
-  script.correct = hud.correct;
-  script.sound = &sounds;
+  auto& script = hud.Script<Level44_RealShadow>();
   for (auto* cloud : sky.clouds) {
     script.cloudDrags.emplace_back(cloud);
     cloud->mouseUpEvent.AddListener(sounds, &Level44_RealShadowSounds::PlayDrag);
@@ -91,12 +83,11 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level44_RealShadowEntry() {
-  return {kName,
-          Build,
-          {SolveStep::DragToPoint("Cloud0", {-1.9f, 0.4f, 0}), SolveStep::DragToPoint("Cloud1", {1.6f, 2.5f, 0}),
-           SolveStep::DragToPoint("Cloud2", {1.7f, 0.9f, 0}), SolveStep::WaitSeconds(0.3f),
-           SolveStep::TapOn("RealShadow")},
-          kHint};
+  return {
+      .build = Build,
+      .solve = {SolveStep::DragToPoint("Cloud0", {-1.9f, 0.4f, 0}), SolveStep::DragToPoint("Cloud1", {1.6f, 2.5f, 0}),
+                SolveStep::DragToPoint("Cloud2", {1.7f, 0.9f, 0}), SolveStep::WaitSeconds(0.3f),
+                SolveStep::TapOn("RealShadow")}};
 }
 
 }  // namespace scenes

@@ -8,12 +8,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level45_TapInOrder";
-constexpr const char* kQuestion = "Tap from the smallest to the biggest";
-constexpr const char* kHint =
-    "Think of the real animals, not the pictures: ant, mouse, rabbit, dog, horse, rhino, elephant, and the "
-    "whale last. Every tap counts, so plan before you start.";
-
 struct Animal {
   const char* name;
   const char* glyph;
@@ -32,10 +26,10 @@ constexpr Animal kAnimals[] = {{"", "", {}},
 constexpr eng::Vec2 kCard{360, 230};
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint});
+  auto hud = BuildHud(engine);
   auto& ui = *hud.levelUi;
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level45_TapInOrder>();
+  auto& script = hud.Script<Level45_TapInOrder>();
   eng::Handle<Level45_TapInOrder> level = &script;
   script.OrderButtons.resize(std::size(kAnimals));
   script.CounterHolder.resize(std::size(kAnimals));
@@ -66,12 +60,10 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level45_TapInOrderEntry() {
-  return {kName,
-          Build,
-          {SolveStep::TapOn("Ant"), SolveStep::TapOn("Mouse"), SolveStep::TapOn("Rabbit"), SolveStep::TapOn("Dog"),
-           SolveStep::TapOn("Horse"), SolveStep::TapOn("Rhino"), SolveStep::TapOn("Elephant"),
-           SolveStep::TapOn("Whale"), SolveStep::WaitSeconds(0.5f)},
-          kHint};
+  return {.build = Build,
+          .solve = {SolveStep::TapOn("Ant"), SolveStep::TapOn("Mouse"), SolveStep::TapOn("Rabbit"),
+                    SolveStep::TapOn("Dog"), SolveStep::TapOn("Horse"), SolveStep::TapOn("Rhino"),
+                    SolveStep::TapOn("Elephant"), SolveStep::TapOn("Whale"), SolveStep::WaitSeconds(0.5f)}};
 }
 
 }  // namespace scenes

@@ -14,11 +14,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level46";
-constexpr const char* kQuestion = "Get the car across the river!";
-constexpr const char* kHint =
-    "The bridge is missing its middle. The striped plank on the right is that piece: slide it left into the gap.";
-
 constexpr float kRoadY = -0.58f;   // the road's middle line on both cliffs
 constexpr float kGapHalf = 0.75f;  // the gap runs from -0.75 to 0.75 around x 0
 constexpr float kCliffWidth = 2.1f;
@@ -117,7 +112,7 @@ Car MakeCar(eng::Engine& engine) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint, .background = eng::Color::Hex(0xcfeaf7), .verdictOffset = {0, 300}});
+  auto hud = BuildHud(engine, {.background = eng::Color::Hex(0xcfeaf7), .verdictOffset = {0, 300}});
 
   art::EmojiSprite(engine, "Sun", "☀️", {1.9f, 2.35f, 0}, 0.9f, 1);
   art::EmojiSprite(engine, "Cloud", "☁️", {-1.4f, 2.1f, 0}, 1.1f, 1);
@@ -135,7 +130,7 @@ void Build(eng::Engine& engine) {
   gap.AddComponent<eng::BoxCollider2D>(eng::Vec2{kGapHalf * 1.6f, 1.4f}).isTrigger = true;
 
   Car car = MakeCar(engine);
-  auto& script = engine.CreateObject(kName).AddComponent<Level46>();
+  auto& script = hud.Script<Level46>();
   script.rightObj = &piece;
   for (auto* wheel : car.wheels) {
     auto& spin = wheel->AddComponent<SceneTween>();
@@ -178,11 +173,9 @@ eng::AudioClipRef CarDrive() {
 }  // namespace
 
 SceneEntry Level46Entry() {
-  return {kName,
-          Build,
-          {SolveStep::DragTo("BridgePiece", "Gap"), SolveStep::WaitSeconds(0.5f)},
-          kHint,
-          {{"carIdle", CarIdle}, {"carDrive", CarDrive}}};
+  return {.build = Build,
+          .solve = {SolveStep::DragTo("BridgePiece", "Gap"), SolveStep::WaitSeconds(0.5f)},
+          .sounds = {{"carIdle", CarIdle}, {"carDrive", CarDrive}}};
 }
 
 }  // namespace scenes

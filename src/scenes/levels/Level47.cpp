@@ -12,11 +12,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level47";
-constexpr const char* kQuestion = "Tap the 3 crazy dogs";
-constexpr const char* kHint =
-    "None of the dogs is crazy yet. Drag the word \"crazy\" from the question onto a dog, then tap that dog. "
-    "Do it three times.";
 constexpr float kDogSize = 250;
 constexpr eng::Vec2 kWordSize{250, 110};
 constexpr eng::Vec2 kWordPressSize{270, 160};
@@ -95,7 +90,7 @@ Dog MakeDog(eng::Object& park, int n, const DogSpot& spot) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint, .verdictSize = 260, .verdictOffset = {0, 270}});
+  auto hud = BuildHud(engine, {.verdictSize = 260, .verdictOffset = {0, 270}});
   auto& park = art::Panel(*hud.levelUi, "Park",
                           {.size = {1000, 1130}, .pos = {0, 10}, .fill = {0.74f, 0.9f, 0.62f, 1}, .radius = 40,
                            .takesTouches = false});
@@ -104,7 +99,7 @@ void Build(eng::Engine& engine) {
   art::EmojiImage(park, "Bone", "🦴", 90, {410, -470});
   art::EmojiImage(park, "Ball", "🎾", 70, {-40, -230});
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level47>();
+  auto& script = hud.Script<Level47>();
   auto& word = Prompt(hud);
   script.crazyWord = &word;
   script.tapCrazy = hud.Clip("crazyBoing");
@@ -156,7 +151,7 @@ SceneEntry Level47Entry() {
     solve.push_back(SolveStep::TapOn(dog));
   }
   solve.push_back(SolveStep::WaitSeconds(0.5f));
-  return {kName, Build, solve, kHint, {{"crazyBoing", CrazyBoing}}};
+  return {.build = Build, .solve = solve, .sounds = {{"crazyBoing", CrazyBoing}}};
 }
 
 }  // namespace scenes

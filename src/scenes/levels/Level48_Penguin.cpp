@@ -10,12 +10,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level48_Penguin";
-constexpr const char* kQuestion = "Put the penguin in the fridge!";
-constexpr const char* kHint =
-    "He won't fit in a fridge that small. Scroll or pinch on the fridge until it fills the dotted outline, then open "
-    "its door and drag the penguin in.";
-
 // The fridge, reference pixels from the middle of the screen: it stands on the floor and
 // grows upwards from there. Its picture is drawn at full size and starts shrunk.
 constexpr eng::Vec2 kFridgeFloor{150, -380};
@@ -70,11 +64,8 @@ eng::Object& ClosedDoor(eng::Object& body, const std::string& name, eng::Button*
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion,
-                              .hint = kHint,
-                              .background = eng::Color::Hex(0xdff3f7),
-                              .verdictSize = 220,
-                              .verdictOffset = {-300, 350}});
+  auto hud =
+      BuildHud(engine, {.background = eng::Color::Hex(0xdff3f7), .verdictSize = 220, .verdictOffset = {-300, 350}});
   // The kitchen sorts with the world, so the penguin is drawn in front of the fridge.
   auto& kitchen = art::MakeCanvas(engine, "Kitchen", art::kLevelLayer).object();
   art::Panel(kitchen, "Floor", {.size = {1200, 700}, .pos = {0, kFridgeFloor.y - 350}, .fill = {0.8f, 0.85f, 0.9f, 1},
@@ -133,7 +124,7 @@ void Build(eng::Engine& engine) {
   drag.is_allowed_to_return = true;
   drag.SetItemPickSound(hud.Clip("pickup"));
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level48_Penguin>();
+  auto& script = hud.Script<Level48_Penguin>();
   script.correctImage = hud.correct;
   script.pinchZoom = &zoom;
   script.pinchZoomOpend = &zoomOpen;
@@ -154,11 +145,10 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level48_PenguinEntry() {
-  return {kName,
-          Build,
-          {SolveStep::WheelOn("Fridge", 10), SolveStep::WaitSeconds(0.2f), SolveStep::TapOn("FridgeBtn"),
-           SolveStep::WaitSeconds(0.3f), SolveStep::DragTo("Penguin", "FridgeInside"), SolveStep::WaitSeconds(3.2f)},
-          kHint};
+  return {.build = Build,
+          .solve = {SolveStep::WheelOn("Fridge", 10), SolveStep::WaitSeconds(0.2f), SolveStep::TapOn("FridgeBtn"),
+                    SolveStep::WaitSeconds(0.3f), SolveStep::DragTo("Penguin", "FridgeInside"),
+                    SolveStep::WaitSeconds(3.2f)}};
 }
 
 }  // namespace scenes

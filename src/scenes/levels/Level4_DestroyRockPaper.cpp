@@ -10,12 +10,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level4_DestroyRockPaper";
-constexpr const char* kQuestion = "Leave only the hammer";
-constexpr const char* kHint =
-    "Drag one piece onto another and the loser breaks. Get rid of the paper and the scissors first (scissors "
-    "cut paper, a rock breaks scissors); keep a rock for the hammer to smash last.";
-
 struct Piece {
   const char* name;
   const char* glyph;
@@ -58,7 +52,7 @@ void RuleCard(eng::Object& ui) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud<Level4_RockPaperSounds>(engine, {.question = kQuestion, .hint = kHint});
+  auto hud = BuildHud<Level4_RockPaperSounds>(engine);
   auto& sounds = hud.Sounds();
   sounds.metal = hud.Once("metal_clang");
   sounds.rock = hud.Once("rock_crunch");
@@ -66,9 +60,7 @@ void Build(eng::Engine& engine) {
   sounds.scissors = hud.Once("scissors_snip");
   RuleCard(*hud.levelUi);
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level4_DestroyRockPaper>();
-  script.sound = &sounds;
-  script.correct = hud.correct;
+  auto& script = hud.Script<Level4_DestroyRockPaper>();
   for (int i = 0; i < 2; ++i) {
     script.paperParts.push_back(&Broken(engine, "TornPaper" + std::to_string(i + 1), "📄"));
     script.scissorParts.push_back(&Broken(engine, "BrokenScissors" + std::to_string(i + 1), "✂️"));
@@ -100,15 +92,13 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level4_DestroyRockPaperEntry() {
-  return {kName,
-          Build,
-          {SolveStep::DragTo("ScissorsA", "PaperA"), SolveStep::WaitSeconds(1.0f),
-           SolveStep::DragTo("ScissorsA", "PaperB"), SolveStep::WaitSeconds(1.0f),
-           SolveStep::DragTo("RockA", "ScissorsA"), SolveStep::WaitSeconds(1.0f),
-           SolveStep::DragTo("RockA", "ScissorsB"), SolveStep::WaitSeconds(1.0f),
-           SolveStep::DragTo("Hammer", "RockA"), SolveStep::WaitSeconds(1.0f), SolveStep::DragTo("Hammer", "RockB"),
-           SolveStep::WaitSeconds(0.5f)},
-          kHint};
+  return {.build = Build,
+          .solve = {SolveStep::DragTo("ScissorsA", "PaperA"), SolveStep::WaitSeconds(1.0f),
+                    SolveStep::DragTo("ScissorsA", "PaperB"), SolveStep::WaitSeconds(1.0f),
+                    SolveStep::DragTo("RockA", "ScissorsA"), SolveStep::WaitSeconds(1.0f),
+                    SolveStep::DragTo("RockA", "ScissorsB"), SolveStep::WaitSeconds(1.0f),
+                    SolveStep::DragTo("Hammer", "RockA"), SolveStep::WaitSeconds(1.0f),
+                    SolveStep::DragTo("Hammer", "RockB"), SolveStep::WaitSeconds(0.5f)}};
 }
 
 }  // namespace scenes

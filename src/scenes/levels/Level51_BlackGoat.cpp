@@ -8,10 +8,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level51_BlackGoat";
-constexpr const char* kQuestion = "Find the black goat";
-constexpr const char* kHint =
-    "None of the goats is black yet. Drag the word \"black\" out of the question onto a goat.";
 constexpr eng::Color kBlackGoat{0.2f, 0.2f, 0.22f, 1};
 // The question reads "Find the [black] goat": the word sits between the two halves.
 constexpr float kWordX = 40;
@@ -59,7 +55,7 @@ eng::BoxCollider2D& Goat(eng::Engine& engine, int n, eng::Vec3 pos) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint, .verdictSize = 190, .verdictOffset = {190, 140}});
+  auto hud = BuildHud(engine, {.verdictSize = 190, .verdictOffset = {190, 140}});
 
   art::ShapeSprite(engine, "Meadow",
                    eng::Sprite::MakeRoundedRect({art::Pixels(5.3f), art::Pixels(5.9f)}, 80, {0.78f, 0.9f, 0.62f, 1}),
@@ -84,7 +80,7 @@ void Build(eng::Engine& engine) {
   auto& drag = word.AddComponent<BasicDrag>();
   drag.SetItemPickSound(hud.Clip("pickup"));
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level51_BlackGoat>();
+  auto& script = hud.Script<Level51_BlackGoat>();
   script.promptTxt = &prompt;
   script.promptTxt2 = &prompt2;
   script.correctImage = hud.correct;
@@ -99,7 +95,7 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level51_BlackGoatEntry() {
-  return {kName, Build, {SolveStep::DragTo("BlackWord", "Goat1"), SolveStep::WaitSeconds(0.5f)}, kHint};
+  return {.build = Build, .solve = {SolveStep::DragTo("BlackWord", "Goat1"), SolveStep::WaitSeconds(0.5f)}};
 }
 
 }  // namespace scenes

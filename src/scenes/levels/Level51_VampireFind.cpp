@@ -9,14 +9,10 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level51_VampireFind";
-constexpr const char* kQuestion = "One of them is a vampire. Find it!";
-constexpr const char* kHint =
-    "Vampires keep out of the sunlight. Drag the magnifier over the person hiding in the shade of the umbrella.";
 constexpr eng::Vec3 kVampire{1.35f, -0.55f, 0};
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint});
+  auto hud = BuildHud(engine);
 
   art::ShapeSprite(engine, "Sand",
                    eng::Sprite::MakeRoundedRect({art::Pixels(5.3f), art::Pixels(5.9f)}, 80, {0.98f, 0.9f, 0.68f, 1}),
@@ -55,7 +51,7 @@ void Build(eng::Engine& engine) {
   drag.SetItemReleaseSound(hud.Clip("drop"));
   drag.isReleaseSound = true;
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level51_VampireFind>();
+  auto& script = hud.Script<Level51_VampireFind>();
   script.magnifire = &drag;
   script.vampireImg = &revealed.object();
   script.vampireSprite = &disguised.object();
@@ -73,11 +69,9 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level51_VampireFindEntry() {
-  return {kName,
-          Build,
-          {SolveStep::DragTo("Magnifier", "Walker"), SolveStep::WaitSeconds(0.7f),
-           SolveStep::DragTo("Magnifier", "ShadePerson"), SolveStep::WaitForObject("Vampire", 2)},
-          kHint};
+  return {.build = Build,
+          .solve = {SolveStep::DragTo("Magnifier", "Walker"), SolveStep::WaitSeconds(0.7f),
+                    SolveStep::DragTo("Magnifier", "ShadePerson"), SolveStep::WaitForObject("Vampire", 2)}};
 }
 
 }  // namespace scenes

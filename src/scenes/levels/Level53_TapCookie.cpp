@@ -10,12 +10,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level53_TapCookie";
-constexpr const char* kQuestion = "He wants just one cookie. Give him one!";
-constexpr const char* kHint =
-    "Tapping a cookie does nothing. Drag one cookie onto another: they stick together into a bigger one. "
-    "Keep going until only one big cookie is left on the plate.";
-
 struct CookieSpot {
   eng::Vec3 pos;
   float scale;
@@ -38,18 +32,15 @@ eng::ParticleSystem& Crumbs(eng::Engine& engine) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion,
-                                .hint = kHint,
-                                .background = eng::Color::Hex(0xf3e6d3),
-                                .verdictSize = 220,
-                                .verdictOffset = {170, -330}});
+  auto hud =
+      BuildHud(engine, {.background = eng::Color::Hex(0xf3e6d3), .verdictSize = 220, .verdictOffset = {170, -330}});
   art::ShapeSprite(engine, "Plate", eng::Sprite::MakeCircle(art::Pixels(4.9f), {1, 1, 1, 1}, {0.82f, 0.78f, 0.72f, 1}, 10),
                    {0, 0.1f, 0}, 1);
   art::ShapeSprite(engine, "PlateRim", eng::Sprite::MakeCircle(art::Pixels(3.9f), {0.97f, 0.96f, 0.94f, 1}),
                    {0, 0.1f, 0}, 2);
   art::EmojiSprite(engine, "Kid", "🧒", {-1.85f, -2.45f, 0}, 1.1f, 5);
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level53_TapCookie>();
+  auto& script = hud.Script<Level53_TapCookie>();
   script.correctImage = hud.correct;
   script.mergeClip = hud.Clip("rock_crunch");
   script.mergeSizeClip = hud.Clip("pop");
@@ -85,12 +76,11 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level53_TapCookieEntry() {
-  return {kName,
-          Build,
-          {SolveStep::DragTo("Cookie1", "Cookie2"), SolveStep::WaitSeconds(0.4f), SolveStep::DragTo("Cookie3", "Cookie4"),
-           SolveStep::WaitSeconds(0.4f), SolveStep::DragTo("Cookie5", "Cookie3"), SolveStep::WaitSeconds(0.4f),
-           SolveStep::DragTo("Cookie5", "Cookie1"), SolveStep::WaitSeconds(1.2f)},
-          kHint};
+  return {.build = Build,
+          .solve = {SolveStep::DragTo("Cookie1", "Cookie2"), SolveStep::WaitSeconds(0.4f),
+                    SolveStep::DragTo("Cookie3", "Cookie4"), SolveStep::WaitSeconds(0.4f),
+                    SolveStep::DragTo("Cookie5", "Cookie3"), SolveStep::WaitSeconds(0.4f),
+                    SolveStep::DragTo("Cookie5", "Cookie1"), SolveStep::WaitSeconds(1.2f)}};
 }
 
 }  // namespace scenes

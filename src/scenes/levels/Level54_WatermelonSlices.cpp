@@ -8,11 +8,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level54_WatermelonSlices";
-constexpr const char* kQuestion = "How many watermelon slices are on the table?";
-constexpr const char* kHint =
-    "Look closely at the edges: some slices lie on top of others. Drag the slices apart, count every one, "
-    "then set the number and submit.";
 constexpr float kSliceSize = 1.15f;
 constexpr eng::Vec3 kTable{0, 0.95f, 0};
 
@@ -40,7 +35,7 @@ FixedDrag& Slice(eng::Engine& engine, const SlicePlace& place, const eng::AudioC
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint});
+  auto hud = BuildHud(engine);
   auto& ui = *hud.levelUi;
   using namespace answer_scene;
 
@@ -48,7 +43,7 @@ void Build(eng::Engine& engine) {
                    eng::Sprite::MakeRoundedRect({art::Pixels(5.3f), art::Pixels(2.9f)}, 40, {0.78f, 0.58f, 0.4f, 1},
                                                 {0.55f, 0.38f, 0.24f, 1}, 10),
                    kTable, 1);
-  auto& script = engine.CreateObject(kName).AddComponent<Level54_WatermelonSlices>();
+  auto& script = hud.Script<Level54_WatermelonSlices>();
   auto pick = hud.Clip("pickup");
   for (auto& place : kSlices) script.slices.emplace_back(&Slice(engine, place, pick));
 
@@ -79,7 +74,7 @@ SceneEntry Level54_WatermelonSlicesEntry() {
                        SolveStep::DragToPoint("Slice4", {-1.9f, 0.2f, 0})};
   for (size_t i = 0; i < std::size(kSlices); ++i) solve.push_back(SolveStep::TapOn("PlusBtn"));
   solve.push_back(SolveStep::TapOn("SubmitBtn"));
-  return {kName, Build, solve, kHint};
+  return {.build = Build, .solve = solve};
 }
 
 }  // namespace scenes

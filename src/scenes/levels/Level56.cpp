@@ -15,11 +15,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level56";
-constexpr const char* kQuestion = "Get the kid out of the room!";
-constexpr const char* kHint =
-    "He will not move for you, but he will for Grandma. Drag Grandma over to him by the door.";
-
 constexpr float kFloorY = -1.7f;
 constexpr eng::Vec3 kDoor{1.85f, kFloorY + 1.15f, 0};
 constexpr eng::Vec2 kDoorSize{1.05f, 2.3f};
@@ -126,7 +121,7 @@ void Door(eng::Engine& engine, Level56& script) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint, .verdictOffset = {0, 300}});
+  auto hud = BuildHud(engine, {.verdictOffset = {0, 300}});
 
   art::ShapeSprite(engine, "Wall", eng::Sprite::MakeRect({art::Pixels(5.7f), art::Pixels(4.6f)}, kWall),
                    {0, kFloorY + 2.3f, 0}, 0);
@@ -136,7 +131,7 @@ void Build(eng::Engine& engine) {
   art::EmojiSprite(engine, "Lamp", "🛋️", {-1.75f, kFloorY + 0.35f, 0}, 1.1f, 1);
   art::EmojiSprite(engine, "Clock", "🕰️", {0.6f, 2.0f, 0}, 0.7f, 1);
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level56>();
+  auto& script = hud.Script<Level56>();
   Door(engine, script);
   auto& out = engine.CreateObject("KidOutPos");
   out.transform().SetPosition(kKidOut);
@@ -185,11 +180,9 @@ eng::AudioClipRef GrannyCackle() {
 }  // namespace
 
 SceneEntry Level56Entry() {
-  return {kName,
-          Build,
-          {SolveStep::DragTo("Grandma", "Kid"), SolveStep::WaitSeconds(0.5f)},
-          kHint,
-          {{"kickThud", KickThud}, {"grannyCackle", GrannyCackle}}};
+  return {.build = Build,
+          .solve = {SolveStep::DragTo("Grandma", "Kid"), SolveStep::WaitSeconds(0.5f)},
+          .sounds = {{"kickThud", KickThud}, {"grannyCackle", GrannyCackle}}};
 }
 
 }  // namespace scenes

@@ -13,10 +13,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level57";
-constexpr const char* kQuestion = "Get the kid past the Don!";
-constexpr const char* kHint = "The kid can hide in the drum. Put him in, then load the closed drum onto the cart.";
-
 // The street, in the level UI's pixels.
 constexpr eng::Vec2 kKid{-220, -330};
 constexpr eng::Vec2 kDrum{190, -330};
@@ -57,8 +53,8 @@ eng::Object& Cart(eng::Object& street, const std::string& name, eng::Vec2 pos) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint, .verdictOffset = {0, 30}});
-  auto& script = engine.CreateObject(kName).AddComponent<Level57>();
+  auto hud = BuildHud(engine, {.verdictOffset = {0, 30}});
+  auto& script = hud.Script<Level57>();
 
   // Eight pieces side by side: a picked-up piece goes to the last place and is drawn over
   // the rest; put down, it goes back to the second.
@@ -154,12 +150,10 @@ eng::AudioClipRef DrumBong() {
 }  // namespace
 
 SceneEntry Level57Entry() {
-  return {kName,
-          Build,
-          {SolveStep::DragTo("Kid", "Drum"), SolveStep::WaitSeconds(0.8f), SolveStep::DragTo("Drum", "Cart"),
-           SolveStep::WaitSeconds(0.8f)},
-          kHint,
-          {{"drumBong", DrumBong}}};
+  return {.build = Build,
+          .solve = {SolveStep::DragTo("Kid", "Drum"), SolveStep::WaitSeconds(0.8f), SolveStep::DragTo("Drum", "Cart"),
+                    SolveStep::WaitSeconds(0.8f)},
+          .sounds = {{"drumBong", DrumBong}}};
 }
 
 }  // namespace scenes

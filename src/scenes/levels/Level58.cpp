@@ -16,10 +16,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level58";
-constexpr const char* kQuestion = "Feed Uncle until he is full!";
-constexpr const char* kHint =
-    "Uncle eats everything. Bring each food to his mouth, then the plate, and at last the whole table.";
 constexpr eng::Vec3 kUncle{0.6f, 0.45f, 0};
 constexpr eng::Vec3 kHeadLocal{0, 0.85f, 0};
 constexpr eng::Vec3 kMouthLocal{0, 0.5f, 0};  // the open mouth of his face
@@ -130,7 +126,7 @@ eng::AudioClipRef Chomping() {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint});
+  auto hud = BuildHud(engine);
 
   art::ShapeSprite(engine, "Wall", eng::Sprite::MakeRect({art::Pixels(5.8f), art::Pixels(5.0f)}, {0.98f, 0.9f, 0.78f, 1}),
                    {0, 0.9f, 0}, 0);
@@ -166,7 +162,7 @@ void Build(eng::Engine& engine) {
   auto& eatPos = engine.CreateObject("EatPos");
   eatPos.transform().SetPosition(uncle.mouthZone->transform().position());
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level58>();
+  auto& script = hud.Script<Level58>();
   script.eatPos = &eatPos;
   script.mouth = uncle.mouth;
   script.eating = hud.Clip("chomping");
@@ -198,13 +194,12 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level58Entry() {
-  return {kName,
-          Build,
-          {SolveStep::DragTo("Chicken", "MouthZone"), SolveStep::DragTo("Burger", "MouthZone"),
-           SolveStep::DragTo("Donut", "MouthZone"), SolveStep::WaitSeconds(0.4f), SolveStep::DragTo("Plate", "MouthZone"),
-           SolveStep::WaitSeconds(0.4f), SolveStep::DragTo("Table", "MouthZone")},
-          kHint,
-          {{"chomping", Chomping}}};
+  return {.build = Build,
+          .solve = {SolveStep::DragTo("Chicken", "MouthZone"), SolveStep::DragTo("Burger", "MouthZone"),
+                    SolveStep::DragTo("Donut", "MouthZone"), SolveStep::WaitSeconds(0.4f),
+                    SolveStep::DragTo("Plate", "MouthZone"), SolveStep::WaitSeconds(0.4f),
+                    SolveStep::DragTo("Table", "MouthZone")},
+          .sounds = {{"chomping", Chomping}}};
 }
 
 }  // namespace scenes

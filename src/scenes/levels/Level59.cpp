@@ -11,10 +11,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level59";
-constexpr const char* kQuestion = "Give him the big pizza!";
-constexpr const char* kHint =
-    "Far things look small. The pizza back at the pizza shop is the biggest: carry it to his plate, then tap it.";
 constexpr eng::Vec3 kFarPizza{1.15f, 1.75f, 0};
 constexpr eng::Vec3 kPlate{0.75f, -1.55f, 0};
 constexpr float kPizzaPixels = 330;  // at full size; it rests at half
@@ -60,7 +56,7 @@ eng::SpriteRenderer& HungryMan(eng::Engine& engine) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint});
+  auto hud = BuildHud(engine);
 
   FarShop(engine);
   auto& face = HungryMan(engine);
@@ -84,7 +80,7 @@ void Build(eng::Engine& engine) {
   auto& zone = eater.AddComponent<eng::BoxCollider2D>(eng::Vec2{2.8f, 2.6f});
   zone.isTrigger = true;
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level59>();
+  auto& script = hud.Script<Level59>();
   script.motabhaiface = &face;
   script.motabhaiSprite = {face.sprite, eng::Sprite::MakeEmoji("🤤", art::Pixels(1.3f), "Face")};
   script.BigPizza = &drag;
@@ -135,11 +131,9 @@ eng::AudioClipRef PizzaMunch() {
 }  // namespace
 
 SceneEntry Level59Entry() {
-  return {kName,
-          Build,
-          {SolveStep::DragTo("BigPizza", "Plate"), SolveStep::WaitSeconds(0.8f), SolveStep::TapOn("BigPizza")},
-          kHint,
-          {{"pizzaMunch", PizzaMunch}}};
+  return {.build = Build,
+          .solve = {SolveStep::DragTo("BigPizza", "Plate"), SolveStep::WaitSeconds(0.8f), SolveStep::TapOn("BigPizza")},
+          .sounds = {{"pizzaMunch", PizzaMunch}}};
 }
 
 }  // namespace scenes

@@ -7,10 +7,6 @@ namespace scenes {
 namespace {
 
 const typed_answer::WordRiddle kRiddle = {
-    .name = "Level5_RainBow",
-    .question = "Put the two pictures together. What word do they make?",
-    .hint = "Say what each picture is: the cloud brings RAIN, the ribbon is tied in a BOW. "
-            "Join the two words and type them.",
     .leftPiece = "🌧️",
     .rightPiece = "🎀",
     .solution = "🌈",
@@ -21,6 +17,6 @@ void Build(eng::Engine& engine) { typed_answer::BuildWordLevel(engine, kRiddle);
 
 }  // namespace
 
-SceneEntry Level5_RainBowEntry() { return {kRiddle.name, Build, typed_answer::TypeWord(kRiddle.answer), kRiddle.hint}; }
+SceneEntry Level5_RainBowEntry() { return {.build = Build, .solve = typed_answer::TypeWord(kRiddle.answer)}; }
 
 }  // namespace scenes

@@ -10,9 +10,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level60";
-constexpr const char* kQuestion = "Make it night!";
-constexpr const char* kHint = "Night comes when the sun goes down. Drag the sun down behind the hills.";
 constexpr eng::Color kDaySky{0.55f, 0.8f, 0.98f, 1};
 constexpr eng::Color kNightSky{0.09f, 0.11f, 0.27f, 1};
 constexpr eng::Vec3 kSun{1.35f, 2.2f, 0};
@@ -53,7 +50,7 @@ std::vector<eng::Object*> NightLand(eng::Engine& engine) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint});
+  auto hud = BuildHud(engine);
 
   // The sky is a canvas behind the land, so that the sun goes down behind the hills.
   auto& skyCanvas = art::MakeCanvas(engine, "SkyCanvas", art::kLevelLayer).object();
@@ -86,7 +83,7 @@ void Build(eng::Engine& engine) {
   below.transform().SetPosition({0, kHorizonY - 1.3f, 0});
   below.AddComponent<eng::BoxCollider2D>(eng::Vec2{5.6f, 2.6f}).isTrigger = true;
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level60>();
+  auto& script = hud.Script<Level60>();
   script.sun = &sun;
   script.moon = &moon;
   script.nightCloud = &nightCloud.object();
@@ -119,11 +116,9 @@ eng::AudioClipRef WerewolfHowl() {
 }  // namespace
 
 SceneEntry Level60Entry() {
-  return {kName,
-          Build,
-          {SolveStep::DragToPoint("Sun", {0.3f, -2.2f, 0}), SolveStep::WaitForObject("Werewolf", 3)},
-          kHint,
-          {{"werewolfHowl", WerewolfHowl}}};
+  return {.build = Build,
+          .solve = {SolveStep::DragToPoint("Sun", {0.3f, -2.2f, 0}), SolveStep::WaitForObject("Werewolf", 3)},
+          .sounds = {{"werewolfHowl", WerewolfHowl}}};
 }
 
 }  // namespace scenes

@@ -9,10 +9,6 @@ namespace {
 using category_scene::Item;
 
 const category_scene::Riddle kRiddle = {
-    .name = "Level60_Categories2",
-    .question = "Drag every animal into a box, so that each box holds only one kind.",
-    .hint = "Think of where they live: three of them fly in the sky, three swim in the sea. "
-            "Put the flyers in one box and the swimmers in the other.",
     .items = {{"Bird", "🐦", "fly"},
               {"Fish", "🐟", "swim"},
               {"Butterfly", "🦋", "fly"},
@@ -28,7 +24,7 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level60_Categories2Entry() {
-  return {kRiddle.name, Build, category_scene::SortInto(kRiddle.items, "fly"), kRiddle.hint};
+  return {.build = Build, .solve = category_scene::SortInto(kRiddle.items, "fly")};
 }
 
 }  // namespace scenes

@@ -8,11 +8,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level61_Wanted";
-constexpr const char* kQuestion = "Who is the WANTED man? Open both clues to find him!";
-constexpr const char* kHint =
-    "Tap both envelopes. Each clue sends away the men it rules out: he wears a hat, and he is not at a party. "
-    "The one left standing is your man; you may also tap him.";
 constexpr float kLineupY = 230;
 constexpr float kClueY = -230;
 
@@ -62,7 +57,7 @@ Clue ClueCard(eng::Object& ui, const std::string& name, float x, const std::stri
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud<Level61_WantedSounds>(engine, {.question = kQuestion, .hint = kHint});
+  auto hud = BuildHud<Level61_WantedSounds>(engine);
   auto& sounds = hud.Sounds();
   sounds.boySmile = hud.Once("giggle_boy");
   sounds.draw = hud.Once("pencil_draw");
@@ -72,8 +67,7 @@ void Build(eng::Engine& engine) {
   sounds.tapR = hud.Once("tap");
   auto& ui = *hud.levelUi;
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level61_Wanted>();
-  script.sound = &sounds;
+  auto& script = hud.Script<Level61_Wanted>();
   eng::Handle<Level61_Wanted> level = &script;
   eng::Handle<Level61_WantedSounds> sound = &sounds;
 
@@ -121,18 +115,15 @@ void Build(eng::Engine& engine) {
   clue1Btn.onClick.AddListener(script, &Level61_Wanted::PressClue1);
   clue2Btn.onClick.AddListener(sounds, &Level61_WantedSounds::PlayDraw);
   clue2Btn.onClick.AddListener(script, &Level61_Wanted::PressClue2);
-  script.correct = hud.correct;
   if (auto* rect = hud.correct->object().GetComponent<eng::RectTransform>()) rect->SetAnchoredPosition({0, kLineupY});
 }
 
 }  // namespace
 
 SceneEntry Level61_WantedEntry() {
-  return {kName,
-          Build,
-          {SolveStep::TapOn("Clue1Btn"), SolveStep::WaitSeconds(0.2f), SolveStep::TapOn("Clue2Btn"),
-           SolveStep::WaitSeconds(0.4f), SolveStep::TapOn("Suspect4")},
-          kHint};
+  return {.build = Build,
+          .solve = {SolveStep::TapOn("Clue1Btn"), SolveStep::WaitSeconds(0.2f), SolveStep::TapOn("Clue2Btn"),
+                    SolveStep::WaitSeconds(0.4f), SolveStep::TapOn("Suspect4")}};
 }
 
 }  // namespace scenes

@@ -9,9 +9,6 @@ namespace {
 using category_scene::Item;
 
 const category_scene::Riddle kRiddle = {
-    .name = "Level62_Categories",
-    .question = "Drag all the food into the two boxes, so that each box holds only one kind.",
-    .hint = "Three of them are sweet fruit, three are vegetables. Fruit in one box, vegetables in the other.",
     .items = {{"Apple", "🍎", "fruit"},
               {"Carrot", "🥕", "vegetable"},
               {"Banana", "🍌", "fruit"},
@@ -27,7 +24,7 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level62_CategoriesEntry() {
-  return {kRiddle.name, Build, category_scene::SortInto(kRiddle.items, "fruit"), kRiddle.hint};
+  return {.build = Build, .solve = category_scene::SortInto(kRiddle.items, "fruit")};
 }
 
 }  // namespace scenes

@@ -9,10 +9,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level63_Clue";
-constexpr const char* kQuestion = "Tom shaves 20 times a day, yet he keeps his long beard. How? Read the note.";
-constexpr const char* kHint =
-    "Tom never said whose beards he shaves. Who shaves other men's faces all day long as his job?";
 constexpr float kOptionY = -2.4f;
 constexpr eng::Vec2 kOptionSize{2.35f, 1.6f};
 
@@ -41,7 +37,7 @@ eng::Object& Option(eng::Engine& engine, const std::string& name, float x, const
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud<Level63_ClueSounds>(engine, {.question = kQuestion, .hint = kHint});
+  auto hud = BuildHud<Level63_ClueSounds>(engine);
   auto& sounds = hud.Sounds();
   sounds.girlHuh = hud.Once("huh_girl");
   sounds.girlLaugh = hud.Once("laugh_girl");
@@ -50,9 +46,7 @@ void Build(eng::Engine& engine) {
   sounds.pop = hud.Once("pop");
   auto& ui = *hud.levelUi;
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level63_Clue>();
-  script.sound = &sounds;
-  script.correct = hud.correct;
+  auto& script = hud.Script<Level63_Clue>();
   eng::Handle<Level63_Clue> level = &script;
   eng::Handle<Level63_ClueSounds> sound = &sounds;
 
@@ -127,10 +121,9 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level63_ClueEntry() {
-  return {kName,
-          Build,
-          {SolveStep::TapOn("ReadNoteBtn"), SolveStep::WaitForObject("OptionA", 2), SolveStep::TapOn("OptionA")},
-          kHint};
+  return {
+      .build = Build,
+      .solve = {SolveStep::TapOn("ReadNoteBtn"), SolveStep::WaitForObject("OptionA", 2), SolveStep::TapOn("OptionA")}};
 }
 
 }  // namespace scenes

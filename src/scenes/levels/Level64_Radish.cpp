@@ -7,11 +7,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level64_Radish";
-constexpr const char* kQuestion = "Pull out the biggest radish!";
-constexpr const char* kHint =
-    "Big leaves don't mean a big radish. Pull each one up to its shadow until the biggest root comes out.";
-
 constexpr float kGround = -0.9f;
 constexpr float kPull = 2.5f;  // how far up a radish must come to be out of the ground
 constexpr eng::Color kRoot{0.93f, 0.32f, 0.42f, 1};
@@ -63,8 +58,7 @@ FixedDrag& Radish(eng::Engine& engine, const RadishLook& look) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud<Level64_RadishSounds>(
-      engine, {.question = kQuestion, .hint = kHint, .background = eng::Color::Hex(0xcfe8f6)});
+  auto hud = BuildHud<Level64_RadishSounds>(engine, {.background = eng::Color::Hex(0xcfe8f6)});
   auto& sounds = hud.Sounds();
   sounds.radishPull = hud.Once("pull_out");
 
@@ -83,9 +77,7 @@ void Build(eng::Engine& engine) {
   art::EmojiSprite(engine, "Sparkles", "✨", {0.8f, 0.4f, 0}, 0.7f, 21, &after);
   after.SetActive(false);
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level64_Radish>();
-  script.correct = hud.correct;
-  script.sound = &sounds;
+  auto& script = hud.Script<Level64_Radish>();
   script.before = &before;
   script.after = &after;
   for (int i = 0; i < static_cast<int>(std::size(kRadishes)); ++i) {
@@ -99,11 +91,9 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level64_RadishEntry() {
-  return {kName,
-          Build,
-          {SolveStep::DragToPoint("Radish1", {kRadishes[kBiggest].x, kGround + kPull + 0.3f, 0}),
-           SolveStep::WaitSeconds(0.3f)},
-          kHint};
+  return {.build = Build,
+          .solve = {SolveStep::DragToPoint("Radish1", {kRadishes[kBiggest].x, kGround + kPull + 0.3f, 0}),
+                    SolveStep::WaitSeconds(0.3f)}};
 }
 
 }  // namespace scenes

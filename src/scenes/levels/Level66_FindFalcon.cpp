@@ -8,11 +8,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level66_FindFalcon";
-constexpr const char* kQuestion = "Find the 3 falcons";
-constexpr const char* kHint =
-    "Falcons are the birds of prey 🦅, not the little birds. Look for the dark shapes: one peeks out of the "
-    "cloud, one sits in the tree, one rests on the mountain top.";
 constexpr eng::Color kSky{0.72f, 0.86f, 0.98f, 1};
 constexpr eng::Color kCamouflage{0.25f, 0.27f, 0.3f, 0.55f};
 
@@ -37,7 +32,7 @@ eng::Button& Falcon(eng::Object& parent, int n, Spot spot) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint});
+  auto hud = BuildHud(engine);
   auto& ui = *hud.levelUi;
 
   art::Panel(ui, "Sky", {.size = {1000, 1240}, .pos = {0, 0}, .fill = kSky, .radius = 40, .takesTouches = false});
@@ -47,7 +42,7 @@ void Build(eng::Engine& engine) {
   art::EmojiImage(ui, "Bird1", "🐦", 90, {120, 420});
   art::EmojiImage(ui, "Bird2", "🕊️", 100, {-330, -250});
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level66_FindFalcon>();
+  auto& script = hud.Script<Level66_FindFalcon>();
   eng::Handle<Level66_FindFalcon> level = &script;
   for (int n = 0; n < 3; ++n) {
     auto& falcon = Falcon(ui, n, kFalcons[n]);
@@ -74,11 +69,9 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level66_FindFalconEntry() {
-  return {kName,
-          Build,
-          {SolveStep::TapOn("Falcon1"), SolveStep::TapOn("Falcon2"), SolveStep::TapOn("Falcon3"),
-           SolveStep::WaitSeconds(0.5f)},
-          kHint};
+  return {.build = Build,
+          .solve = {SolveStep::TapOn("Falcon1"), SolveStep::TapOn("Falcon2"), SolveStep::TapOn("Falcon3"),
+                    SolveStep::WaitSeconds(0.5f)}};
 }
 
 }  // namespace scenes

@@ -10,9 +10,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level67_TurnOnTv";
-constexpr const char* kQuestion = "Turn on the TV!";
-constexpr const char* kHint = "The TV has no power. Move the vase to find the socket, then push the plug up into it.";
 constexpr eng::Vec3 kSocket{1.45f, -1.2f, 0};
 // The plug's parent sits below the socket; local units are reference pixels, and at local
 // y 38.4 the plug's pins are in the socket.
@@ -84,7 +81,7 @@ FixedDrag& Plug(eng::Engine& engine, eng::Object& levelUi) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint});
+  auto hud = BuildHud(engine);
 
   art::ShapeSprite(engine, "Wall",
                    eng::Sprite::MakeRect({art::Pixels(5.7f), art::Pixels(5.0f)}, {0.93f, 0.86f, 0.76f, 1}),
@@ -102,7 +99,7 @@ void Build(eng::Engine& engine) {
   vase.SetItemPickSound(hud.Clip("pickup"));
   auto& plug = Plug(engine, *hud.levelUi);
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level67_TurnOnTv>();
+  auto& script = hud.Script<Level67_TurnOnTv>();
   script.plugSwitch = &plug;
   script.vase = &vase;
   script.tvScreen = &screen;
@@ -130,11 +127,9 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level67_TurnOnTvEntry() {
-  return {kName,
-          Build,
-          {SolveStep::DragToPoint("Vase", {-1.6f, -2.6f, 0}), SolveStep::DragTo("Plug", "Socket"),
-           SolveStep::WaitForObject("TVScreen", 2)},
-          kHint};
+  return {.build = Build,
+          .solve = {SolveStep::DragToPoint("Vase", {-1.6f, -2.6f, 0}), SolveStep::DragTo("Plug", "Socket"),
+                    SolveStep::WaitForObject("TVScreen", 2)}};
 }
 
 }  // namespace scenes

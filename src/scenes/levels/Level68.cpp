@@ -15,11 +15,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level68";
-constexpr const char* kQuestion = "Help the fisherman get a fish!";
-constexpr const char* kHint =
-    "The bird can fish for him. Tap the bird to stop it, drag it down onto the fish, then keep holding it and "
-    "bring it to the boat.";
 constexpr float kSeaTop = -0.55f;
 constexpr eng::Vec3 kBoat{1.5f, -0.45f, 0};
 constexpr eng::Vec3 kFishStart{-1.9f, -2.1f, 0};
@@ -99,7 +94,7 @@ std::vector<eng::Handle<eng::Object>> FlightPath(eng::Engine& engine) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint, .background = eng::Color::Hex(0xbfe3f7)});
+  auto hud = BuildHud(engine, {.background = eng::Color::Hex(0xbfe3f7)});
 
   art::ShapeSprite(engine, "Sea",
                    eng::Sprite::MakeRect({art::Pixels(5.8f), art::Pixels(3.0f)}, {0.2f, 0.5f, 0.85f, 1}),
@@ -126,7 +121,7 @@ void Build(eng::Engine& engine) {
   boatZone.transform().SetPosition({kBoat.x, kBoat.y + 0.35f, 0});
   boatZone.AddComponent<eng::BoxCollider2D>(eng::Vec2{1.6f, 1.3f}).isTrigger = true;
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level68>();
+  auto& script = hud.Script<Level68>();
   script.birdPath = &path;
   script.bird = &bird;
   script.fish = &fish;
@@ -150,11 +145,9 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level68Entry() {
-  return {kName,
-          Build,
-          {SolveStep::DragTo("Bird", "Fish"), SolveStep::WaitSeconds(0.3f), SolveStep::DragTo("Bird", "Boat"),
-           SolveStep::WaitSeconds(0.6f)},
-          kHint};
+  return {.build = Build,
+          .solve = {SolveStep::DragTo("Bird", "Fish"), SolveStep::WaitSeconds(0.3f), SolveStep::DragTo("Bird", "Boat"),
+                    SolveStep::WaitSeconds(0.6f)}};
 }
 
 }  // namespace scenes

@@ -14,12 +14,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level69_CutEvenly";
-constexpr const char* kQuestion = "Cut her hair evenly!";
-constexpr const char* kHint =
-    "Her chair is down and her hair lies on the floor: it cannot be cut straight like that. Drag her up to the "
-    "dashed ring first, then snip the end of every strand with the scissors.";
-
 constexpr float kGirlX = -0.55f;
 constexpr float kHead = 1.0f;    // her head above her dress, which is what the player lifts
 constexpr float kLowY = -1.2f;   // the chair all the way down: her hair runs into the floor
@@ -153,11 +147,8 @@ void Salon(eng::Engine& engine) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud<Level69_CutEvenSounds>(engine, {.question = kQuestion,
-                                                       .hint = kHint,
-                                                       .background = eng::Color::Hex(0xf2e9f2),
-                                                       .verdictSize = 240,
-                                                       .verdictOffset = {300, -120}});
+  auto hud = BuildHud<Level69_CutEvenSounds>(
+      engine, {.background = eng::Color::Hex(0xf2e9f2), .verdictSize = 240, .verdictOffset = {300, -120}});
   auto& sounds = hud.Sounds();
   sounds.scissors = hud.Loop("scissors_cutting", 0.5f);
   sounds.girlWoho = hud.Once("woohoo_girl");
@@ -167,9 +158,7 @@ void Build(eng::Engine& engine) {
   eng::Animator* snip = nullptr;
   auto& scissors = Scissors(engine, snip);
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level69_CutEvenly>();
-  script.sound = &sounds;
-  script.correct = hud.correct;
+  auto& script = hud.Script<Level69_CutEvenly>();
   script.scissorDrag = &scissors;
   script.scissorAnimator = snip;
   script.girlDrag = g.drag;
@@ -211,12 +200,11 @@ void Build(eng::Engine& engine) {
 SceneEntry Level69_CutEvenlyEntry() {
   const float tipY = kLowY + kLift + kHead + kTipTop - kTipLength / 2;
   // Up to the ring; the scissors beside the strands' ends, then one sweep across all five.
-  return {kName,
-          Build,
-          {SolveStep::DragToPoint("Girl", {kGirlX, kLowY + kLift + 0.3f, 0}, 0.6f), SolveStep::WaitSeconds(0.2f),
-           SolveStep::DragToPoint("Scissors", {kGirlX + 1.35f, tipY, 0}), SolveStep::WaitSeconds(0.2f),
-           SolveStep::DragToPoint("Scissors", {kGirlX - 1.35f, tipY, 0}, 1.2f), SolveStep::WaitSeconds(1.8f)},
-          kHint};
+  return {
+      .build = Build,
+      .solve = {SolveStep::DragToPoint("Girl", {kGirlX, kLowY + kLift + 0.3f, 0}, 0.6f), SolveStep::WaitSeconds(0.2f),
+                SolveStep::DragToPoint("Scissors", {kGirlX + 1.35f, tipY, 0}), SolveStep::WaitSeconds(0.2f),
+                SolveStep::DragToPoint("Scissors", {kGirlX - 1.35f, tipY, 0}, 1.2f), SolveStep::WaitSeconds(1.8f)}};
 }
 
 }  // namespace scenes

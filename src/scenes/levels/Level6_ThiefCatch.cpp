@@ -11,11 +11,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level6_ThiefCatch";
-constexpr const char* kQuestion = "Catch the thief!";
-constexpr const char* kHint =
-    "The police will never outrun him. Pull the top of the street lamp down onto its shadow on the road to trip him.";
-
 constexpr float kRoadY = -1.45f;
 constexpr float kRunnerY = kRoadY + 0.5f;
 constexpr eng::Vec3 kLampBase{-0.45f, kRoadY + 0.05f, 0};
@@ -65,11 +60,7 @@ void Street(eng::Engine& engine) {
 
 void Build(eng::Engine& engine) {
   auto hud = BuildHud<Level6_ThiefCatchSounds>(
-      engine, {.question = kQuestion,
-               .hint = kHint,
-               .background = eng::Color::Hex(0xcfe6f7),
-               .verdictSize = 220,
-               .verdictOffset = {0, 430}});
+      engine, {.background = eng::Color::Hex(0xcfe6f7), .verdictSize = 220, .verdictOffset = {0, 430}});
   auto& sounds = hud.Sounds();
   sounds.police = hud.Once("siren", 0.7f);
   sounds.policeShout = hud.Once("shout");
@@ -105,9 +96,7 @@ void Build(eng::Engine& engine) {
   art::EmojiSprite(engine, "Cuffs", "🔗", {0.35f, 0.1f, 0}, 0.4f, 23, &caught);
   caught.SetActive(false);
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level6_ThiefCatch>();
-  script.correct = hud.correct;
-  script.sound = &sounds;
+  auto& script = hud.Script<Level6_ThiefCatch>();
   script.thief = &thief;
   script.police = &police;
   script.disableAnimators = {&thief, &police};
@@ -124,7 +113,7 @@ void Build(eng::Engine& engine) {
 
 SceneEntry Level6_ThiefCatchEntry() {
   constexpr eng::Vec3 felled = kLampBase + eng::Vec3{-kLampHeight, 0, 0};
-  return {kName, Build, {SolveStep::DragToPoint("LampGrip", felled, 0.6f), SolveStep::WaitSeconds(1)}, kHint};
+  return {.build = Build, .solve = {SolveStep::DragToPoint("LampGrip", felled, 0.6f), SolveStep::WaitSeconds(1)}};
 }
 
 }  // namespace scenes

@@ -12,12 +12,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level70_ProtectEarth";
-constexpr const char* kQuestion = "Protect the earth!";
-constexpr const char* kHint =
-    "The moon can take the hit. Drag around the earth to turn it anticlockwise until the moon sits on the "
-    "asteroid's dotted path, in the dashed ring.";
-
 constexpr eng::Vec3 kEarth{0, -0.9f, 0};
 constexpr eng::Vec3 kAsteroidStart{2.3f, 2.6f, 0};
 constexpr float kOrbit = 1.65f;
@@ -67,7 +61,7 @@ CollisionDetection& HitZone(eng::Engine& engine, eng::Object& parent, const std:
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud<Level70_ProtectEarthSounds>(engine, {.question = kQuestion, .hint = kHint, .verdictSize = 230});
+  auto hud = BuildHud<Level70_ProtectEarthSounds>(engine, {.verdictSize = 230});
   auto& sounds = hud.Sounds();
   sounds.asteroidFalling = hud.Loop("asteroid", 0.2f);
   sounds.moonImpact = hud.Once("impact_thud");
@@ -103,9 +97,7 @@ void Build(eng::Engine& engine) {
   auto& blast = art::EmojiSprite(engine, "Explosion", "💥", kEarth, 1.3f, 30);
   blast.object().SetActive(false);
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level70_ProtectEarth>();
-  script.sound = &sounds;
-  script.correct = hud.correct;
+  auto& script = hud.Script<Level70_ProtectEarth>();
   script.asteroid = &rock.object();
   script.moon = &moon;
   script.earth = &earth;
@@ -119,10 +111,8 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level70_ProtectEarthEntry() {
-  return {kName,
-          Build,
-          {SolveStep::HoldAt("Moon", "MoonAim", 0.8f), SolveStep::WaitSeconds(kFallDelay + kFallTime - 1.0f)},
-          kHint};
+  return {.build = Build,
+          .solve = {SolveStep::HoldAt("Moon", "MoonAim", 0.8f), SolveStep::WaitSeconds(kFallDelay + kFallTime - 1.0f)}};
 }
 
 }  // namespace scenes

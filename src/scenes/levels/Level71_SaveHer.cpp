@@ -11,11 +11,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level71_SaveHer";
-constexpr const char* kQuestion = "Save the girl from the monster in the dark!";
-constexpr const char* kHint =
-    "Fighting it won't help: the cape and the hammer break. Shine the torch on the eyes to see what it really is.";
-
 constexpr eng::Vec3 kGirl{-1.2f, -1.0f, 0};
 constexpr eng::Vec3 kEyes{1.2f, 0.5f, 0};
 constexpr int kDarkOrder = 50;
@@ -51,7 +46,7 @@ eng::Animator& Girl(eng::Engine& engine, AnimationEvents*& events) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint, .background = eng::Color::Hex(0xcfe3c8)});
+  auto hud = BuildHud(engine, {.background = eng::Color::Hex(0xcfe3c8)});
 
   // The room as it is in the light: a cat on the cushion by the window.
   art::ShapeSprite(engine, "Floor", eng::Sprite::MakeRect({art::Pixels(5.8f), art::Pixels(3.0f)}, {0.78f, 0.65f, 0.5f, 1}),
@@ -80,7 +75,7 @@ void Build(eng::Engine& engine) {
     art::ShapeSprite(engine, "Spot", eng::Sprite::MakeCircle(art::Pixels(1.2f), {1, 1, 1, 0.12f}), {0, 0, 0}, 69,
                      &item->object());
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level71_SaveHer>();
+  auto& script = hud.Script<Level71_SaveHer>();
   script.correctImage = hud.correct;
   script.cap = &cape;
   script.tool = &hammer;
@@ -104,11 +99,9 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level71_SaveHerEntry() {
-  return {kName,
-          Build,
-          {SolveStep::DragTo("Torch", "Eyes"), SolveStep::WaitSeconds(2.2f)},
-          kHint,
-          {{"girlCry", [] { return GirlCry(); }}}};
+  return {.build = Build,
+          .solve = {SolveStep::DragTo("Torch", "Eyes"), SolveStep::WaitSeconds(2.2f)},
+          .sounds = {{"girlCry", [] { return GirlCry(); }}}};
 }
 
 }  // namespace scenes

@@ -9,9 +9,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level72_StopLeak";
-constexpr const char* kQuestion = "Stop the leak!";
-constexpr const char* kHint = "A drum only catches the water. Tap the red wheel on the pipe to turn the water off.";
 constexpr float kPipeY = 1.7f;
 constexpr float kLeakX = -0.7f;
 constexpr eng::Vec3 kWheel{1.55f, kPipeY, 0};
@@ -64,7 +61,7 @@ eng::Button& Wheel(eng::Object& levelUi) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint});
+  auto hud = BuildHud(engine);
 
   art::ShapeSprite(engine, "Wall",
                    eng::Sprite::MakeRect({art::Pixels(5.7f), art::Pixels(4.8f)}, {0.85f, 0.9f, 0.93f, 1}), {0, 0.4f, 0},
@@ -81,7 +78,7 @@ void Build(eng::Engine& engine) {
       engine, "Drum", {.glyph = "🛢️", .pos = {1.5f, -2.3f, 0}, .size = 1.5f, .radius = 0.7f, .order = 7});
   auto& wheel = Wheel(*hud.levelUi);
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level72_StopLeak>();
+  auto& script = hud.Script<Level72_StopLeak>();
   script.dippingClip = hud.Clip("drip");
   script.spinHandleClip = hud.Clip("spinHandle");
   script.girlHappyClip = hud.Clip("girlHappy");
@@ -104,11 +101,9 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level72_StopLeakEntry() {
-  return {kName,
-          Build,
-          {SolveStep::DragToPoint("Drum", {kLeakX, -2.3f, 0}), SolveStep::WaitSeconds(0.6f), SolveStep::TapOn("Wheel"),
-           SolveStep::WaitForObject("GirlHappy", 3)},
-          kHint};
+  return {.build = Build,
+          .solve = {SolveStep::DragToPoint("Drum", {kLeakX, -2.3f, 0}), SolveStep::WaitSeconds(0.6f),
+                    SolveStep::TapOn("Wheel"), SolveStep::WaitForObject("GirlHappy", 3)}};
 }
 
 }  // namespace scenes

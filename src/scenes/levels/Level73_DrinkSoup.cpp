@@ -10,10 +10,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level73_DrinkSoup";
-constexpr const char* kQuestion = "Give the girl her soup!";
-constexpr const char* kHint = "She can't drink with a vase stuck on her head. Break it with the hammer first, then give the soup.";
-
 constexpr eng::Vec3 kGirl{-0.9f, -0.9f, 0};
 constexpr eng::Vec3 kSoupStart{1.4f, -2.7f, 0};
 constexpr eng::Vec3 kHammerStart{1.6f, 0.9f, 0};
@@ -62,8 +58,7 @@ eng::Animator& SoupDrinking(eng::Object& soup, AnimationEvents*& events) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud<Level73_DrinkSoupSounds>(
-      engine, {.question = kQuestion, .hint = kHint, .background = eng::Color::Hex(0xf5e7d8)});
+  auto hud = BuildHud<Level73_DrinkSoupSounds>(engine, {.background = eng::Color::Hex(0xf5e7d8)});
   auto& sounds = hud.Sounds();
   sounds.drag = hud.Once("drag_slide", 0.6f);
   sounds.screwOpen = hud.Once("screw_open");
@@ -95,9 +90,7 @@ void Build(eng::Engine& engine) {
   auto& target = engine.CreateObject("SoupTarget");
   target.transform().SetPosition(kGirl + eng::Vec3{0.55f, 0.0f, 0});
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level73_DrinkSoup>();
-  script.correct = hud.correct;
-  script.sound = &sounds;
+  auto& script = hud.Script<Level73_DrinkSoup>();
   script.soup = &soup;
   script.girlAfter = girlAfter;
   script.target = &target;
@@ -122,11 +115,9 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level73_DrinkSoupEntry() {
-  return {kName,
-          Build,
-          {SolveStep::DragTo("Hammer", "Girl"), SolveStep::WaitSeconds(0.7f), SolveStep::DragTo("Soup", "Girl"),
-           SolveStep::WaitSeconds(1.8f)},
-          kHint};
+  return {.build = Build,
+          .solve = {SolveStep::DragTo("Hammer", "Girl"), SolveStep::WaitSeconds(0.7f),
+                    SolveStep::DragTo("Soup", "Girl"), SolveStep::WaitSeconds(1.8f)}};
 }
 
 }  // namespace scenes

@@ -12,11 +12,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level74_WarmUp";
-constexpr const char* kQuestion = "Her soup is cold. Warm it up!";
-constexpr const char* kHint =
-    "A torch gives warm light. Hold the torch so that its light stays on the soup until the thermometer is full.";
-
 constexpr float kWarmSeconds = 2.0f;  // light on the soup needed in all
 constexpr float kTableY = -1.25f;
 constexpr eng::Vec3 kSoup{0.75f, kTableY + 0.45f, 0};
@@ -96,11 +91,8 @@ BasicDrag& Torch(eng::Engine& engine, eng::Object*& light, eng::Collider2D*& spo
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud<Level74_WarmUpSounds>(engine, {.question = kQuestion,
-                                                      .hint = kHint,
-                                                      .background = eng::Color::Hex(0xdfe9f5),
-                                                      .verdictSize = 220,
-                                                      .verdictOffset = {-330, 380}});
+  auto hud = BuildHud<Level74_WarmUpSounds>(
+      engine, {.background = eng::Color::Hex(0xdfe9f5), .verdictSize = 220, .verdictOffset = {-330, 380}});
   auto& sounds = hud.Sounds();
   sounds.boiling = hud.Loop("boiling", 0.4f);
   sounds.girlWoho = hud.Once("woohoo_girl");
@@ -137,9 +129,7 @@ void Build(eng::Engine& engine) {
   auto& park = engine.CreateObject("TorchPoint");
   park.transform().SetPosition(kTorchHome);
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level74_WarmUp>();
-  script.correct = hud.correct;
-  script.sound = &sounds;
+  auto& script = hud.Script<Level74_WarmUp>();
   script.torch = &torch;
   script.torchlight = light;
   script.soupTriggerStay = &stay;
@@ -159,7 +149,7 @@ void Build(eng::Engine& engine) {
 SceneEntry Level74_WarmUpEntry() {
   // The torch held where its light falls on the soup, a little longer than the warming takes.
   SolveStep hold{SolveStep::Kind::HoldDrag, "Torch", {}, kSoup - eng::Vec3{kBeamLength, 0, 0}, kWarmSeconds + 0.5f};
-  return {kName, Build, {hold, SolveStep::WaitSeconds(1)}, kHint};
+  return {.build = Build, .solve = {hold, SolveStep::WaitSeconds(1)}};
 }
 
 }  // namespace scenes

@@ -8,10 +8,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level75_HiddenGirl";
-constexpr const char* kQuestion = "A girl is hiding on the farm. Find her!";
-constexpr const char* kHint = "Look for the pink bow behind the bush. Drag it up until she stands in the ring.";
-
 constexpr eng::Vec3 kHidden{0.9f, -1.75f, 0};  // only her bow shows above the bush
 constexpr float kRise = 1.9f;
 
@@ -56,8 +52,7 @@ void Farm(eng::Engine& engine) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud<Level75_HiddenGirlSounds>(
-      engine, {.question = kQuestion, .hint = kHint, .background = eng::Color::Hex(0xbfe3f7)});
+  auto hud = BuildHud<Level75_HiddenGirlSounds>(engine, {.background = eng::Color::Hex(0xbfe3f7)});
   auto& sounds = hud.Sounds();
   sounds.drag = hud.Once("drag_slide", 0.6f);
   sounds.cow = hud.Once("moo", 0.7f);
@@ -68,9 +63,7 @@ void Build(eng::Engine& engine) {
   eng::Animator* hop = nullptr;
   auto& girl = Girl(engine, hop);
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level75_HiddenGirl>();
-  script.correct = hud.correct;
-  script.sound = &sounds;
+  auto& script = hud.Script<Level75_HiddenGirl>();
   script.girlDrag = &girl;
   script.girlAnimator = hop;
 
@@ -80,10 +73,9 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level75_HiddenGirlEntry() {
-  return {kName,
-          Build,
-          {SolveStep::DragToPoint("Girl", kHidden + eng::Vec3{0, kRise + 0.3f, 0}), SolveStep::WaitSeconds(0.3f)},
-          kHint};
+  return {
+      .build = Build,
+      .solve = {SolveStep::DragToPoint("Girl", kHidden + eng::Vec3{0, kRise + 0.3f, 0}), SolveStep::WaitSeconds(0.3f)}};
 }
 
 }  // namespace scenes

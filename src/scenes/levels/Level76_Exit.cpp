@@ -7,10 +7,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level76_Exit";
-constexpr const char* kQuestion = "Help the boy get out!";
-constexpr const char* kHint = "A snake guards the window. Pour the bucket of water on the fire in front of the door.";
-
 constexpr eng::Vec3 kDoor{1.4f, -0.9f, 0};
 constexpr eng::Vec3 kFire{1.4f, -1.6f, 0};
 constexpr eng::Vec3 kBucketStart{-0.4f, -3.1f, 0};
@@ -37,8 +33,7 @@ eng::ParticleSystem& Water(eng::Engine& engine, eng::Object& bucket) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud<Level76_ExitSounds>(
-      engine, {.question = kQuestion, .hint = kHint, .background = eng::Color::Hex(0xe9dcc9)});
+  auto hud = BuildHud<Level76_ExitSounds>(engine, {.background = eng::Color::Hex(0xe9dcc9)});
   auto& sounds = hud.Sounds();
   sounds.boyYes = hud.Once("yes_boy");
   sounds.fire = hud.Loop("fire_crackle", 0.55f);
@@ -66,9 +61,7 @@ void Build(eng::Engine& engine) {
   auto& point = engine.CreateObject("BucketPoint");
   point.transform().SetPosition(kBucketPoint);
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level76_Exit>();
-  script.correct = hud.correct;
-  script.sound = &sounds;
+  auto& script = hud.Script<Level76_Exit>();
   script.bucket = &bucket;
   script.drags = {&bucket};
   script.bucketPoint = &point;
@@ -84,7 +77,7 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level76_ExitEntry() {
-  return {kName, Build, {SolveStep::DragTo("Bucket", "Fire"), SolveStep::WaitSeconds(3.6f)}, kHint};
+  return {.build = Build, .solve = {SolveStep::DragTo("Bucket", "Fire"), SolveStep::WaitSeconds(3.6f)}};
 }
 
 }  // namespace scenes

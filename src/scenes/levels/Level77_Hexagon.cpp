@@ -12,12 +12,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level77_Hexagon";
-constexpr const char* kQuestion = "Find the hexagon!";
-constexpr const char* kHint =
-    "A hexagon has exactly 6 sides, and none of the shapes you can see has 6. Shapes can be moved: "
-    "drag the big square away and tap what was hiding under it.";
-
 // A regular polygon of `sides` corners, one corner at the top, in 0..1 of its box.
 eng::SpriteRef RegularPolygon(int sides, float pixels, eng::Color fill, const std::string& name) {
   std::vector<eng::Vec2> points;
@@ -41,8 +35,7 @@ BasicDrag& MovableShape(eng::Engine& engine, const std::string& name, eng::Sprit
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud<Level77_HexagonSounds>(
-      engine, {.question = kQuestion, .hint = kHint, .verdictSize = 190, .verdictOffset = {180, 150}});
+  auto hud = BuildHud<Level77_HexagonSounds>(engine, {.verdictSize = 190, .verdictOffset = {180, 150}});
   auto pick = hud.Clip("pickup");
 
   // The hexagon lies under the big square.
@@ -77,9 +70,7 @@ void Build(eng::Engine& engine) {
   squareDrag.SetItemPickSound(pick);
   shapes.push_back(&squareDrag);
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level77_Hexagon>();
-  script.correct = hud.correct;
-  script.sound = &hud.Sounds();
+  auto& script = hud.Script<Level77_Hexagon>();
   for (auto* d : shapes) script.drags.emplace_back(d);
   script.hexagon = &hex.object();
 
@@ -91,11 +82,9 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level77_HexagonEntry() {
-  return {
-      kName,
-      Build,
-      {SolveStep::DragToPoint("BigSquare", {0.2f, 1.3f, 0}), SolveStep::WaitSeconds(0.2f), SolveStep::TapOn("Hexagon")},
-      kHint};
+  return {.build = Build,
+          .solve = {SolveStep::DragToPoint("BigSquare", {0.2f, 1.3f, 0}), SolveStep::WaitSeconds(0.2f),
+                    SolveStep::TapOn("Hexagon")}};
 }
 
 }  // namespace scenes

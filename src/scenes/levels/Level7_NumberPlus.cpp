@@ -6,12 +6,8 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level7_NumberPlus";
-constexpr const char* kQuestion = "Make a 5!";
-constexpr const char* kHint = "2 + 3 = 5. Drag the 2 onto the 3 to add them up.";
-
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud<Level7_NumberSounds>(engine, {.question = kQuestion, .hint = kHint});
+  auto hud = BuildHud<Level7_NumberSounds>(engine);
   auto& sounds = hud.Sounds();
   sounds.answerPop = hud.Once("pop");
 
@@ -25,9 +21,7 @@ void Build(eng::Engine& engine) {
   auto& five = art::EmojiSprite(engine, "Five", "5️⃣", {0, 0, 0}, 1.8f, 12);
   five.object().SetActive(false);
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level7_NumberPlus>();
-  script.correct = hud.correct;
-  script.sound = &sounds;
+  auto& script = hud.Script<Level7_NumberPlus>();
   script.drags = {&two, &three};
   script.two = &two.object();
   script.three = &three.object();
@@ -41,7 +35,7 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level7_NumberPlusEntry() {
-  return {kName, Build, {SolveStep::DragTo("Two", "Three"), SolveStep::WaitForObject("Five", 2)}, kHint};
+  return {.build = Build, .solve = {SolveStep::DragTo("Two", "Three"), SolveStep::WaitForObject("Five", 2)}};
 }
 
 }  // namespace scenes

@@ -11,10 +11,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level8_FindPassword";
-constexpr const char* kQuestion = "Unlock the phone! What is the password?";
-constexpr const char* kHint =
-    "The password is not a number: it is a pattern. Drag the yellow note with the drawn line onto the phone's dots.";
 constexpr eng::Vec3 kPhone{-1.15f, -0.7f, 0};
 constexpr eng::Vec2 kPhoneSize{2.5f, 4.3f};
 constexpr float kDotGap = 0.65f;          // between the dots of the phone's 3 x 3 grid
@@ -41,7 +37,7 @@ void PatternPicture(eng::Engine& engine, eng::Object& parent, float gap, eng::Co
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud<Level8_FindPasswordSounds>(engine, {.question = kQuestion, .hint = kHint});
+  auto hud = BuildHud<Level8_FindPasswordSounds>(engine);
   auto& sounds = hud.Sounds();
   sounds.yes = hud.Once("yesChime");
 
@@ -77,9 +73,7 @@ void Build(eng::Engine& engine) {
   // A key to try: phones do not take keys.
   auto& key = art::DraggableEmoji(engine, "Key", {.glyph = "🔑", .pos = {1.55f, -1.9f, 0}});
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level8_FindPassword>();
-  script.correct = hud.correct;
-  script.sound = &sounds;
+  auto& script = hud.Script<Level8_FindPassword>();
   script.onObjects = {&unlocked};
   script.offObjects = {&lock.object(), &locked, &note.object()};
 
@@ -90,7 +84,8 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level8_FindPasswordEntry() {
-  return {kName, Build, {SolveStep::DragTo("PatternNote", "Phone"), SolveStep::WaitForObject("Unlocked", 2)}, kHint};
+  return {.build = Build,
+          .solve = {SolveStep::DragTo("PatternNote", "Phone"), SolveStep::WaitForObject("Unlocked", 2)}};
 }
 
 }  // namespace scenes

@@ -9,11 +9,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level9_HusbandFind";
-constexpr const char* kQuestion = "Which one is her husband?";
-constexpr const char* kHint =
-    "She has a letter for you. Drag the envelope up to her: it holds her wedding photo. Then tap the man "
-    "from the photo.";
 constexpr float kGirlY = 330;  // reference pixels
 constexpr float kMenY = 10;
 constexpr float kPhotoY = -390;
@@ -58,16 +53,14 @@ eng::Object& Photo(eng::Object& ui) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud<Level9_HusbandFindSounds>(engine, {.question = kQuestion, .hint = kHint});
+  auto hud = BuildHud<Level9_HusbandFindSounds>(engine);
   auto& sounds = hud.Sounds();
   sounds.boySmile = hud.Once("giggle_boy");
   sounds.girlSmile = hud.Once("giggle_girl");
   sounds.drag = hud.Once("drag_slide", 0.6f);
   auto& ui = *hud.levelUi;
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level9_HusbandFind>();
-  script.sound = &sounds;
-  script.correct = hud.correct;
+  auto& script = hud.Script<Level9_HusbandFind>();
   // The verdict comes up where the photo was, clear of the men.
   if (auto* rect = hud.correct->object().GetComponent<eng::RectTransform>()) rect->SetAnchoredPosition({0, kPhotoY});
 
@@ -114,11 +107,9 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level9_HusbandFindEntry() {
-  return {kName,
-          Build,
-          {SolveStep::DragTo("Envelope", "GirlHands"), SolveStep::WaitForObject("WeddingPhoto", 2),
-           SolveStep::TapOn("ManB")},
-          kHint};
+  return {.build = Build,
+          .solve = {SolveStep::DragTo("Envelope", "GirlHands"), SolveStep::WaitForObject("WeddingPhoto", 2),
+                    SolveStep::TapOn("ManB")}};
 }
 
 }  // namespace scenes

@@ -7,14 +7,8 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "Level_28_Feb";
-constexpr const char* kQuestion = "Some months have 31 days. How many months have 28 days?";
-constexpr const char* kHint =
-    "Not how many have exactly 28 days: how many have 28 days at all? January has 31, so it has 28 as well. "
-    "Every month has at least 28 days.";
-
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint});
+  auto hud = BuildHud(engine);
   auto& ui = *hud.levelUi;
   using namespace answer_scene;
 
@@ -24,7 +18,7 @@ void Build(eng::Engine& engine) {
       {"Only one: February", false}, {"Two", false}, {"All twelve", true}, {"None", false}};
   auto buttons = AnswerColumn(ui, answers, -20, true);
 
-  auto& script = engine.CreateObject(kName).AddComponent<Level_28_Feb>();
+  auto& script = hud.Script<Level_28_Feb>();
   SetUpOwnVerdict(script, ui, card, {0, 250});
   AddAnswers(script, buttons);
   script.correct = hud.Clip("correct");
@@ -35,7 +29,7 @@ void Build(eng::Engine& engine) {
 }  // namespace
 
 SceneEntry Level_28_FebEntry() {
-  return {kName, Build, {SolveStep::WaitForObject("Ans3", 4), SolveStep::TapOn("Ans3")}, kHint};
+  return {.build = Build, .solve = {SolveStep::WaitForObject("Ans3", 4), SolveStep::TapOn("Ans3")}};
 }
 
 }  // namespace scenes

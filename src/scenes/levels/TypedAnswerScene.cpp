@@ -33,7 +33,7 @@ eng::Button& KeyButton(eng::Object& ui, char key, eng::Vec2 pos, eng::Vec2 size 
 }  // namespace
 
 void BuildWordLevel(eng::Engine& engine, const WordRiddle& riddle) {
-  auto hud = BuildHud(engine, {.question = riddle.question, .hint = riddle.hint});
+  auto hud = BuildHud(engine);
   auto& ui = *hud.levelUi;
 
   auto& left = art::EmojiSprite(engine, "LeftPiece", riddle.leftPiece, {-1.45f, kPiecesY, 0}, 1.5f, 10);
@@ -46,7 +46,7 @@ void BuildWordLevel(eng::Engine& engine, const WordRiddle& riddle) {
   auto& sparkle = art::EmojiSprite(engine, "Sparkle", "✨", {0.9f, kPiecesY + 0.8f, 0}, 0.9f, 13);
   sparkle.object().SetActive(false);
 
-  auto& checker = engine.CreateObject(riddle.name).AddComponent<AnswerChecker>();
+  auto& checker = hud.Script<AnswerChecker>();
   auto& keyboard = engine.CreateObject("Keyboard").AddComponent<KeyboardController>();
   checker.correctAnswer = riddle.answer;
   checker.keyboard = &keyboard;
@@ -120,9 +120,9 @@ SolveScript TypeWord(const std::string& answer) {
 }
 
 eng::Object& BuildCodeLevel(eng::Engine& engine, const CodeRiddle& riddle) {
-  auto hud = BuildHud(engine, {.question = riddle.question, .hint = riddle.hint});
+  auto hud = BuildHud(engine);
   auto& ui = *hud.levelUi;
-  auto& script = engine.CreateObject(riddle.name).AddComponent<NumKeyBoard>();
+  auto& script = hud.Script<NumKeyBoard>();
   script.correctAnswer = riddle.code;
   script.ansChecker = hud.correct;
   script.tapSound = hud.Clip("tap");

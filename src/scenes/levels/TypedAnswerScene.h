@@ -9,10 +9,8 @@
 
 namespace scenes::typed_answer {
 
+// The question and hint are the level's own, in the level texts.
 struct WordRiddle {
-  std::string name;      // the scene's name
-  std::string question;
-  std::string hint;
   std::string leftPiece;   // emoji of the two pieces that merge into the answer
   std::string rightPiece;
   std::string solution;    // emoji shown once the word is accepted
@@ -23,9 +21,6 @@ void BuildWordLevel(eng::Engine& engine, const WordRiddle& riddle);
 SolveScript TypeWord(const std::string& answer);
 
 struct CodeRiddle {
-  std::string name;
-  std::string question;
-  std::string hint;
   std::string code;  // up to four digits
 };
 // The picture card of a code riddle is the level's own; it goes under the returned object.

@@ -9,11 +9,6 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kName = "level55";
-constexpr const char* kQuestion = "Defuse the bomb before the clock runs out! Tap the clue cards to read them.";
-constexpr const char* kHint =
-    "Timing is everything: cut the RED wire at once, while the clock still shows 21 to 30. "
-    "Then drop the scissors on the BLUE wire. Cutting at any other moment sets the bomb off.";
 constexpr float kRedY = -0.55f, kBlueY = -1.35f;  // world units
 constexpr eng::Vec2 kWireSize{4.4f, 0.22f};
 
@@ -52,9 +47,9 @@ Wire MakeWire(eng::Engine& engine, const std::string& name, float y, eng::Color 
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.question = kQuestion, .hint = kHint});
+  auto hud = BuildHud(engine);
   auto& ui = *hud.levelUi;
-  auto& script = engine.CreateObject(kName).AddComponent<level55>();
+  auto& script = hud.Script<level55>();
 
   auto& clock = art::Panel(ui, "Clock", {.size = {380, 130}, .pos = {0, 510}, .fill = art::kInk, .radius = 24,
                                          .takesTouches = false});
@@ -131,7 +126,7 @@ SceneEntry level55Entry() {
                                      return eng::Synth::Mix({{eng::Synth::Silence(0.8f)}, {beat(70), 0}, {beat(60), 0.22f}},
                                                        "heartbeat");
                                    }}};
-  return {kName, Build, solve, kHint, sounds};
+  return {.build = Build, .solve = solve, .sounds = sounds};
 }
 
 }  // namespace scenes

@@ -42,7 +42,7 @@ class AnswerPlay : public level_tests::LevelPlayFixture {
 
 struct ChoiceCase {
   const char* label;
-  std::function<scenes::SceneEntry()> entry;
+  const char* level;  // its name in the level list
   const char* wrong;       // a wrong answer button
   const char* right;       // the right one (of the first part, for the two-part level)
   const char* verdict;     // the picture that shows the cross
@@ -55,7 +55,7 @@ class MultipleChoice : public AnswerPlay, public ::testing::WithParamInterface<C
 
 TEST_P(MultipleChoice, AWrongAnswerShowsTheCrossLocksTheAnswersThenTakesItBack) {
   const auto& c = GetParam();
-  Start(c.entry());
+  Start(scenes::LevelScene(c.level));
   if (c.appearLater) {
     EXPECT_FALSE(Shown(c.wrong)) << "answers are hidden at the start";
     ASSERT_TRUE(h.RunUntil([&] { return Shown(c.wrong) && Shown(c.right); }, 2.5f));
@@ -91,15 +91,15 @@ TEST_P(MultipleChoice, AWrongAnswerShowsTheCrossLocksTheAnswersThenTakesItBack) 
 INSTANTIATE_TEST_SUITE_P(
     Levels, MultipleChoice,
     ::testing::Values(
-        ChoiceCase{"Level10", scenes::Level10Entry, "Ans1", "Ans4", "AnswerVerdict", true, true, nullptr},
-        ChoiceCase{"Level11", scenes::Level11Entry, "Part1Ans1", "Part1Ans3", "AnswerVerdict", true, true, "wrong"},
-        ChoiceCase{"Level_28_Feb", scenes::Level_28_FebEntry, "Ans2", "Ans3", "AnswerVerdict", true, true, "wrong"},
-        ChoiceCase{"Level34", scenes::Level34Entry, "Ans1", "Ans2", "VerdictImage", true, false, "huh"},
-        ChoiceCase{"Level35", scenes::Level35Entry, "Ans4", "Ans3", "VerdictImage", false, false, "huh"}),
+        ChoiceCase{"Level10", "Level10", "Ans1", "Ans4", "AnswerVerdict", true, true, nullptr},
+        ChoiceCase{"Level11", "Level11", "Part1Ans1", "Part1Ans3", "AnswerVerdict", true, true, "wrong"},
+        ChoiceCase{"Level_28_Feb", "Level_28_Feb", "Ans2", "Ans3", "AnswerVerdict", true, true, "wrong"},
+        ChoiceCase{"Level34", "Level34", "Ans1", "Ans2", "VerdictImage", true, false, "huh"},
+        ChoiceCase{"Level35", "Level35", "Ans4", "Ans3", "VerdictImage", false, false, "huh"}),
     [](const ::testing::TestParamInfo<ChoiceCase>& p) { return std::string(p.param.label); });
 
 TEST_F(AnswerPlay, Level11_ARightFirstAnswerBringsTheSecondPartWhoseRightAnswerCompletes) {
-  Start(scenes::Level11Entry());
+  Start(scenes::LevelScene("Level11"));
   ASSERT_TRUE(h.RunUntil([&] { return Shown("Part1Ans3"); }, 2.5f));
   EXPECT_FALSE(Shown("QuestionPart2"));
   h.Tap("Part1Ans3");
@@ -131,7 +131,7 @@ TEST_F(AnswerPlay, Level10_NeverCallsTheHudAndItsOwnPanelsNextLeadsOnToTheNextLe
   scenes::RegisterAllScenes(h.engine());
   Preferences::SetCurrentLevelNumber(number);
   Preferences::SetCurrentLevelNumberInfinite(number + 70);
-  Start(scenes::Level10Entry());
+  Start(scenes::LevelScene("Level10"));
   ASSERT_TRUE(h.RunUntil([&] { return Shown("Ans4"); }, 2.5f));
   h.Tap("Ans4");
   EXPECT_EQ(Showing("AnswerVerdict"), "✅");
@@ -151,7 +151,7 @@ TEST_F(AnswerPlay, Level10_NeverCallsTheHudAndItsOwnPanelsNextLeadsOnToTheNextLe
 }
 
 TEST_F(AnswerPlay, Level35_AWrongAnswerShakesItsButtonAndItComesBackToItsPlace) {
-  Start(scenes::Level35Entry());
+  Start(scenes::LevelScene("Level35"));
   auto* level = h->FindFirst<Level35>();
   const eng::Vec3 home = h.Get("Ans1").transform().localPosition();
   h.Tap("Ans1");
@@ -168,7 +168,7 @@ TEST_F(AnswerPlay, Level35_AWrongAnswerShakesItsButtonAndItComesBackToItsPlace) 
 }
 
 TEST_F(AnswerPlay, Level34_TheRightAnswerIsTintedPlaysItsSoundAndCompletesOnce) {
-  Start(scenes::Level34Entry());
+  Start(scenes::LevelScene("Level34"));
   auto* level = h->FindFirst<Level34>();
   h.Tap("Ans2");
   EXPECT_TRUE(Playing(level->correct));
@@ -183,7 +183,7 @@ TEST_F(AnswerPlay, Level34_TheRightAnswerIsTintedPlaysItsSoundAndCompletesOnce) 
 // --- Level 40: the number starts below zero ---
 
 TEST_F(AnswerPlay, Level40_TheNumberStartsBelowZeroAndOnlyAShownFiveWins) {
-  Start(scenes::Level40Entry());
+  Start(scenes::LevelScene("Level40"));
   auto* level = h->FindFirst<Level40>();
   h.Tap("MinusBtn");
   EXPECT_EQ(Text("Number"), "-2") << "minus before any plus goes further below zero";
@@ -213,7 +213,7 @@ TEST_F(AnswerPlay, Level40_TheNumberStartsBelowZeroAndOnlyAShownFiveWins) {
 }
 
 TEST_F(AnswerPlay, Level40_APressSquashesTheButtonAndItSpringsBack) {
-  Start(scenes::Level40Entry());
+  Start(scenes::LevelScene("Level40"));
   h.Tap("PlusBtn");
   h.Advance(0.1f);
   EXPECT_LT(h.Get("PlusBtn").transform().localScale().x, 0.99f);
@@ -224,7 +224,7 @@ TEST_F(AnswerPlay, Level40_APressSquashesTheButtonAndItSpringsBack) {
 // --- Level 54: the watermelon slices ---
 
 TEST_F(AnswerPlay, Level54_ASecondWrongSubmitKeepsTheCrossUpForASecondFromTheLatest) {
-  Start(scenes::Level54_WatermelonSlicesEntry());
+  Start(scenes::LevelScene("Level54_WatermelonSlices"));
   auto& cross = h.Get("WrongCross").transform();
   h.Tap("MinusBtn");
   EXPECT_EQ(Text("Number"), "0") << "minus stops at 0";
@@ -241,7 +241,7 @@ TEST_F(AnswerPlay, Level54_ASecondWrongSubmitKeepsTheCrossUpForASecondFromTheLat
 }
 
 TEST_F(AnswerPlay, Level54_SlicesUnderOthersCountTheRightNumberLocksAndWinsAfterASecond) {
-  Start(scenes::Level54_WatermelonSlicesEntry());
+  Start(scenes::LevelScene("Level54_WatermelonSlices"));
   auto* level = h->FindFirst<Level54_WatermelonSlices>();
   ASSERT_EQ(level->slices.size(), 7u);
   // The slice on top comes away and shows the one under it.
@@ -264,7 +264,7 @@ TEST_F(AnswerPlay, Level54_SlicesUnderOthersCountTheRightNumberLocksAndWinsAfter
 // --- Level 61: the wanted man ---
 
 TEST_F(AnswerPlay, Level61_MenDoNothingUntilBothCluesAreOpen) {
-  Start(scenes::Level61_WantedEntry());
+  Start(scenes::LevelScene("Level61_Wanted"));
   h.Tap("Suspect1");
   h.Tap("Clue1Btn");
   h.Tap("Suspect1");
@@ -275,7 +275,7 @@ TEST_F(AnswerPlay, Level61_MenDoNothingUntilBothCluesAreOpen) {
 }
 
 TEST_F(AnswerPlay, Level61_AWrongManTurnsRedAndReloadsAndTheCluesLateEndsDoNotWin) {
-  Start(scenes::Level61_WantedEntry());
+  Start(scenes::LevelScene("Level61_Wanted"));
   eng::Handle<Level61_Wanted> level = h->FindFirst<Level61_Wanted>();
   h.Tap("Clue1Btn");
   h.Tap("Clue2Btn");
@@ -292,7 +292,7 @@ TEST_F(AnswerPlay, Level61_AWrongManTurnsRedAndReloadsAndTheCluesLateEndsDoNotWi
 }
 
 TEST_F(AnswerPlay, Level61_BothWinPathsShowTheTickButCompleteOnce) {
-  Start(scenes::Level61_WantedEntry());
+  Start(scenes::LevelScene("Level61_Wanted"));
   auto* level = h->FindFirst<Level61_Wanted>();
   h.Tap("Clue1Btn");
   h.Tap("Clue2Btn");
@@ -310,7 +310,7 @@ TEST_F(AnswerPlay, Level61_BothWinPathsShowTheTickButCompleteOnce) {
 }
 
 TEST_F(AnswerPlay, Level61_OpeningBothCluesAloneSolvesIt) {
-  Start(scenes::Level61_WantedEntry());
+  Start(scenes::LevelScene("Level61_Wanted"));
   h.Tap("Clue1Btn");
   h.Advance(1.5f);
   EXPECT_FALSE(Shown("Suspect5")) << "the first clue sent the men without a hat away";
@@ -324,7 +324,7 @@ TEST_F(AnswerPlay, Level61_OpeningBothCluesAloneSolvesIt) {
 // --- Level 63: the bearded barber ---
 
 TEST_F(AnswerPlay, Level63_BIsWrongFlashesGreyAndIsAnsweredOnce) {
-  Start(scenes::Level63_ClueEntry());
+  Start(scenes::LevelScene("Level63_Clue"));
   eng::Handle<Level63_Clue> level = h->FindFirst<Level63_Clue>();
   EXPECT_FALSE(Shown("OptionA"));
   h.Tap("ReadNoteBtn");
@@ -343,7 +343,7 @@ TEST_F(AnswerPlay, Level63_BIsWrongFlashesGreyAndIsAnsweredOnce) {
 }
 
 TEST_F(AnswerPlay, Level63_ALaughsAndSwapsThePictures) {
-  Start(scenes::Level63_ClueEntry());
+  Start(scenes::LevelScene("Level63_Clue"));
   auto* level = h->FindFirst<Level63_Clue>();
   h.Tap("ReadNoteBtn");
   ASSERT_TRUE(h.RunUntil([&] { return Shown("OptionA"); }, 2));
@@ -358,7 +358,7 @@ TEST_F(AnswerPlay, Level63_ALaughsAndSwapsThePictures) {
 // --- Level 9: her husband ---
 
 TEST_F(AnswerPlay, Level9_TapsBeforeThePhotoDoNothingAThenReloads) {
-  Start(scenes::Level9_HusbandFindEntry());
+  Start(scenes::LevelScene("Level9_HusbandFind"));
   eng::Handle<Level9_HusbandFind> level = h->FindFirst<Level9_HusbandFind>();
   h.Tap("ManA");
   h.Tap("ManB");
@@ -378,7 +378,7 @@ TEST_F(AnswerPlay, Level9_TapsBeforeThePhotoDoNothingAThenReloads) {
 }
 
 TEST_F(AnswerPlay, Level9_BTurnsGreenAndTheCoupleAppears) {
-  Start(scenes::Level9_HusbandFindEntry());
+  Start(scenes::LevelScene("Level9_HusbandFind"));
   auto* level = h->FindFirst<Level9_HusbandFind>();
   h.DragTo(h.Get("Envelope"), h.Get("GirlHands"));
   EXPECT_TRUE(Playing(level->sound->drag.clip));

@@ -17,14 +17,14 @@ class BombPlay : public level_tests::LevelPlayFixture {
 };
 
 TEST_F(BombPlay, ClockStartsAtThirtyAndReadsTwoDigitsEach) {
-  Start(scenes::level55Entry());
+  Start(scenes::LevelScene("level55"));
   EXPECT_EQ(h.Get("TimerText").GetComponent<eng::Text>()->text, "00  29");
   EXPECT_TRUE(Bomb().isred);
 }
 
 // Which wire is touched does not matter, only when: a first cut at 20 s or less explodes.
 TEST_F(BombPlay, AFirstCutAfterTheRedWindowBlowsUpAndTheLevelReloadsByItself) {
-  Start(scenes::level55Entry());
+  Start(scenes::LevelScene("level55"));
   h.Advance(10.5f);
   h.DragTo(h.Get("Scissors"), h.Get("BlueWire"));
   h.Advance(0.2f);
@@ -38,7 +38,7 @@ TEST_F(BombPlay, AFirstCutAfterTheRedWindowBlowsUpAndTheLevelReloadsByItself) {
 }
 
 TEST_F(BombPlay, TimeOutShowsZeroBlastsAndReloads) {
-  Start(scenes::level55Entry());
+  Start(scenes::LevelScene("level55"));
   h.Advance(30.2f);
   EXPECT_EQ(h.Get("TimerText").GetComponent<eng::Text>()->text, "00  00");
   EXPECT_TRUE(Shown("Alert"));
@@ -49,7 +49,7 @@ TEST_F(BombPlay, TimeOutShowsZeroBlastsAndReloads) {
 }
 
 TEST_F(BombPlay, RedCutJumpsTheClockToTwentyAndBlueThenWins) {
-  Start(scenes::level55Entry());
+  Start(scenes::LevelScene("level55"));
   h.DragTo(h.Get("Scissors"), h.Get("RedWire"));
   h.Advance(0.1f);
   EXPECT_TRUE(Shown("RedWireCut"));
@@ -63,7 +63,7 @@ TEST_F(BombPlay, RedCutJumpsTheClockToTwentyAndBlueThenWins) {
 class SortPlay : public level_tests::LevelPlayFixture {};
 
 TEST_F(SortPlay, AMixedFrameShowsTheCrossAndReloads) {
-  Start(scenes::Level62_CategoriesEntry());
+  Start(scenes::LevelScene("Level62_Categories"));
   const char* frame1[] = {"Apple", "Carrot", "Banana"};
   const char* frame2[] = {"Broccoli", "Grapes", "Corn"};
   for (int i = 0; i < 3; ++i) {

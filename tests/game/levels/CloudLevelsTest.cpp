@@ -17,7 +17,7 @@ class CloudLevel : public level_tests::LevelPlayFixture {
 };
 
 TEST_F(CloudLevel, DogCountsEachCloudOverTheSunAndWakesOnTheLastOneOff) {
-  Start(scenes::Level2_DogWakeLevelEntry());
+  Start(scenes::LevelScene("Level2_DogWakeLevel"));
   auto& level = Script<Level2_DogWakeLevel>("Level2_DogWakeLevel");
   h.Frame();
   EXPECT_EQ(level.cloudCount, 3);
@@ -38,7 +38,7 @@ TEST_F(CloudLevel, DogCountsEachCloudOverTheSunAndWakesOnTheLastOneOff) {
 }
 
 TEST_F(CloudLevel, BlossomOpensOnlyWhenTheLastCloudLeavesTheSun) {
-  Start(scenes::Level18_BlossomEntry());
+  Start(scenes::LevelScene("Level18_Blossom"));
   auto& level = Script<Level18_Blossom>("Level18_Blossom");
   h.Frame();
   ASSERT_EQ(level.cloudCount, 3);
@@ -62,7 +62,7 @@ TEST_F(CloudLevel, BlossomOpensOnlyWhenTheLastCloudLeavesTheSun) {
 }
 
 TEST_F(CloudLevel, RealShadowOnlyTheFirstShadowTapCounts) {
-  Start(scenes::Level44_RealShadowEntry());
+  Start(scenes::LevelScene("Level44_RealShadow"));
   auto& level = Script<Level44_RealShadow>("Level44_RealShadow");
   EXPECT_FALSE(Shown("RealShadow")) << "no sun, no shadow";
   h.Tap("ShadowLeft");
@@ -79,7 +79,7 @@ TEST_F(CloudLevel, RealShadowOnlyTheFirstShadowTapCounts) {
 }
 
 TEST_F(CloudLevel, RealShadowAppearsWithTheSunAndWins) {
-  Start(scenes::Level44_RealShadowEntry());
+  Start(scenes::LevelScene("Level44_RealShadow"));
   auto& level = Script<Level44_RealShadow>("Level44_RealShadow");
   PlaySolveScript();
   EXPECT_EQ(level.clouds, 0);
@@ -101,7 +101,7 @@ struct DogTrap {
 class DogTraps : public CloudLevel, public ::testing::WithParamInterface<DogTrap> {};
 
 TEST_P(DogTraps, AngryDogCrossAndReload) {
-  Start(scenes::Level2_DogWakeLevelEntry());
+  Start(scenes::LevelScene("Level2_DogWakeLevel"));
   auto& level = Script<Level2_DogWakeLevel>("Level2_DogWakeLevel");
   h.DragTo(h.Get(GetParam().thing), h.Get("Dog"));
   h.Advance(0.35f);

@@ -32,7 +32,7 @@ struct ToolCase {
 class FaceMosquitoTools : public FaceMosquito, public ::testing::WithParamInterface<ToolCase> {};
 
 TEST_P(FaceMosquitoTools, ChasesThemOffForAWhileAndPutsEverythingBack) {
-  Start(scenes::Level3_FaceMosquitoLevelEntry());
+  Start(scenes::LevelScene("Level3_FaceMosquitoLevel"));
   auto& level = Level();
   const std::string tool = GetParam().tool;
   eng::Vec3 home = Pos(tool);
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Level3, FaceMosquitoTools,
                          [](const ::testing::TestParamInfo<ToolCase>& p) { return std::string(p.param.label); });
 
 TEST_F(FaceMosquito, CapHalfwayDoesNothingAllTheWayUpWins) {
-  Start(scenes::Level3_FaceMosquitoLevelEntry());
+  Start(scenes::LevelScene("Level3_FaceMosquitoLevel"));
   auto& level = Level();
   eng::Vec3 cap = Pos("Cap");
   h.Drag(h.Get("Cap"), cap + eng::Vec3{0, 0.6f, 0});

@@ -18,7 +18,7 @@ namespace level_tests {
 
 struct LevelCase {
   const char* label;
-  std::function<scenes::SceneEntry()> entry;
+  const char* level;  // its name in the level list
 };
 
 class LevelPlayFixture : public ::testing::Test {

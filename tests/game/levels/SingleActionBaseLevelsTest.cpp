@@ -57,7 +57,7 @@ const eng::AudioSource* PlayingSource(Harness& h, const eng::AudioClipRef& clip)
 // --- Level 43 ---
 
 TEST_F(BaseLevelPlay, GangAttack_MaskDroppedBesideTheBoyChangesNothing) {
-  Start(scenes::Level43_GangAttackEntry());
+  Start(scenes::LevelScene("Level43_GangAttack"));
   const eng::Vec3 home = Pos("Mask");
   h.Drag(h.Get("Mask"), {-2.0f, 0.9f, 0});
   ExpectNoWinFor(2.5f);
@@ -67,7 +67,7 @@ TEST_F(BaseLevelPlay, GangAttack_MaskDroppedBesideTheBoyChangesNothing) {
 }
 
 TEST_F(BaseLevelPlay, GangAttack_TheTickComesASecondAfterTheMask) {
-  Start(scenes::Level43_GangAttackEntry());
+  Start(scenes::LevelScene("Level43_GangAttack"));
   h.DragTo(h.Get("Mask"), h.Get("Boy"));
   EXPECT_TRUE(Shown("BoyMasked"));
   EXPECT_FALSE(Shown("Boy"));
@@ -83,7 +83,7 @@ TEST_F(BaseLevelPlay, GangAttack_TheTickComesASecondAfterTheMask) {
 float MeltAlpha(Harness& h) { return h.Get("MeltedTrophy").GetComponent<eng::SpriteRenderer>()->color.a; }
 
 TEST_F(BaseLevelPlay, FakeTrophy_ARealTrophyInTheFireComesBackWhole) {
-  Start(scenes::Level44_FakeTrophyEntry());
+  Start(scenes::LevelScene("Level44_FakeTrophy"));
   const eng::Vec3 home = Pos("Trophy1");
   h.DragTo(h.Get("Trophy1"), h.Get("Fire"));
   ExpectNoWinFor(3);
@@ -93,7 +93,7 @@ TEST_F(BaseLevelPlay, FakeTrophy_ARealTrophyInTheFireComesBackWhole) {
 }
 
 TEST_F(BaseLevelPlay, FakeTrophy_MeltsASecondAfterTheFireAndTicksASecondLater) {
-  Start(scenes::Level44_FakeTrophyEntry());
+  Start(scenes::LevelScene("Level44_FakeTrophy"));
   auto* level = h->FindFirst<Level44_FakeTrophy>();
   ASSERT_NE(level, nullptr);
   // Carried down frame by frame until the fire takes it: that moment is time 0.
@@ -123,7 +123,7 @@ TEST_F(BaseLevelPlay, FakeTrophy_MeltsASecondAfterTheFireAndTicksASecondLater) {
 // --- Level 51, black goat ---
 
 TEST_F(BaseLevelPlay, BlackGoat_ASecondGoatWithinTheFirstSecondMovesTheTickButCompletesOnce) {
-  Start(scenes::Level51_BlackGoatEntry());
+  Start(scenes::LevelScene("Level51_BlackGoat"));
   auto* level = h->FindFirst<Level51_BlackGoat>();
   ASSERT_NE(level, nullptr);
   EXPECT_TRUE(level->flag);
@@ -145,7 +145,7 @@ TEST_F(BaseLevelPlay, BlackGoat_ASecondGoatWithinTheFirstSecondMovesTheTickButCo
 }
 
 TEST_F(BaseLevelPlay, BlackGoat_WordDroppedOnTheGrassChangesNoGoat) {
-  Start(scenes::Level51_BlackGoatEntry());
+  Start(scenes::LevelScene("Level51_BlackGoat"));
   h.Drag(h.Get("BlackWord"), Pos("Tree"));
   ExpectNoWinFor(2.5f);
   for (const char* g : {"Goat1", "Goat2", "Goat3", "Goat4"}) {
@@ -156,7 +156,7 @@ TEST_F(BaseLevelPlay, BlackGoat_WordDroppedOnTheGrassChangesNoGoat) {
 }
 
 TEST_F(BaseLevelPlay, BlackGoat_TheWordCanBePickedUpByAFingerBesideIt) {
-  Start(scenes::Level51_BlackGoatEntry());
+  Start(scenes::LevelScene("Level51_BlackGoat"));
   // The word is short and thin; its press area reaches about half a world unit around it.
   const eng::Vec3 grip = Pos("BlackWord") + eng::Vec3{0.6f, -0.4f, 0};
   const eng::Vec3 goat = Pos("Goat2");
@@ -174,7 +174,7 @@ TEST_F(BaseLevelPlay, BlackGoat_TheWordCanBePickedUpByAFingerBesideIt) {
 // --- Level 51, vampire ---
 
 TEST_F(BaseLevelPlay, VampireFind_OnlyAHeldMagnifierFindsTheVampire) {
-  Start(scenes::Level51_VampireFindEntry());
+  Start(scenes::LevelScene("Level51_VampireFind"));
   auto& glass = h.Get("Magnifier");
   const eng::Vec3 home = glass.transform().position();
   // Over the wrong person, held: nothing.
@@ -209,7 +209,7 @@ TEST_F(BaseLevelPlay, VampireFind_OnlyAHeldMagnifierFindsTheVampire) {
 // --- Level 67 ---
 
 TEST_F(BaseLevelPlay, TurnOnTv_APlugLeftShortOfTheSocketGoesBack) {
-  Start(scenes::Level67_TurnOnTvEntry());
+  Start(scenes::LevelScene("Level67_TurnOnTv"));
   const eng::Vec3 home = Pos("Plug");
   h.Drag(h.Get("Plug"), home + eng::Vec3{0, 0.4f, 0});
   ExpectNoWinFor(2);
@@ -218,7 +218,7 @@ TEST_F(BaseLevelPlay, TurnOnTv_APlugLeftShortOfTheSocketGoesBack) {
 }
 
 TEST_F(BaseLevelPlay, TurnOnTv_ThePlugCannotGoInWhileTheVaseHidesTheSocket) {
-  Start(scenes::Level67_TurnOnTvEntry());
+  Start(scenes::LevelScene("Level67_TurnOnTv"));
   const eng::Vec3 home = Pos("Plug");
   h.DragTo(h.Get("Plug"), h.Get("Socket"));
   ExpectNoWinFor(2);
@@ -232,7 +232,7 @@ TEST_F(BaseLevelPlay, TurnOnTv_ThePlugCannotGoInWhileTheVaseHidesTheSocket) {
 }
 
 TEST_F(BaseLevelPlay, TurnOnTv_ThePlugSlidesHomeThenTheScreenLightsAndTheTickFollows) {
-  Start(scenes::Level67_TurnOnTvEntry());
+  Start(scenes::LevelScene("Level67_TurnOnTv"));
   h.Drag(h.Get("Vase"), {-1.6f, -2.6f, 0});
   ExpectNear(Pos("Vase"), {-1.6f, -2.6f, 0}, 0.1f);  // the vase stays moved
   h.DragTo(h.Get("Plug"), h.Get("Socket"));
@@ -249,7 +249,7 @@ TEST_F(BaseLevelPlay, TurnOnTv_ThePlugSlidesHomeThenTheScreenLightsAndTheTickFol
 // --- Level 72 ---
 
 TEST_F(BaseLevelPlay, StopLeak_DripsUntilTheWheelIsTurnedAndTheDrumCatchesNothing) {
-  Start(scenes::Level72_StopLeakEntry());
+  Start(scenes::LevelScene("Level72_StopLeak"));
   auto* level = h->FindFirst<Level72_StopLeak>();
   ASSERT_NE(level, nullptr);
   const auto* drip = PlayingSource(h, level->dippingClip);

@@ -52,7 +52,7 @@ class LevelPlay : public level_tests::LevelPlayFixture {
 
 struct WinTiming {
   const char* label;
-  std::function<scenes::SceneEntry()> entry;
+  const char* level;  // its name in the level list
   std::function<void(Harness&)> setUp;  // the moves before the last one
   std::function<void(Harness&)> win;    // the winning move
   float tickDelay;
@@ -62,7 +62,7 @@ class WinTimingTest : public LevelPlay, public ::testing::WithParamInterface<Win
 
 TEST_P(WinTimingTest, TickAfterTheLevelsDelayEndScreenTwoAndAHalfSecondsAfterTheWinningMove) {
   const auto& c = GetParam();
-  Start(c.entry());
+  Start(scenes::LevelScene(c.level));
   if (c.setUp) c.setUp(h);
   c.win(h);
   h.Advance(c.tickDelay - 0.06f);
@@ -80,23 +80,23 @@ void DragOnto(Harness& h, const char* what, const char* onto) { h.DragTo(h.Get(w
 INSTANTIATE_TEST_SUITE_P(
     SingleAction, WinTimingTest,
     ::testing::Values(
-        WinTiming{"Donut", scenes::Level1_DonutLevelEntry, nullptr, [](Harness& h) { DragOnto(h, "Donut", "Truck"); },
+        WinTiming{"Donut", "Level1_DonutLevel", nullptr, [](Harness& h) { DragOnto(h, "Donut", "Truck"); },
                   0.75f},
-        WinTiming{"NumberPlus", scenes::Level7_NumberPlusEntry, nullptr, [](Harness& h) { DragOnto(h, "Two", "Three"); },
+        WinTiming{"NumberPlus", "Level7_NumberPlus", nullptr, [](Harness& h) { DragOnto(h, "Two", "Three"); },
                   0.75f},
-        WinTiming{"FindPassword", scenes::Level8_FindPasswordEntry, nullptr,
+        WinTiming{"FindPassword", "Level8_FindPassword", nullptr,
                   [](Harness& h) { DragOnto(h, "PatternNote", "Phone"); }, 0.75f},
-        WinTiming{"WatermelonRed", scenes::Level22_WatermelonRedEntry,
+        WinTiming{"WatermelonRed", "Level22_WatermelonRed",
                   [](Harness& h) {
                     DragOnto(h, "Coconut", "Watermelon");
                     h.Advance(0.6f);
                   },
                   [](Harness& h) { h.Tap("WatermelonAfter/Red"); }, 0.1f},
-        WinTiming{"GreenBall", scenes::Level26_GreenBallEntry, nullptr, [](Harness& h) { DragOnto(h, "Blue", "Yellow"); },
+        WinTiming{"GreenBall", "Level26_GreenBall", nullptr, [](Harness& h) { DragOnto(h, "Blue", "Yellow"); },
                   0.75f},
-        WinTiming{"TurnOffKettle", scenes::Level31_TurnOffKettleEntry, nullptr,
+        WinTiming{"TurnOffKettle", "Level31_TurnOffKettle", nullptr,
                   [](Harness& h) { h.Tap("KettleSwitch"); }, 0.75f},
-        WinTiming{"Hexagon", scenes::Level77_HexagonEntry,
+        WinTiming{"Hexagon", "Level77_Hexagon",
                   [](Harness& h) {
                     h.Drag(h.Get("BigSquare"), {0.2f, 1.3f, 0});
                     h.Advance(0.3f);
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 // --- Level 7 ---
 
 TEST_F(LevelPlay, NumberPlus_FiveAppearsWhereTheNumbersMeet) {
-  Start(scenes::Level7_NumberPlusEntry());
+  Start(scenes::LevelScene("Level7_NumberPlus"));
   EXPECT_FALSE(Shown("Five"));
   eng::Vec3 three = Pos("Three");
   h.DragTo(h.Get("Two"), h.Get("Three"));
@@ -121,7 +121,7 @@ TEST_F(LevelPlay, NumberPlus_FiveAppearsWhereTheNumbersMeet) {
 }
 
 TEST_F(LevelPlay, NumberPlus_ADropAwayFromTheOtherNumberGlidesBack) {
-  Start(scenes::Level7_NumberPlusEntry());
+  Start(scenes::LevelScene("Level7_NumberPlus"));
   eng::Vec3 home = Pos("Two");
   h.Drag(h.Get("Two"), {1.5f, 1.5f, 0});
   h.Advance(0.8f);
@@ -137,7 +137,7 @@ TEST_F(LevelPlay, NumberPlus_ADropAwayFromTheOtherNumberGlidesBack) {
 // --- Level 1 ---
 
 TEST_F(LevelPlay, Donut_TruckWaitsSlowlyThenDrivesOffOnTheDonut) {
-  Start(scenes::Level1_DonutLevelEntry());
+  Start(scenes::LevelScene("Level1_DonutLevel"));
   auto* level = h->FindFirst<Level1_DonutLevel>();
   ASSERT_NE(level, nullptr);
   EXPECT_FLOAT_EQ(level->house->speed(), 0.2f);
@@ -163,7 +163,7 @@ TEST_F(LevelPlay, Donut_TruckWaitsSlowlyThenDrivesOffOnTheDonut) {
 }
 
 TEST_F(LevelPlay, Donut_DroppedOnTheRoadGlidesBack) {
-  Start(scenes::Level1_DonutLevelEntry());
+  Start(scenes::LevelScene("Level1_DonutLevel"));
   ExpectDropChangesNothing("Donut", {-1.8f, 0.4f, 0});
   EXPECT_TRUE(Shown("Truck/FlatTyre"));
   ExpectNoVerdictLater();
@@ -172,7 +172,7 @@ TEST_F(LevelPlay, Donut_DroppedOnTheRoadGlidesBack) {
 // --- Level 8 ---
 
 TEST_F(LevelPlay, FindPassword_ThePatternUnlocksThePhoneAndTheKeyDoesNot) {
-  Start(scenes::Level8_FindPasswordEntry());
+  Start(scenes::LevelScene("Level8_FindPassword"));
   ExpectDropChangesNothing("Key", Pos("Phone"));
   ExpectDropChangesNothing("PatternNote", {1.5f, -3.0f, 0});
   EXPECT_TRUE(Shown("Lock"));
@@ -187,7 +187,7 @@ TEST_F(LevelPlay, FindPassword_ThePatternUnlocksThePhoneAndTheKeyDoesNot) {
 // --- Level 22 ---
 
 TEST_F(LevelPlay, WatermelonRed_OnlyTheCoconutBreaksItAndTheRedIsTappedAfter) {
-  Start(scenes::Level22_WatermelonRedEntry());
+  Start(scenes::LevelScene("Level22_WatermelonRed"));
   ExpectDropChangesNothing("Feather", Pos("Watermelon"));
   ExpectDropChangesNothing("Coconut", {-1.5f, 2.0f, 0});
   EXPECT_TRUE(Shown("Watermelon"));
@@ -209,7 +209,7 @@ TEST_F(LevelPlay, WatermelonRed_OnlyTheCoconutBreaksItAndTheRedIsTappedAfter) {
 // --- Level 26 ---
 
 TEST_F(LevelPlay, GreenBall_RedMakesNoGreenButBlueOnYellowDoesAtTheirMidpoint) {
-  Start(scenes::Level26_GreenBallEntry());
+  Start(scenes::LevelScene("Level26_GreenBall"));
   ExpectDropChangesNothing("Red", Pos("Yellow"));
   ExpectDropChangesNothing("Red", Pos("Blue"));
   EXPECT_FALSE(Shown("Green"));
@@ -226,7 +226,7 @@ TEST_F(LevelPlay, GreenBall_RedMakesNoGreenButBlueOnYellowDoesAtTheirMidpoint) {
 // --- Level 31 ---
 
 TEST_F(LevelPlay, TurnOffKettle_TheSwitchStopsTheLoopsAndTheSteam) {
-  Start(scenes::Level31_TurnOffKettleEntry());
+  Start(scenes::LevelScene("Level31_TurnOffKettle"));
   auto* level = h->FindFirst<Level31_TurnOffKettle>();
   ASSERT_NE(level, nullptr);
   auto& sounds = *level->sound;
@@ -252,7 +252,7 @@ TEST_F(LevelPlay, TurnOffKettle_TheSwitchStopsTheLoopsAndTheSteam) {
 }
 
 TEST_F(LevelPlay, TurnOffKettle_APressNearTheSwitchsEdgeStillCounts) {
-  Start(scenes::Level31_TurnOffKettleEntry());
+  Start(scenes::LevelScene("Level31_TurnOffKettle"));
   // A finger-sized target: 0.4 world units off its centre, up or down, is still on it.
   h.TapScreen(h.ScreenOf(Pos("KettleSwitch") + eng::Vec3{0.6f, 0.4f, 0}));
   EXPECT_TRUE(Shown("KettleAfter"));
@@ -261,7 +261,7 @@ TEST_F(LevelPlay, TurnOffKettle_APressNearTheSwitchsEdgeStillCounts) {
 // --- Level 77 ---
 
 TEST_F(LevelPlay, Hexagon_OtherShapesAreNotItAndTheTickMovesOntoTheHexagon) {
-  Start(scenes::Level77_HexagonEntry());
+  Start(scenes::LevelScene("Level77_Hexagon"));
   h.Tap("Heptagon");
   h.Tap("BigSquare");
   h.Advance(1);

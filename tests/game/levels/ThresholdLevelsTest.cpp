@@ -21,7 +21,7 @@ class ThresholdLevel : public level_tests::LevelPlayFixture {
 };
 
 TEST_F(ThresholdLevel, ArrowShortOfTheFlagStaysThereAndAtTheFlagWinsWithTheTickAfterATenth) {
-  Start(scenes::Level25_SlideLeftEntry());
+  Start(scenes::LevelScene("Level25_SlideLeft"));
   auto& level = Script<Level25_SlideLeft>("Level25_SlideLeft");
   h.Drag(h.Get("Arrow"), {level.xLimit + 0.3f, Pos("Arrow").y, 0});
   EXPECT_TRUE(Played(*level.sound, level.sound->drag));
@@ -38,7 +38,7 @@ TEST_F(ThresholdLevel, ArrowShortOfTheFlagStaysThereAndAtTheFlagWinsWithTheTickA
 }
 
 TEST_F(ThresholdLevel, RadishesWithBigLeavesComeOutSmallAndOnlyTheBiggestRootWins) {
-  Start(scenes::Level64_RadishEntry());
+  Start(scenes::LevelScene("Level64_Radish"));
   auto& level = Script<Level64_Radish>("Level64_Radish");
   auto top = [&](const char* name) { return h.Get(name).GetComponent<FixedDrag>()->limits.maxLimit; };
   // Pulled out: it stays out and can no longer be dragged; nothing is decided.
@@ -64,7 +64,7 @@ TEST_F(ThresholdLevel, RadishesWithBigLeavesComeOutSmallAndOnlyTheBiggestRootWin
 }
 
 TEST_F(ThresholdLevel, HiddenGirlGigglesAndHopsAtHerTopWhileTheAnimalsKeepCalling) {
-  Start(scenes::Level75_HiddenGirlEntry());
+  Start(scenes::LevelScene("Level75_HiddenGirl"));
   auto& level = Script<Level75_HiddenGirl>("Level75_HiddenGirl");
   // The cow and the sheep each call within 3 to 4 seconds of the start.
   EXPECT_TRUE(h.RunUntil([&] { return Played(*level.sound, level.sound->cow); }, 4.2f));
@@ -95,7 +95,7 @@ class BoyTaller : public ThresholdLevel, public ::testing::WithParamInterface<Bo
 
 TEST_P(BoyTaller, ChartAtItsShadowMakesHimTallerInTheFormTheItemsChose) {
   const auto& c = GetParam();
-  Start(scenes::Level14_BoyTallerEntry());
+  Start(scenes::LevelScene("Level14_BoyTaller"));
   auto& level = Script<Level14_BoyTaller>("Level14_BoyTaller");
   auto bottom = level.drag->limits.minLimit;
   if (c.item) {

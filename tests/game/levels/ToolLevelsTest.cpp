@@ -23,7 +23,7 @@ class ToolLevel : public level_tests::LevelPlayFixture {
 };
 
 TEST_F(ToolLevel, BoatWaitsForEveryCloudThenRainsAndSails) {
-  Start(scenes::Level15_BoatCrossEntry());
+  Start(scenes::LevelScene("Level15_BoatCross"));
   auto& level = Script<Level15_BoatCross>("Level15_BoatCross");
   eng::Vec3 boat = Pos("Boat/Hull");
   // Dropped outside the band over the river: it stays there and still moves.
@@ -48,7 +48,7 @@ TEST_F(ToolLevel, BoatWaitsForEveryCloudThenRainsAndSails) {
 }
 
 TEST_F(ToolLevel, DinosaurKeepsItsBallUntilStartled) {
-  Start(scenes::Level17_DinosaurBallEntry());
+  Start(scenes::LevelScene("Level17_DinosaurBall"));
   h.DragTo(h.Get("Hand"), h.Get("Dinosaur"));
   h.Frame();
   EXPECT_FALSE(Shown("Hand/Ball"));
@@ -61,7 +61,7 @@ TEST_F(ToolLevel, DinosaurKeepsItsBallUntilStartled) {
 }
 
 TEST_F(ToolLevel, DinosaurGivesTheBallAfterTheExclamation) {
-  Start(scenes::Level17_DinosaurBallEntry());
+  Start(scenes::LevelScene("Level17_DinosaurBall"));
   h.DragTo(h.Get("ExclamMark"), h.Get("Dinosaur"));
   h.Frame();
   EXPECT_TRUE(Shown("ExclamDinosaur"));
@@ -75,7 +75,7 @@ TEST_F(ToolLevel, DinosaurGivesTheBallAfterTheExclamation) {
 }
 
 TEST_F(ToolLevel, FireValveAnswersOnlyOnceTheStoveIsMoved) {
-  Start(scenes::Level19_FireBurnEntry());
+  Start(scenes::LevelScene("Level19_FireBurn"));
   auto& level = Script<Level19_FireBurn>("Level19_FireBurn");
   EXPECT_TRUE(LoopPlaying(*level.sound, level.sound->fireBurn));
   h.Tap("Knob");  // under the stove: the press lands on the stove
@@ -95,7 +95,7 @@ TEST_F(ToolLevel, FireValveAnswersOnlyOnceTheStoveIsMoved) {
 }
 
 TEST_F(ToolLevel, ExitBucketPutsOutTheFireStepByStep) {
-  Start(scenes::Level76_ExitEntry());
+  Start(scenes::LevelScene("Level76_Exit"));
   auto& level = Script<Level76_Exit>("Level76_Exit");
   EXPECT_TRUE(LoopPlaying(*level.sound, level.sound->fire));
   eng::Vec3 home = Pos("Bucket");
@@ -150,7 +150,7 @@ TEST_F(ToolLevel, SaveHerDecoysBreakAndJumpHomeAndTheCryingEndsForGood) {
 }
 
 TEST_F(ToolLevel, DrinkSoupGivenBeforeSheIsFreedIsWrong) {
-  Start(scenes::Level73_DrinkSoupEntry());
+  Start(scenes::LevelScene("Level73_DrinkSoup"));
   h.DragTo(h.Get("Soup"), h.Get("Girl"));
   EXPECT_TRUE(h.RunUntil([&] { return CrossShown(); }, 1));
   h.DragTo(h.Get("Hammer"), h.Get("Girl"));  // too late
@@ -160,7 +160,7 @@ TEST_F(ToolLevel, DrinkSoupGivenBeforeSheIsFreedIsWrong) {
 }
 
 TEST_F(ToolLevel, DrinkSoupAfterTheVaseIsBrokenWins) {
-  Start(scenes::Level73_DrinkSoupEntry());
+  Start(scenes::LevelScene("Level73_DrinkSoup"));
   auto& level = Script<Level73_DrinkSoup>("Level73_DrinkSoup");
   h.DragTo(h.Get("Hammer"), h.Get("Girl"));
   h.Advance(0.3f);

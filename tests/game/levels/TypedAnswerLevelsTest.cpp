@@ -52,7 +52,7 @@ class TypedPlay : public level_tests::LevelPlayFixture {
 };
 
 TEST_F(TypedPlay, WordLevelsSwitchTheKeyboardOnAndWinWithTheMerge) {
-  for (auto entry : {scenes::Level5_RainBowEntry(), scenes::Level13_SnowManEntry()}) {
+  for (auto entry : {scenes::LevelScene("Level5_RainBow"), scenes::LevelScene("Level13_SnowMan")}) {
     SCOPED_TRACE(entry.name);
     const int before = Completions();
     Start(entry);
@@ -76,7 +76,7 @@ TEST_F(TypedPlay, WordLevelsSwitchTheKeyboardOnAndWinWithTheMerge) {
 }
 
 TEST_F(TypedPlay, AFullWrongWordIsRefusedUntilItIsEdited) {
-  Start(scenes::Level5_RainBowEntry());
+  Start(scenes::LevelScene("Level5_RainBow"));
   Type("RAINBOX");
   EXPECT_TRUE(Playing(Keys().keyTapSound));
   EXPECT_EQ(Slots(), "RAINBOX");
@@ -93,7 +93,7 @@ TEST_F(TypedPlay, AFullWrongWordIsRefusedUntilItIsEdited) {
 }
 
 TEST_F(TypedPlay, ClearEmptiesEverySlotAndBackspaceAtTheStartDoesNothing) {
-  Start(scenes::Level13_SnowManEntry());
+  Start(scenes::LevelScene("Level13_SnowMan"));
   h.Tap("BackspaceBtn");
   h.Frame();
   EXPECT_EQ(Keys().currentIndex, 0);
@@ -108,7 +108,7 @@ TEST_F(TypedPlay, ClearEmptiesEverySlotAndBackspaceAtTheStartDoesNothing) {
 }
 
 TEST_F(TypedPlay, OtherCaseFillsButIsNotAcceptedAndRevealWritesNothing) {
-  Start(scenes::Level5_RainBowEntry());
+  Start(scenes::LevelScene("Level5_RainBow"));
   auto& keys = Keys();
   for (char c : std::string("rainbow")) keys.TypeCharacter(std::string(1, c));
   h.Advance(1.5f);
@@ -119,7 +119,7 @@ TEST_F(TypedPlay, OtherCaseFillsButIsNotAcceptedAndRevealWritesNothing) {
 }
 
 TEST_F(TypedPlay, TypedInAnotherCaseAndCompletedByRevealsIsAccepted) {
-  Start(scenes::Level5_RainBowEntry());
+  Start(scenes::LevelScene("Level5_RainBow"));
   auto& keys = Keys();
   for (char c : std::string("rainb")) keys.TypeCharacter(std::string(1, c));
   keys.TypeNextCorrectCharacter();
@@ -130,7 +130,7 @@ TEST_F(TypedPlay, TypedInAnotherCaseAndCompletedByRevealsIsAccepted) {
 }
 
 TEST_F(TypedPlay, TheRevealButtonWritesTheNextRightLetter) {
-  Start(scenes::Level5_RainBowEntry());
+  Start(scenes::LevelScene("Level5_RainBow"));
   Type("RX");
   h.Tap("RevealBtn");
   h.Frame();
@@ -138,7 +138,7 @@ TEST_F(TypedPlay, TheRevealButtonWritesTheNextRightLetter) {
 }
 
 TEST_F(TypedPlay, TheDesktopKeyboardTypesThroughTheOnScreenKeys) {
-  Start(scenes::Level5_RainBowEntry());
+  Start(scenes::LevelScene("Level5_RainBow"));
   Press("RAIN");
   EXPECT_EQ(Slots(), "RAIN");
   EXPECT_EQ(Selected(), "Key_N") << "the on-screen key is clicked, so it squeezes";
@@ -159,7 +159,7 @@ TEST_F(TypedPlay, TheDesktopKeyboardTypesThroughTheOnScreenKeys) {
 }
 
 TEST_F(TypedPlay, KeysBurstInOneFrameTypeInOrderAndStopAtTheLock) {
-  Start(scenes::Level13_SnowManEntry());
+  Start(scenes::LevelScene("Level13_SnowMan"));
   auto& input = h.engine().system<eng::InputSystem>();
   for (char c : std::string("SNOWMANX")) input.KeyDown(c);
   h.Frame();
@@ -167,7 +167,7 @@ TEST_F(TypedPlay, KeysBurstInOneFrameTypeInOrderAndStopAtTheLock) {
 }
 
 TEST_F(TypedPlay, NothingTypesWhileAPanelIsOpen) {
-  Start(scenes::Level5_RainBowEntry());
+  Start(scenes::LevelScene("Level5_RainBow"));
   Preferences::isPause = true;
   Press("RA");
   Preferences::isPause = false;
@@ -177,7 +177,7 @@ TEST_F(TypedPlay, NothingTypesWhileAPanelIsOpen) {
 }
 
 TEST_F(TypedPlay, RevealCorrectsAWrongEarlierLetter) {
-  Start(scenes::Level13_SnowManEntry());
+  Start(scenes::LevelScene("Level13_SnowMan"));
   Type("SX");
   Keys().TypeNextCorrectCharacter();
   EXPECT_EQ(Slots(), "SN");
@@ -192,7 +192,7 @@ class CodePlay : public TypedPlay {
 };
 
 TEST_F(CodePlay, AFifthDigitIsIgnoredAndAWrongCodeClearsASecondLater) {
-  Start(scenes::Level16_SafeCodeEntry());
+  Start(scenes::LevelScene("Level16_SafeCode"));
   Type("12345");
   EXPECT_EQ(Text("DisplayText"), "1234");
   h.Tap("SubmitBtn");
@@ -209,7 +209,7 @@ TEST_F(CodePlay, AFifthDigitIsIgnoredAndAWrongCodeClearsASecondLater) {
 }
 
 TEST_F(CodePlay, ARightCodeAfterAWrongOneWins) {
-  Start(scenes::Level16_SafeCodeEntry());
+  Start(scenes::LevelScene("Level16_SafeCode"));
   Type("243");  // "243" is not "8243"
   h.Tap("SubmitBtn");
   h.Advance(1.5f);
@@ -223,7 +223,7 @@ TEST_F(CodePlay, ARightCodeAfterAWrongOneWins) {
 
 TEST_F(CodePlay, TheDesktopKeyboardTypesDigitsClearsAndSubmits) {
   Preferences::iskeyboardInput = false;  // a word level won earlier: the keypad has no lock
-  Start(scenes::Level16_SafeCodeEntry());
+  Start(scenes::LevelScene("Level16_SafeCode"));
   Press("82X");
   EXPECT_EQ(Text("DisplayText"), "82");
   Press("\b");
@@ -234,7 +234,7 @@ TEST_F(CodePlay, TheDesktopKeyboardTypesDigitsClearsAndSubmits) {
 }
 
 TEST_F(CodePlay, ClearEmptiesTheDisplay) {
-  Start(scenes::Level16_SafeCodeEntry());
+  Start(scenes::LevelScene("Level16_SafeCode"));
   Type("82");
   h.Tap("ClearBtn");
   h.Frame();

@@ -1,0 +1,9 @@
+#pragma once
+// The bytes of levels/LevelTexts.txt, in a source the build writes (LevelTextsData.cpp.in).
+#include <string_view>
+
+namespace scenes {
+
+extern const std::string_view kBuiltInLevelTexts;
+
+}  // namespace scenes
