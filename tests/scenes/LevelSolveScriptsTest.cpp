@@ -9,6 +9,7 @@
 #include "game/framework/CorrectImage.h"
 #include "game/framework/Preferences.h"
 #include "scenes/Autopilot.h"
+#include "scenes/LevelTexts.h"
 #include "scenes/SceneCatalog.h"
 #include "support/Harness.h"
 
@@ -49,7 +50,9 @@ TEST_P(LevelSolveScript, WinsOnceWithTickEndScreenAndFiveCoins) {
   ASSERT_GT(number, 0);
   const auto& entry = levels[static_cast<size_t>(number - 1)];
   ASSERT_FALSE(entry.solve.empty()) << "a level needs a solve script";
-  ASSERT_FALSE(entry.hint.empty()) << "a level needs a hint";
+  const auto* texts = scenes::FindLevelText(GetParam());
+  ASSERT_NE(texts, nullptr) << "a level needs its question and hint in the level texts";
+  EXPECT_EQ(entry.hint, texts->hint);
 
   Preferences::isPause = false;
   Preferences::iskeyboardInput = true;
@@ -57,6 +60,11 @@ TEST_P(LevelSolveScript, WinsOnceWithTickEndScreenAndFiveCoins) {
   h.Load(GetParam());
   h.Frame();
   ASSERT_EQ(Preferences::CoinsAvailable(), 50);
+  // (A level may move the question line or hide it behind a question of its own.)
+  std::string shownQuestion;
+  for (auto* text : h->FindAll<eng::Text>(true))
+    if (text->object().name() == "Question") shownQuestion = text->text;
+  EXPECT_EQ(shownQuestion, texts->question) << "the question line holds the level's own question";
 
   Seen seen;
   scenes::ScriptRunner runner(h.engine(), entry.solve);
