@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
 #include "game/kit/drag/DragComponent.h"
+#include "game/kit/triggers/CollisionDetection.h"
 
 namespace scenes {
 
@@ -48,6 +49,18 @@ requires std::is_base_of_v<B, L>
 void OnDropOntoEachOther(DragComponent& a, DragComponent& b, L& level, void (B::*operation)()) {
   OnDropOnto(a, *b.object().template GetComponent<eng::Collider2D>(), level, operation);
   OnDropOnto(b, *a.object().template GetComponent<eng::Collider2D>(), level, operation);
+}
+
+// Held over rather than dropped: the operation runs when `held` enters the trigger of `zone`
+// (a glass held over a face, a plug carried to the socket), through the kit's
+// CollisionDetection on the zone, which is returned for levels that listen to it further.
+template <class L, class B>
+requires std::is_base_of_v<B, L>
+CollisionDetection& OnHeldOver(eng::Object& zone, eng::Object& held, L& level, void (B::*operation)()) {
+  auto& detection = zone.AddComponent<CollisionDetection>();
+  detection.SetColliderPos(held);
+  detection.onCompleteEvent.AddListener(level, operation);
+  return detection;
 }
 
 }  // namespace scenes

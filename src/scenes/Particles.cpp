@@ -4,48 +4,41 @@ namespace scenes::art {
 
 namespace {
 
-eng::ParticleSystem& Emitter(eng::Engine& engine, const std::string& name, eng::Object* parent, eng::Vec3 pos) {
-  auto& object = engine.CreateObject(name, parent);
-  if (parent)
-    object.transform().SetLocalPosition(pos);
+// An emitter where the style puts it, with what drops and puffs have in common.
+template <class Style>
+eng::ParticleSystem& Emitter(eng::Engine& engine, const std::string& name, const Style& style) {
+  auto& object = engine.CreateObject(name, style.parent);
+  if (style.parent)
+    object.transform().SetLocalPosition(style.pos);
   else
-    object.transform().SetPosition(pos);
-  return object.AddComponent<eng::ParticleSystem>();
+    object.transform().SetPosition(style.pos);
+  auto& emitter = object.template AddComponent<eng::ParticleSystem>();
+  emitter.rateOverTime = style.rate;
+  emitter.startLifetime = style.lifetime;
+  emitter.startSpeed = style.speed;
+  emitter.startSize = style.size;
+  emitter.direction = style.direction;
+  emitter.spreadAngle = style.spread;
+  emitter.emitterRadius = style.radius;
+  emitter.startColor = style.color;
+  emitter.startColorAlt = style.colorAlt;
+  emitter.sortingOrder = style.order;
+  return emitter;
 }
 
 }  // namespace
 
 eng::ParticleSystem& Drops(eng::Engine& engine, const std::string& name, const DropsStyle& style) {
-  auto& drops = Emitter(engine, name, style.parent, style.pos);
-  drops.rateOverTime = style.rate;
-  drops.startLifetime = style.lifetime;
-  drops.startSpeed = style.speed;
-  drops.startSize = style.size;
-  drops.direction = style.direction;
-  drops.spreadAngle = style.spread;
-  drops.emitterRadius = style.radius;
+  auto& drops = Emitter(engine, name, style);
   drops.gravity = style.gravity;
-  drops.startColor = style.color;
-  drops.startColorAlt = style.colorAlt;
-  drops.sortingOrder = style.order;
   return drops;
 }
 
 eng::ParticleSystem& Puffs(eng::Engine& engine, const std::string& name, const PuffsStyle& style) {
-  auto& puffs = Emitter(engine, name, style.parent, style.pos);
+  auto& puffs = Emitter(engine, name, style);
   puffs.playOnAwake = style.playOnAwake;
   puffs.sprite = eng::Sprite::MakeCircle(64, eng::Color::White(), {}, 0, style.spriteName);
-  puffs.startColor = style.color;
-  puffs.startColorAlt = style.colorAlt;
-  puffs.rateOverTime = style.rate;
-  puffs.startLifetime = style.lifetime;
-  puffs.startSpeed = style.speed;
-  puffs.startSize = style.size;
   puffs.endSizeScale = style.endSizeScale;
-  puffs.direction = style.direction;
-  puffs.spreadAngle = style.spread;
-  puffs.emitterRadius = style.radius;
-  puffs.sortingOrder = style.order;
   return puffs;
 }
 

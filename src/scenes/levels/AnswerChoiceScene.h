@@ -1,6 +1,7 @@
 #pragma once
 // Scene pieces the answer-choice and counter levels share: a picture card for the
 // question, answer buttons, the level's own verdict picture and the + / - counter.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "game/levels/AnswerChoice.h"
 #include "scenes/GameArt.h"
 #include "scenes/Hud.h"
+#include "scenes/SceneCatalog.h"
 
 namespace scenes::answer_scene {
 
@@ -58,6 +60,27 @@ void AddAnswers(Level& script, const std::vector<eng::Button*>& buttons) {
   for (auto* b : buttons) script.allAns.emplace_back(b);
 }
 
+// A riddle with its own verdict picture (Level10, Level_28_Feb): a picture card and a column
+// of answers, hidden until the script brings them up, each answer bound to the script.
+struct OwnVerdictRiddle {
+  std::vector<std::string> pictures;
+  float pictureSize = 150;
+  std::string line;
+  std::vector<Answer> answers;
+};
+template <class Level>
+Level& BuildOwnVerdictRiddle(const HudRefs& hud, const OwnVerdictRiddle& riddle) {
+  auto& ui = *hud.levelUi;
+  auto& card = PictureCard(ui, "QuestionCard", riddle.pictures, riddle.pictureSize, {0, 250}, {860, 330}, riddle.line);
+  card.SetActive(false);
+  auto buttons = AnswerColumn(ui, riddle.answers, -20, true);
+  auto& script = hud.Script<Level>();
+  SetUpOwnVerdict(script, ui, card, {0, 250});
+  AddAnswers(script, buttons);
+  BindAnswers(buttons, riddle.answers, script);
+  return script;
+}
+
 // A riddle whose verdict is the HUD's CorrectImage (Level34, Level35): the question line,
 // a picture card shown by the script at the start, a column of answers, the clips.
 // The question and hint are the level's own, in the level texts.
@@ -82,6 +105,20 @@ Level& BuildHudVerdictRiddle(eng::Engine& engine, const HudVerdictRiddle& riddle
   script.wrong = hud.Clip("huh");
   BindAnswers(buttons, riddle.answers, script);
   return script;
+}
+// Its whole level: `setUp` finishes the script; the solve script waits for the picture card,
+// then taps the true answer.
+template <class Level>
+SceneEntry HudVerdictLevel(const HudVerdictRiddle& riddle, std::function<void(Level&)> setUp = {}) {
+  SolveScript solve = {SolveStep::WaitSeconds(0.5f)};
+  for (size_t i = 0; i < riddle.answers.size(); ++i)
+    if (riddle.answers[i].isTrue) solve.push_back(SolveStep::TapOn("Ans" + std::to_string(i + 1)));
+  return {.build =
+              [riddle, setUp = std::move(setUp)](eng::Engine& engine) {
+                auto& script = BuildHudVerdictRiddle<Level>(engine, riddle);
+                if (setUp) setUp(script);
+              },
+          .solve = std::move(solve)};
 }
 
 struct Counter {

@@ -57,4 +57,12 @@ Level& BuildCategoryLevel(eng::Engine& engine, const Riddle& riddle) {
 // Drags each item of `kind` into frame 1 and every other item into frame 2.
 SolveScript SortInto(const std::vector<Item>& items, const std::string& kindForFrame1);
 
+// A category riddle's whole level: the builder, and the solve script that puts the items of
+// `kindForFrame1` in the first frame and the rest in the second.
+template <class Level, class Sounds>
+SceneEntry CategoryLevel(const Riddle& riddle, const std::string& kindForFrame1) {
+  return {.build = [riddle](eng::Engine& engine) { BuildCategoryLevel<Level, Sounds>(engine, riddle); },
+          .solve = SortInto(riddle.items, kindForFrame1)};
+}
+
 }  // namespace scenes::category_scene

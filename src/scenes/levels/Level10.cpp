@@ -29,21 +29,12 @@ eng::Object& CompletePanel(eng::Object& canvas, EndScreen& endScreen) {
 
 void Build(eng::Engine& engine) {
   auto hud = BuildHud(engine);
-  auto& ui = *hud.levelUi;
-  using namespace answer_scene;
-
-  auto& card = PictureCard(ui, "QuestionCard", {"✈️", "🇫🇷", "🇪🇸"}, 150, {0, 250}, {860, 330}, "France | Spain");
-  card.SetActive(false);
-  const std::vector<Answer> answers = {
-      {"In France", false}, {"In Spain", false}, {"On the border", false}, {"Nowhere", true}};
-  auto buttons = AnswerColumn(ui, answers, -20, true);
-
-  auto& script = hud.Script<Level10>();
-  SetUpOwnVerdict(script, ui, card, {0, 250});
-  AddAnswers(script, buttons);
+  auto& script = answer_scene::BuildOwnVerdictRiddle<Level10>(
+      hud, {.pictures = {"✈️", "🇫🇷", "🇪🇸"},
+            .line = "France | Spain",
+            .answers = {{"In France", false}, {"In Spain", false}, {"On the border", false}, {"Nowhere", true}}});
   // Over the whole HUD: once solved, hint and skip are out of reach as under the end screen.
   script.CompletePanel = &CompletePanel(*hud.canvas, *hud.endScreen);
-  BindAnswers(buttons, answers, script);
 }
 
 }  // namespace

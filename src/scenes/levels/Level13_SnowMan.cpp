@@ -4,19 +4,8 @@
 
 namespace scenes {
 
-namespace {
-
-const typed_answer::WordRiddle kRiddle = {
-    .leftPiece = "❄️",
-    .rightPiece = "👨",
-    .solution = "⛄",
-    .answer = "SNOWMAN",
-};
-
-void Build(eng::Engine& engine) { typed_answer::BuildWordLevel(engine, kRiddle); }
-
-}  // namespace
-
-SceneEntry Level13_SnowManEntry() { return {.build = Build, .solve = typed_answer::TypeWord(kRiddle.answer)}; }
+SceneEntry Level13_SnowManEntry() {
+  return typed_answer::WordLevel({.leftPiece = "❄️", .rightPiece = "👨", .solution = "⛄", .answer = "SNOWMAN"});
+}
 
 }  // namespace scenes

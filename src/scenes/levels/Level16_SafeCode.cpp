@@ -6,18 +6,14 @@ namespace scenes {
 
 namespace {
 
-const typed_answer::CodeRiddle kRiddle = {
-    .code = "8243",
-};
-
 struct Line {
   const char* glyph;
   const char* text;
 };
 constexpr Line kLines[] = {{"🕷️", "legs"}, {"🚲", "wheels"}, {"🐕", "legs"}, {"🔺", "sides"}};
 
-void Build(eng::Engine& engine) {
-  auto& picture = typed_answer::BuildCodeLevel(engine, kRiddle);
+// The safe, and the note beside it: one line per digit.
+void SafeAndNote(eng::Object& picture) {
   art::EmojiImage(picture, "Safe", "🔐", 170, {-380, 340});
   auto& note = art::Panel(picture, "Note", {.size = {620, 450}, .pos = {90, 340}, .fill = {1, 0.95f, 0.62f, 1},
                                             .radius = 18, .outline = art::kCardEdge, .outlineWidth = 4,
@@ -35,6 +31,6 @@ void Build(eng::Engine& engine) {
 
 }  // namespace
 
-SceneEntry Level16_SafeCodeEntry() { return {.build = Build, .solve = typed_answer::TypeCode(kRiddle.code)}; }
+SceneEntry Level16_SafeCodeEntry() { return typed_answer::CodeLevel({.code = "8243"}, SafeAndNote); }
 
 }  // namespace scenes

@@ -25,14 +25,6 @@ eng::SpriteRenderer& DogPose(eng::Engine& engine, eng::Object& dog, const char* 
   return pose;
 }
 
-eng::Animator& SunGlow(eng::Object& sun) {
-  eng::AnimationClip glow("SunGlow", 1.2f, true);
-  glow.ScaleKeys("", {{0, {1, 1, 1}}, {0.6f, {1.12f, 1.12f, 1}}, {1.2f, {1, 1, 1}}});
-  auto& animator = sun.AddComponent<eng::Animator>(ClipController({std::move(glow)}));
-  animator.SetEnabled(false);
-  return animator;
-}
-
 // What the ball or the horn looks like once it hits the dog.
 eng::Object& HitPicture(eng::Engine& engine, const char* name, const char* glyph, eng::Vec3 at) {
   auto& hit = engine.CreateObject(name);
@@ -76,7 +68,7 @@ void Build(eng::Engine& engine) {
   lift.SetEnabled(false);
 
   auto sky = BuildSunClouds(engine, {.sun = {1.2f, 2.1f, 0}});
-  auto& glow = SunGlow(*sky.sun);
+  auto& glow = Pulse(*sky.sun, "SunGlow", 1.2f, {1.12f, 1.12f, 1});
 
   auto& ball = art::DraggableEmoji(engine, "FootBall", {.glyph = "⚽", .pos = kBall, .size = 0.9f, .order = 40});
   auto& horn = art::DraggableEmoji(engine, "Horn", {.glyph = "📯", .pos = kHorn, .size = 1.0f, .order = 40});

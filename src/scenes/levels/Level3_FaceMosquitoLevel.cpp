@@ -122,8 +122,6 @@ void Build(eng::Engine& engine) {
   // A thin line just above the cap's top edge at full lift: touched only once it is all the way up.
   top.transform().SetPosition(kFace + eng::Vec3{0, kCapY + kCapLift + 0.4f, 0});
   top.AddComponent<eng::BoxCollider2D>(eng::Vec2{1.0f, 0.1f}).isTrigger = true;
-  auto& reached = top.AddComponent<CollisionDetection>();
-  reached.SetColliderPos(cap.object());
 
   auto& spray = Tool(engine, "Spray", "🧴", kSprayStart);
   art::ShapeSprite(engine, "Nozzle", eng::Sprite::MakeRect({art::Pixels(0.2f), art::Pixels(0.1f)}, {0.3f, 0.3f, 0.3f, 1}),
@@ -140,13 +138,9 @@ void Build(eng::Engine& engine) {
   script.drags = {&spray, &racket};
   script.dragsPos = {&sprayAim, &swatting};
 
-  auto& sprayHit = faceZone.AddComponent<CollisionDetection>();
-  sprayHit.SetColliderPos(spray.object());
-  sprayHit.onCompleteEvent.AddListener(script, &Level3_FaceMosquitoLevel::HitSpray);
-  auto& racketHit = faceZone.AddComponent<CollisionDetection>();
-  racketHit.SetColliderPos(racket.object());
-  racketHit.onCompleteEvent.AddListener(script, &Level3_FaceMosquitoLevel::HitSward);
-  reached.onCompleteEvent.AddListener(script, &Level3_FaceMosquitoLevel::ReachTop);
+  OnHeldOver(faceZone, spray.object(), script, &Level3_FaceMosquitoLevel::HitSpray);
+  OnHeldOver(faceZone, racket.object(), script, &Level3_FaceMosquitoLevel::HitSward);
+  OnHeldOver(top, cap.object(), script, &Level3_FaceMosquitoLevel::ReachTop);
   faceEvents->sceneEvents[0].AddListener(sounds, &Level3_FaceMosquitoSounds::StopBuzz);
 }
 

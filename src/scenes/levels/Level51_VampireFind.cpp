@@ -60,10 +60,8 @@ void Build(eng::Engine& engine) {
 
   auto& zone = disguised.object().AddComponent<eng::BoxCollider2D>(eng::Vec2{0.8f, 1.2f});
   zone.isTrigger = true;
-  auto& seen = disguised.object().AddComponent<CollisionDetection>();
   // Found while the glass is held over the one in the shade.
-  seen.SetColliderPos(glass.object());
-  seen.onCompleteEvent.AddListener(script, &Level51_VampireFind::FoundVampire);
+  OnHeldOver(disguised.object(), glass.object(), script, &Level51_VampireFind::FoundVampire);
 }
 
 }  // namespace

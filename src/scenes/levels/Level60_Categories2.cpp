@@ -4,27 +4,12 @@
 
 namespace scenes {
 
-namespace {
-
-using category_scene::Item;
-
-const category_scene::Riddle kRiddle = {
-    .items = {{"Bird", "🐦", "fly"},
-              {"Fish", "🐟", "swim"},
-              {"Butterfly", "🦋", "fly"},
-              {"Octopus", "🐙", "swim"},
-              {"Bee", "🐝", "fly"},
-              {"Dolphin", "🐬", "swim"}},
-};
-
-void Build(eng::Engine& engine) {
-  category_scene::BuildCategoryLevel<Level60_Categories2, Level60_Categories2Sounds>(engine, kRiddle);
-}
-
-}  // namespace
-
+// Two rows of three, as they stand above the frames.
 SceneEntry Level60_Categories2Entry() {
-  return {.build = Build, .solve = category_scene::SortInto(kRiddle.items, "fly")};
+  return category_scene::CategoryLevel<Level60_Categories2, Level60_Categories2Sounds>(
+      {.items = {{"Bird", "🐦", "fly"}, {"Fish", "🐟", "swim"}, {"Butterfly", "🦋", "fly"},  //
+                 {"Octopus", "🐙", "swim"}, {"Bee", "🐝", "fly"}, {"Dolphin", "🐬", "swim"}}},
+      "fly");
 }
 
 }  // namespace scenes

@@ -4,27 +4,12 @@
 
 namespace scenes {
 
-namespace {
-
-using category_scene::Item;
-
-const category_scene::Riddle kRiddle = {
-    .items = {{"Apple", "🍎", "fruit"},
-              {"Carrot", "🥕", "vegetable"},
-              {"Banana", "🍌", "fruit"},
-              {"Broccoli", "🥦", "vegetable"},
-              {"Grapes", "🍇", "fruit"},
-              {"Corn", "🌽", "vegetable"}},
-};
-
-void Build(eng::Engine& engine) {
-  category_scene::BuildCategoryLevel<Level62_Categories, Level62_CategoriesSound>(engine, kRiddle);
-}
-
-}  // namespace
-
+// Two rows of three, as they stand above the frames.
 SceneEntry Level62_CategoriesEntry() {
-  return {.build = Build, .solve = category_scene::SortInto(kRiddle.items, "fruit")};
+  return category_scene::CategoryLevel<Level62_Categories, Level62_CategoriesSound>(
+      {.items = {{"Apple", "🍎", "fruit"}, {"Carrot", "🥕", "vegetable"}, {"Banana", "🍌", "fruit"},  //
+                 {"Broccoli", "🥦", "vegetable"}, {"Grapes", "🍇", "fruit"}, {"Corn", "🌽", "vegetable"}}},
+      "fruit");
 }
 
 }  // namespace scenes

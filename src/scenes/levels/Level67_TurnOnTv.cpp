@@ -119,9 +119,7 @@ void Build(eng::Engine& engine) {
   auto& zone = engine.CreateObject("SocketZone");
   zone.transform().SetPosition({kSocket.x, kSocket.y - 0.3f, 0});
   zone.AddComponent<eng::BoxCollider2D>(eng::Vec2{0.8f, 0.5f}).isTrigger = true;
-  auto& plugged = zone.AddComponent<CollisionDetection>();
-  plugged.SetColliderPos(plug.object());
-  plugged.onCompleteEvent.AddListener(script, &Level67_TurnOnTv::PlugInSwitch);
+  OnHeldOver(zone, plug.object(), script, &Level67_TurnOnTv::PlugInSwitch);
 }
 
 }  // namespace

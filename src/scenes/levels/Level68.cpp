@@ -134,12 +134,8 @@ void Build(eng::Engine& engine) {
   bird.mouseDownEvent.AddListener(script, &Level68::StopBirdMoving);
   bird.mouseDownEvent.AddListener(script, &Level68::HoldBird);
   bird.mouseUpEvent.AddListener(script, &Level68::DropBird);
-  auto& caught = fish.AddComponent<CollisionDetection>();
-  caught.SetColliderPos(bird.object());
-  caught.onCompleteEvent.AddListener(script, &Level68::CatchFish);
-  auto& delivered = boatZone.AddComponent<CollisionDetection>();
-  delivered.SetColliderPos(bird.object());
-  delivered.onCompleteEvent.AddListener(script, &Level68::DropFish);
+  OnHeldOver(fish, bird.object(), script, &Level68::CatchFish);
+  OnHeldOver(boatZone, bird.object(), script, &Level68::DropFish);
 }
 
 }  // namespace

@@ -107,9 +107,7 @@ Girl MakeGirl(eng::Engine& engine) {
   shortHair.transform().SetLocalPosition({0, 0, 0});
   art::ShapeSprite(engine, "Bob", eng::Sprite::MakeRoundedRect({art::Pixels(1.5f), art::Pixels(1.45f)}, 60, kHairColor),
                    {0, kHead - 0.05f, 0}, 8, &shortHair);
-  eng::AnimationClip bounce("Bounce", 0.5f);
-  bounce.ScaleKeys("", {{0, {1, 1, 1}}, {0.25f, {1.05f, 0.97f, 1}}, {0.5f, {1, 1, 1}}});
-  shortHair.AddComponent<eng::Animator>(ClipController({std::move(bounce)})).SetEnabled(false);
+  Pulse(shortHair, "Bounce", 0.5f, {1.05f, 0.97f, 1}, false);
   shortHair.SetActive(false);
   g.shortHair = &shortHair;
 
@@ -180,9 +178,7 @@ void Build(eng::Engine& engine) {
     if (blades) blades->SetEnabled(false);
   });
 
-  auto& onHair = g.hairZone->AddComponent<CollisionDetection>();
-  onHair.SetColliderPos(scissors.object());
-  onHair.onCompleteEvent.AddListener(script, &Level69_CutEvenly::ScissorEnter);
+  OnHeldOver(*g.hairZone, scissors.object(), script, &Level69_CutEvenly::ScissorEnter);
   eng::Handle<Level69_CutEvenly> level = &script;
   for (int i = 0; i < kStrands; ++i) {
     auto& onStrand = g.strands[static_cast<size_t>(i)]->object().AddComponent<CollisionDetection>();

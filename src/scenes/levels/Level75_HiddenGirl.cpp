@@ -12,13 +12,7 @@ constexpr eng::Vec3 kHidden{0.9f, -1.75f, 0};  // only her bow shows above the b
 constexpr float kRise = 1.9f;
 
 // She hops for joy once found.
-eng::Animator& Hop(eng::Object& girl) {
-  eng::AnimationClip hop("GirlHop", 0.6f, true);
-  hop.ScaleKeys("", {{0, {1, 1, 1}}, {0.3f, {1.12f, 0.92f, 1}}, {0.6f, {1, 1, 1}}});
-  auto& animator = girl.AddComponent<eng::Animator>(ClipController({std::move(hop)}));
-  animator.SetEnabled(false);
-  return animator;
-}
+eng::Animator& Hop(eng::Object& girl) { return Pulse(girl, "GirlHop", 0.6f, {1.12f, 0.92f, 1}); }
 
 FixedDrag& Girl(eng::Engine& engine, eng::Animator*& hop) {
   auto& girl = engine.CreateObject("Girl");

@@ -9,21 +9,13 @@ namespace {
 
 void Build(eng::Engine& engine) {
   auto hud = BuildHud(engine);
-  auto& ui = *hud.levelUi;
-  using namespace answer_scene;
-
-  auto& card = PictureCard(ui, "QuestionCard", {"📅", "❓"}, 160, {0, 250}, {860, 330}, "Jan · Feb · Mar · … · Dec");
-  card.SetActive(false);
-  const std::vector<Answer> answers = {
-      {"Only one: February", false}, {"Two", false}, {"All twelve", true}, {"None", false}};
-  auto buttons = AnswerColumn(ui, answers, -20, true);
-
-  auto& script = hud.Script<Level_28_Feb>();
-  SetUpOwnVerdict(script, ui, card, {0, 250});
-  AddAnswers(script, buttons);
+  auto& script = answer_scene::BuildOwnVerdictRiddle<Level_28_Feb>(
+      hud, {.pictures = {"📅", "❓"},
+            .pictureSize = 160,
+            .line = "Jan · Feb · Mar · … · Dec",
+            .answers = {{"Only one: February", false}, {"Two", false}, {"All twelve", true}, {"None", false}}});
   script.correct = hud.Clip("correct");
   script.wrong = hud.Clip("wrong");
-  BindAnswers(buttons, answers, script);
 }
 
 }  // namespace

@@ -176,4 +176,16 @@ SolveScript TypeCode(const std::string& code) {
   return steps;
 }
 
+SceneEntry WordLevel(const WordRiddle& riddle) {
+  return {.build = [riddle](eng::Engine& engine) { BuildWordLevel(engine, riddle); }, .solve = TypeWord(riddle.answer)};
+}
+
+SceneEntry CodeLevel(const CodeRiddle& riddle, std::function<void(eng::Object&)> picture) {
+  return {.build = [riddle, picture = std::move(picture)](eng::Engine& engine) {
+            auto& card = BuildCodeLevel(engine, riddle);
+            if (picture) picture(card);
+          },
+          .solve = TypeCode(riddle.code)};
+}
+
 }  // namespace scenes::typed_answer

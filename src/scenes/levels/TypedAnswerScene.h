@@ -2,9 +2,11 @@
 // Scene pieces of the typed-answer levels: the letter kit (answer slots, an on-screen
 // keyboard, two pieces that merge into the solution) and the number kit (display, keypad,
 // submit and clear). The keys are named "Key_<character>" so a solve script can press them.
+#include <functional>
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "scenes/SceneCatalog.h"
 #include "scenes/SolveScript.h"
 
 namespace scenes::typed_answer {
@@ -19,6 +21,8 @@ struct WordRiddle {
 void BuildWordLevel(eng::Engine& engine, const WordRiddle& riddle);
 // Presses the keys of `answer` one by one.
 SolveScript TypeWord(const std::string& answer);
+// A word riddle's whole level: the builder, and the solve script that types the answer.
+SceneEntry WordLevel(const WordRiddle& riddle);
 
 struct CodeRiddle {
   std::string code;  // up to four digits
@@ -27,5 +31,8 @@ struct CodeRiddle {
 eng::Object& BuildCodeLevel(eng::Engine& engine, const CodeRiddle& riddle);
 // Presses the digit keys of `code`, then submit.
 SolveScript TypeCode(const std::string& code);
+// A code riddle's whole level; `picture` draws the level's own picture card under the object
+// it is given.
+SceneEntry CodeLevel(const CodeRiddle& riddle, std::function<void(eng::Object&)> picture);
 
 }  // namespace scenes::typed_answer
