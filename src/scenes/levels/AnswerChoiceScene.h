@@ -129,5 +129,12 @@ struct Counter {
 };
 // [-] number [+] on one row at `y`, Submit under it.
 Counter CounterRow(eng::Object& parent, float y, const std::string& shown);
+// Its three buttons call the level's operations.
+template <class L, class B>
+void OnCounterButtons(const Counter& counter, L& level, void (B::*plus)(), void (B::*minus)(), void (B::*submit)()) {
+  counter.plus->onClick.AddListener(level, plus);
+  counter.minus->onClick.AddListener(level, minus);
+  counter.submit->onClick.AddListener(level, submit);
+}
 
 }  // namespace scenes::answer_scene

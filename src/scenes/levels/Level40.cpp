@@ -42,9 +42,7 @@ void Build(eng::Engine& engine) {
   script.rightSoud = hud.Clip("fanfare");
   script.wrongSound = hud.Clip("huh");
 
-  counter.plus->onClick.AddListener(script, &Level40::PlusValue);
-  counter.minus->onClick.AddListener(script, &Level40::MinusValue);
-  counter.submit->onClick.AddListener(script, &Level40::Submit);
+  OnCounterButtons(counter, script, &Level40::PlusValue, &Level40::MinusValue, &Level40::Submit);
 }
 
 }  // namespace

@@ -62,9 +62,8 @@ void Build(eng::Engine& engine) {
   script.wrongClip = hud.Clip("wrong");
   script.submitClip = hud.Clip("tick");
 
-  counter.plus->onClick.AddListener(script, &Level54_WatermelonSlices::PlusBtnFunc);
-  counter.minus->onClick.AddListener(script, &Level54_WatermelonSlices::MinusBtnFunc);
-  counter.submit->onClick.AddListener(script, &Level54_WatermelonSlices::SubmitBtnFunc);
+  OnCounterButtons(counter, script, &Level54_WatermelonSlices::PlusBtnFunc, &Level54_WatermelonSlices::MinusBtnFunc,
+                   &Level54_WatermelonSlices::SubmitBtnFunc);
 }
 
 }  // namespace
