@@ -34,7 +34,7 @@ namespace scenes {
 
 struct HudOptions {
   // The line at the top of the level and its hint text. Empty: the level's own, from the
-  // level texts (levels/LevelTexts.txt), by the name of the scene being built.
+  // level list (levels/LevelList.txt), by the name of the scene being built.
   std::string question{};
   std::string hint{};
   // A picture hint, shown in the hint panel instead of the text: draws into the given

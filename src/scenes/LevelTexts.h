@@ -1,5 +1,6 @@
 #pragma once
-// The game's own level texts, built in from levels/LevelTexts.txt (format: LevelTextsFormat.h).
+// The game's own level texts, built in from the level list levels/LevelList.txt (format:
+// LevelTextsFormat.h).
 #include <string_view>
 
 #include "scenes/LevelTextsFormat.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The bytes of levels/LevelTexts.txt, in a source the build writes (LevelTextsData.cpp.in).
+// The bytes of levels/LevelList.txt, in a source the build writes (LevelTextsData.cpp.in).
 #include <string_view>
 
 namespace scenes {

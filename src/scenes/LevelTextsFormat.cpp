@@ -25,7 +25,7 @@ class Reader {
     while (!text.empty()) {
       const size_t end = text.find('\n');
       ++line_;
-      Line(Trim(text.substr(0, end)));
+      Line(text.substr(0, end));
       text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     }
     CloseBlock();
@@ -33,8 +33,11 @@ class Reader {
   }
 
  private:
-  void Line(std::string_view s) {
+  void Line(std::string_view raw) {
+    const std::string_view s = Trim(raw);
     if (s.empty() || s.front() == '#') return;
+    // The build lists the levels from the lines that start with '[', so a name must too.
+    if (s.front() == '[' && raw.front() != '[') Fail("a level name starts its line");
     if (s.front() == '[') return Header(s);
     const size_t eq = s.find('=');
     if (eq == std::string_view::npos) Fail("expected [LevelName] or key = text");
@@ -51,7 +54,7 @@ class Reader {
 
   void Header(std::string_view s) {
     if (s.back() != ']') Fail("a level name must be closed by ']'");
-    const std::string_view name = Trim(s.substr(1, s.size() - 2));
+    const std::string_view name = s.substr(1, s.size() - 2);
     if (!IsLevelName(name)) Fail("a level name is letters, digits and '_'");
     CloseBlock();
     if (table_.count(name)) Fail("a second block for " + std::string(name));

@@ -1,7 +1,7 @@
 #pragma once
-// The level-texts format (levels/LevelTexts.txt): blocks headed "[LevelName]", each with one
-// "question = ..." and one "hint = ..." line; blank lines and lines starting with '#' are
-// passed over. Every text is one line of its own.
+// The format of the level list (levels/LevelList.txt): blocks headed "[LevelName]" at the
+// start of a line, each with one "question = ..." and one "hint = ..." line; blank lines and
+// lines starting with '#' are passed over. Every text is one line of its own.
 #include <map>
 #include <stdexcept>
 #include <string>

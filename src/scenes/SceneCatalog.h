@@ -10,7 +10,7 @@
 namespace scenes {
 
 // A level's scene file gives the builder, the solve script and its own sounds; the level list
-// gives the name, and the level texts (levels/LevelTexts.txt) the hint.
+// (levels/LevelList.txt) gives the name and the hint.
 struct SceneEntry {
   std::string name{};
   eng::SceneBuilder build{};
@@ -20,7 +20,7 @@ struct SceneEntry {
   eng::SoundRecipeTable sounds = {};
 };
 
-// The level scenes in play order (the level database's list, scenes/levels/LevelList.h).
+// The level scenes in play order (the level list, scenes/levels/LevelList.txt).
 // Each builder registers the game's sounds and the level's own before it builds.
 std::vector<SceneEntry> LevelScenes();
 // The level scene of that name; throws std::out_of_range for an unknown name.

@@ -22,7 +22,7 @@ TEST(LevelTextsFormat, ReadsBlocksPassingOverCommentsBlanksAndCarriageReturns) {
       "question =  Help the truck!  \r\n"
       "hint=Drag the donut. Then 1 + 1 = 2.\r\n"
       "\n"
-      "  [ Level_2 ]\n"
+      "[Level_2]  \n"
       "hint = Tap it.\n"
       "question = Wake the dog!");
   ASSERT_EQ(table.size(), 2u);
@@ -59,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Fault{"TextBeforeAnyBlock", "question = Q\n[A]\n", 1, "before the first"},
                       Fault{"UnclosedName", "[A\nquestion = Q\n", 1, "closed by ']'"},
                       Fault{"NameWithBlanks", "[Level 1]\n", 1, "letters, digits"},
+                      Fault{"NameNotAtTheStartOfItsLine", "  [A]\nquestion = Q\nhint = H\n", 1, "starts its line"},
                       Fault{"EmptyName", "[]\n", 1, "letters, digits"},
                       Fault{"UnknownKey", "[A]\nanswer = 42\n", 2, "unknown key 'answer'"},
                       Fault{"LineWithoutKey", "[A]\njust words\n", 2, "expected"},

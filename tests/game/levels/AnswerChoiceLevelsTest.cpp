@@ -23,7 +23,6 @@
 #include "game/levels/Level9_HusbandFind.h"
 #include "game/levels/LevelPlayFixture.h"
 #include "game/levels/Level_28_Feb.h"
-#include "scenes/levels/LevelList.h"
 #include "scenes/sounds/GameSounds.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include "game/levels/LevelPlayFixture.h"
 #include "game/levels/level55.h"
 #include "scenes/levels/CategoryScene.h"
-#include "scenes/levels/LevelList.h"
 
 namespace {
 

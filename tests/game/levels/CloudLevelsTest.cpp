@@ -7,7 +7,6 @@
 #include "game/levels/Level2_DogWakeLevel.h"
 #include "game/levels/Level44_RealShadow.h"
 #include "game/levels/LevelPlayFixture.h"
-#include "scenes/levels/LevelList.h"
 
 namespace {
 

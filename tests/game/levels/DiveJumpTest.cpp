@@ -5,7 +5,6 @@
 #include "engine/audio/AudioSource.h"
 #include "game/levels/Level36_DiveJump.h"
 #include "game/levels/LevelPlayFixture.h"
-#include "scenes/levels/LevelList.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "game/framework/Preferences.h"
 #include "game/levels/Level3_FaceMosquitoLevel.h"
 #include "game/levels/LevelPlayFixture.h"
-#include "scenes/levels/LevelList.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game/levels/Level39_FeedDog.h"
 #include "game/levels/LevelPlayFixture.h"
-#include "scenes/levels/LevelList.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "engine/ui/Graphic.h"
 #include "game/levels/Level48_Penguin.h"
 #include "game/levels/LevelPlayFixture.h"
-#include "scenes/levels/LevelList.h"
 
 namespace {
 

@@ -17,7 +17,6 @@
 #include "game/levels/Level51_VampireFind.h"
 #include "game/levels/Level72_StopLeak.h"
 #include "scenes/Autopilot.h"
-#include "scenes/levels/LevelList.h"
 #include "support/Harness.h"
 #include "game/levels/LevelPlayFixture.h"
 

@@ -11,7 +11,6 @@
 #include "game/levels/Level31_TurnOffKettle.h"
 #include "game/framework/Preferences.h"
 #include "scenes/Autopilot.h"
-#include "scenes/levels/LevelList.h"
 #include "support/Harness.h"
 #include "game/levels/LevelPlayFixture.h"
 

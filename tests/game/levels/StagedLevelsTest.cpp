@@ -16,7 +16,6 @@
 #include "game/levels/Level56.h"
 #include "game/levels/Level57.h"
 #include "game/levels/LevelPlayFixture.h"
-#include "scenes/levels/LevelList.h"
 #include "scenes/sounds/GameSounds.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include "game/kit/drag/PositionEffector.h"
 #include "game/levels/Level6_ThiefCatch.h"
 #include "game/levels/LevelPlayFixture.h"
-#include "scenes/levels/LevelList.h"
 
 namespace {
 

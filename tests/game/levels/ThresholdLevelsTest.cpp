@@ -8,7 +8,6 @@
 #include "game/levels/Level64_Radish.h"
 #include "game/levels/Level75_HiddenGirl.h"
 #include "game/levels/LevelPlayFixture.h"
-#include "scenes/levels/LevelList.h"
 
 namespace {
 

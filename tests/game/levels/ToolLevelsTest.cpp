@@ -10,7 +10,6 @@
 #include "game/levels/Level73_DrinkSoup.h"
 #include "game/levels/Level76_Exit.h"
 #include "game/levels/LevelPlayFixture.h"
-#include "scenes/levels/LevelList.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include "game/levels/KeyboardController.h"
 #include "game/levels/LevelPlayFixture.h"
 #include "game/levels/NumKeyBoard.h"
-#include "scenes/levels/LevelList.h"
 
 namespace {
 

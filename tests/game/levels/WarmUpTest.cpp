@@ -5,7 +5,6 @@
 
 #include "game/levels/Level74_WarmUp.h"
 #include "game/levels/LevelPlayFixture.h"
-#include "scenes/levels/LevelList.h"
 
 namespace {
 
