@@ -82,6 +82,43 @@ eng::AnimationClip JumpClip() {
   return jump;
 }
 
+// The girl on the board, and the girl in the air with her jump (hidden until she jumps).
+AnimationEventsScript& Girl(eng::Engine& engine, Level36_DiveJump& script) {
+  auto& standing = art::EmojiSprite(engine, "GirlStanding", "🧍‍♀️", kBoard, 0.95f, 10).object();
+  auto& girl = art::EmojiSprite(engine, "Girl", "🤸‍♀️", kBoard, 0.95f, 10).object();
+  auto& animator = girl.AddComponent<eng::Animator>(ClipController({JumpClip()}));
+  animator.SetEnabled(false);
+  auto& landed = girl.AddComponent<AnimationEventsScript>();
+  girl.SetActive(false);
+  script.girlStanding = &standing;
+  script.girl = &girl;
+  script.girlAnimator = &animator;
+  return landed;
+}
+
+// The front water drawn over the crying girl, parked away until she lands, and the spots on
+// the pool it moves to.
+void FailWater(eng::Engine& engine, eng::Object& pool, Level36_DiveJump& script) {
+  auto& topPos = engine.CreateObject("WaterTopPos", &pool);
+  topPos.transform().SetLocalPosition({0, -0.05f, 0});
+  auto& layerPos = engine.CreateObject("WaterLayerPos", &pool);
+  layerPos.transform().SetLocalPosition({0, -0.2f, 0});
+  auto& waterTop = art::ShapeSprite(engine, "WaterTopFail",
+                                    eng::Sprite::MakeRect({art::Pixels(kPoolSize.x - 0.2f), art::Pixels(0.12f)},
+                                                          {0.85f, 0.95f, 1, 0.9f}),
+                                    {0, -9, 0}, 11)
+                       .object();
+  auto& waterLayer = art::ShapeSprite(engine, "WaterLayerFail",
+                                      eng::Sprite::MakeRoundedRect({art::Pixels(kPoolSize.x - 0.1f), art::Pixels(0.35f)},
+                                                                   20, {0.3f, 0.68f, 0.95f, 0.85f}),
+                                      {0, -9, 0}, 10)
+                         .object();
+  script.waterTopFailGirl = &waterTop;
+  script.waterTopPosFailGirl = &topPos;
+  script.waterLayerFailGirl = &waterLayer;
+  script.waterLayerPosFailGirl = &layerPos;
+}
+
 void Build(eng::Engine& engine) {
   auto hud =
       BuildHud(engine, {.background = eng::Color::Hex(0xd6eefc), .verdictSize = 220, .verdictOffset = {-300, 200}});
@@ -90,12 +127,8 @@ void Build(eng::Engine& engine) {
   Tower(engine);
   Lift(engine);
 
-  auto& standing = art::EmojiSprite(engine, "GirlStanding", "🧍‍♀️", kBoard, 0.95f, 10).object();
-  auto& girl = art::EmojiSprite(engine, "Girl", "🤸‍♀️", kBoard, 0.95f, 10).object();
-  auto& animator = girl.AddComponent<eng::Animator>(ClipController({JumpClip()}));
-  animator.SetEnabled(false);
-  auto& landed = girl.AddComponent<AnimationEventsScript>();
-  girl.SetActive(false);
+  auto& script = hud.Script<Level36_DiveJump>();
+  auto& landed = Girl(engine, script);
 
   // The pool and everything that rides with it.
   auto& water = art::ShapeSprite(engine, "Pool", PoolWater(), {kPoolX, kPoolLow, 0}, 8);
@@ -111,40 +144,18 @@ void Build(eng::Engine& engine) {
   success.SetActive(false);
   auto& fail = art::EmojiSprite(engine, "GirlFail", "😭", {0, 0.3f, 0}, 0.85f, 9, &pool).object();
   fail.SetActive(false);
-  auto& topPos = engine.CreateObject("WaterTopPos", &pool);
-  topPos.transform().SetLocalPosition({0, -0.05f, 0});
-  auto& layerPos = engine.CreateObject("WaterLayerPos", &pool);
-  layerPos.transform().SetLocalPosition({0, -0.2f, 0});
-  // Front water drawn over the crying girl; parked away until she lands.
-  auto& waterTop = art::ShapeSprite(engine, "WaterTopFail",
-                                    eng::Sprite::MakeRect({art::Pixels(kPoolSize.x - 0.2f), art::Pixels(0.12f)},
-                                                          {0.85f, 0.95f, 1, 0.9f}),
-                                    {0, -9, 0}, 11)
-                       .object();
-  auto& waterLayer = art::ShapeSprite(engine, "WaterLayerFail",
-                                      eng::Sprite::MakeRoundedRect({art::Pixels(kPoolSize.x - 0.1f), art::Pixels(0.35f)},
-                                                                   20, {0.3f, 0.68f, 0.95f, 0.85f}),
-                                      {0, -9, 0}, 10)
-                         .object();
+  FailWater(engine, pool, script);
   auto& splash = art::EmojiSprite(engine, "WaterSplash", "💦", {0, 0.65f, 0}, 1.1f, 12, &pool).object();
   splash.SetActive(false);
 
   auto& jump = art::MakeButton(*hud.levelUi, "JumpBtn", {300, 150}, {-190, -470}, art::kBlue, "Jump", "🤸");
 
-  auto& script = hud.Script<Level36_DiveJump>();
   script.correctImage = hud.correct;
   script.drag = &drag;
   script.jumpButton = &jump;
-  script.girlStanding = &standing;
-  script.girl = &girl;
-  script.girlAnimator = &animator;
   script.girlSuccess = &success;
   script.girlFail = &fail;
   script.waterSplashFront = &splash;
-  script.waterTopFailGirl = &waterTop;
-  script.waterTopPosFailGirl = &topPos;
-  script.waterLayerFailGirl = &waterLayer;
-  script.waterLayerPosFailGirl = &layerPos;
   script.jumpClip = hud.Clip("whoosh");
   script.waterSplashClip = hud.Clip("splash");
   script.girlHappyClip = hud.Clip("woohoo_girl");
