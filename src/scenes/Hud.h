@@ -113,11 +113,14 @@ LevelDatabaseRef GameLevelDatabase();
 
 HudRefs BuildHud(eng::Engine& engine, const HudOptions& options = {});
 
-// Creates the level's sound set of type T on an object "SoundManager", then the HUD.
+// Creates the level's sound set of type T on an object "SoundManager", then the HUD. A set
+// with a `drag` record gets the common drag slide for it; a level may pick another.
 template <class T>
 LevelHud<T> BuildHud(eng::Engine& engine, HudOptions options = {}) {
   options.soundManager = &engine.CreateObject("SoundManager").AddComponent<T>();
-  return {BuildHud(engine, options)};
+  LevelHud<T> hud{BuildHud(engine, options)};
+  if constexpr (requires(T& set) { set.drag = SoundData{}; }) hud.Sounds().drag = hud.Once("drag_slide", 0.6f);
+  return hud;
 }
 
 }  // namespace scenes

@@ -39,7 +39,6 @@ template <class Level, class Sounds>
 Level& BuildCategoryLevel(eng::Engine& engine, const Riddle& riddle) {
   auto hud = BuildHud<Sounds>(engine);
   auto& sounds = hud.Sounds();
-  sounds.drag = hud.Once("drag_slide", 0.6f);
   auto& script = hud.template Script<Level>();
   script.frame1Collider = &Frame(engine, "Frame1", kFrame1, "📦");
   script.frame2Collider = &Frame(engine, "Frame2", kFrame2, "📦");

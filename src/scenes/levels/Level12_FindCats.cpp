@@ -30,7 +30,6 @@ void Build(eng::Engine& engine) {
   auto hud = BuildHud<Level12_FindCatsSounds>(engine);
   auto& sounds = hud.Sounds();
   sounds.meow = hud.Once("meow");
-  sounds.drag = hud.Once("drag_slide", 0.6f);
 
   art::ShapeSprite(engine, "Wall",
                    eng::Sprite::MakeRoundedRect({art::Pixels(5.3f), art::Pixels(5.9f)}, 80, {0.96f, 0.9f, 0.8f, 1}),

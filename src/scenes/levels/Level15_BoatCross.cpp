@@ -74,7 +74,6 @@ void Build(eng::Engine& engine) {
   auto hud = BuildHud<Level15_BoatCrossSounds>(engine, {.background = eng::Color::Hex(0xaed8f5)});
   auto& sounds = hud.Sounds();
   sounds.rain = hud.Loop("rain", 0.7f);
-  sounds.drag = hud.Once("drag_slide", 0.6f);
   sounds.thunder = hud.Once("thunder");
 
   auto& sun = art::EmojiSprite(engine, "SunBg", "☀️", {1.9f, 1.4f, 0}, 1.3f, 2);

@@ -41,7 +41,6 @@ void Build(eng::Engine& engine) {
   auto hud = BuildHud<Level17_DinosaurBallSounds>(engine, {.background = eng::Color::Hex(0xf3e3c3)});
   auto& sounds = hud.Sounds();
   sounds.tapR = hud.Once("tap");
-  sounds.drag = hud.Once("drag_slide", 0.6f);
 
   art::ShapeSprite(engine, "Ground",
                    eng::Sprite::MakeRect({art::Pixels(5.8f), art::Pixels(3.3f)}, {0.62f, 0.78f, 0.4f, 1}),

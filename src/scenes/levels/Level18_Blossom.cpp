@@ -43,7 +43,6 @@ void Build(eng::Engine& engine) {
   auto hud = BuildHud<Level18_BlossomSounds>(engine, {.background = eng::Color::Hex(0xa9bccb)});
   auto& sounds = hud.Sounds();
   sounds.shine = hud.Once("shine");
-  sounds.drag = hud.Once("drag_slide", 0.6f);
 
   art::ShapeSprite(engine, "Meadow",
                    eng::Sprite::MakeRect({art::Pixels(5.8f), art::Pixels(3.2f)}, {0.5f, 0.76f, 0.4f, 1}),

@@ -41,7 +41,6 @@ FixedDrag& Arrow(eng::Engine& engine) {
 void Build(eng::Engine& engine) {
   auto hud = BuildHud<Level25_SlideLeftSounds>(engine, {.background = eng::Color::Hex(0xe8eef8)});
   auto& sounds = hud.Sounds();
-  sounds.drag = hud.Once("drag_slide", 0.6f);
 
   Track(engine);
   art::EmojiSprite(engine, "Hand", "👈", {0, kTrackY - 1.4f, 0}, 0.9f, 4).color.a = 0.55f;

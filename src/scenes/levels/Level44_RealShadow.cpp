@@ -47,7 +47,6 @@ BasicDrag& Shadow(eng::Engine& engine, const char* name, eng::Vec3 at, float tur
 void Build(eng::Engine& engine) {
   auto hud = BuildHud<Level44_RealShadowSounds>(engine, {.background = eng::Color::Hex(0xb3c3cf)});
   auto& sounds = hud.Sounds();
-  sounds.drag = hud.Once("drag_slide", 0.6f);
   sounds.laugh = hud.Once("laugh_girl");
 
   art::ShapeSprite(engine, "Ground",

@@ -60,7 +60,6 @@ eng::Animator& SoupDrinking(eng::Object& soup, AnimationEvents*& events) {
 void Build(eng::Engine& engine) {
   auto hud = BuildHud<Level73_DrinkSoupSounds>(engine, {.background = eng::Color::Hex(0xf5e7d8)});
   auto& sounds = hud.Sounds();
-  sounds.drag = hud.Once("drag_slide", 0.6f);
   sounds.screwOpen = hud.Once("screw_open");
   sounds.vaseHit = hud.Once("vase_hit");
   sounds.drink = hud.Loop("gulp");

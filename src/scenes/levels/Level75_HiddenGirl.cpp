@@ -48,7 +48,6 @@ void Farm(eng::Engine& engine) {
 void Build(eng::Engine& engine) {
   auto hud = BuildHud<Level75_HiddenGirlSounds>(engine, {.background = eng::Color::Hex(0xbfe3f7)});
   auto& sounds = hud.Sounds();
-  sounds.drag = hud.Once("drag_slide", 0.6f);
   sounds.cow = hud.Once("moo", 0.7f);
   sounds.sheep = hud.Once("baa", 0.7f);
   sounds.girlGiggle = hud.Once("giggle_girl");

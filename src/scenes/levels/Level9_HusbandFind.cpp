@@ -57,7 +57,6 @@ void Build(eng::Engine& engine) {
   auto& sounds = hud.Sounds();
   sounds.boySmile = hud.Once("giggle_boy");
   sounds.girlSmile = hud.Once("giggle_girl");
-  sounds.drag = hud.Once("drag_slide", 0.6f);
   auto& ui = *hud.levelUi;
 
   auto& script = hud.Script<Level9_HusbandFind>();
