@@ -270,7 +270,7 @@ void BuildConfetti(eng::Engine& engine, HudRefs& refs) {
   refs.ui->confettiParticles = &ps;
 }
 
-// The texts the level does not give itself come from the level texts of the scene being built.
+// The texts the level does not give itself come from the level list's block of the scene being built.
 HudOptions WithLevelTexts(const eng::Engine& engine, HudOptions options) {
   if (!options.question.empty() && !options.hint.empty()) return options;
   if (const auto* own = FindLevelText(engine.activeSceneName())) {

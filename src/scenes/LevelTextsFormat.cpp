@@ -86,7 +86,7 @@ class Reader {
 }  // namespace
 
 LevelTextsError::LevelTextsError(size_t lineNumber, const std::string& what)
-    : std::runtime_error("level texts, line " + std::to_string(lineNumber) + ": " + what), line(lineNumber) {}
+    : std::runtime_error("level list, line " + std::to_string(lineNumber) + ": " + what), line(lineNumber) {}
 
 LevelTextTable ParseLevelTexts(std::string_view text) { return Reader{}.Read(text); }
 

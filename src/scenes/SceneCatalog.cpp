@@ -21,7 +21,7 @@ SceneEntry WithSounds(SceneEntry entry) {
   return entry;
 }
 
-// A level is named by its line in the level list, and its hint is its own in the level texts.
+// A level is named by its block in the level list, which also holds its hint.
 SceneEntry AsLevel(const char* name, SceneEntry entry) {
   entry.name = name;
   if (const auto* texts = FindLevelText(name)) entry.hint = texts->hint;

@@ -51,7 +51,7 @@ TEST_P(LevelSolveScript, WinsOnceWithTickEndScreenAndFiveCoins) {
   const auto& entry = levels[static_cast<size_t>(number - 1)];
   ASSERT_FALSE(entry.solve.empty()) << "a level needs a solve script";
   const auto* texts = scenes::FindLevelText(GetParam());
-  ASSERT_NE(texts, nullptr) << "a level needs its question and hint in the level texts";
+  ASSERT_NE(texts, nullptr) << "a level needs its question and hint in the level list";
   EXPECT_EQ(entry.hint, texts->hint);
 
   Preferences::isPause = false;

@@ -83,7 +83,7 @@ Level& BuildOwnVerdictRiddle(const HudRefs& hud, const OwnVerdictRiddle& riddle)
 
 // A riddle whose verdict is the HUD's CorrectImage (Level34, Level35): the question line,
 // a picture card shown by the script at the start, a column of answers, the clips.
-// The question and hint are the level's own, in the level texts.
+// The question and hint are the level's own, in the level list (levels/LevelList.txt).
 struct HudVerdictRiddle {
   std::vector<std::string> pictures;
   std::string line;

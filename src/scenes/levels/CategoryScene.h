@@ -30,7 +30,7 @@ eng::Vec3 PlaceInFrame(int frame, int slot);
 eng::Collider2D& Frame(eng::Engine& engine, const std::string& name, eng::Vec3 at, const std::string& glyph);
 EventDrag& ItemObject(eng::Engine& engine, const Item& item, eng::Vec3 at);
 
-// The question and hint are the level's own, in the level texts.
+// The question and hint are the level's own, in the level list (levels/LevelList.txt).
 struct Riddle {
   std::vector<Item> items;  // six: they sit in two rows of three above the frames
 };

@@ -11,7 +11,7 @@
 
 namespace scenes::typed_answer {
 
-// The question and hint are the level's own, in the level texts.
+// The question and hint are the level's own, in the level list (levels/LevelList.txt).
 struct WordRiddle {
   std::string leftPiece;   // emoji of the two pieces that merge into the answer
   std::string rightPiece;
