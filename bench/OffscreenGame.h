@@ -8,35 +8,18 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "player/CommandLine.h"
-#include "player/FontLibrary.h"
-#include "player/Painter.h"
+#include "player/OffscreenDrawing.h"
 #include "player/Player.h"
-#include "player/SceneDrawer.h"
-#include "player/Video.h"
 #include "scenes/SceneCatalog.h"
 
 namespace bench_support {
 
-struct OffscreenDrawing {
-  std::unique_ptr<player::Video> video;
-  std::unique_ptr<player::FontLibrary> fonts;
-  std::unique_ptr<player::Painter> painter;
-  std::unique_ptr<player::SceneDrawer> drawer;
-
+struct OffscreenDrawing : player::OffscreenDrawing {
   // Skips the benchmark with the reason when there is no offscreen renderer or font.
   bool Open(benchmark::State& state) {
-    std::string error;
-    video = player::Video::OpenOffscreen(error);
-    player::PlayerOptions o;
-    if (video) fonts = player::FontLibrary::Open(o.fontPath, o.emojiFontPath, error);
-    if (!fonts) {
-      state.SkipWithError(error.c_str());
-      return false;
-    }
-    painter = std::make_unique<player::Painter>(video->renderer(), *fonts);
-    drawer = std::make_unique<player::SceneDrawer>(*painter);
-    return true;
+    if (player::OffscreenDrawing::Open()) return true;
+    state.SkipWithError(error.c_str());
+    return false;
   }
   // One whole frame: the engine's update, the drawing and the present.
   void Frame(eng::Engine& engine) {

@@ -36,9 +36,11 @@ class Reader {
   void Line(std::string_view raw) {
     const std::string_view s = Trim(raw);
     if (s.empty() || s.front() == '#') return;
-    // The build lists the levels from the lines that start with '[', so a name must too.
-    if (s.front() == '[' && raw.front() != '[') Fail("a level name starts its line");
-    if (s.front() == '[') return Header(s);
+    if (s.front() == '[') {
+      // The build lists the levels from the lines that start with '[', so a name must too.
+      if (raw.front() != '[') Fail("a level name starts its line");
+      return Header(s);
+    }
     const size_t eq = s.find('=');
     if (eq == std::string_view::npos) Fail("expected [LevelName] or key = text");
     if (current_.empty()) Fail("a text before the first [LevelName]");

@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "OffscreenDrawing.h"
+#include "player/OffscreenDrawing.h"
 #include "Pixels.h"
 #include "player/InputTranslator.h"
 #include "services/ServiceHub.h"
@@ -97,7 +97,7 @@ TEST(AdOverlay, ABottomBannerHasAStripOfItsOwnBelowTheCanvas) {
 }
 
 TEST(AdOverlay, TheRewardedCountdownAndTheBannerAreDrawn) {
-  test_pixels::OffscreenDrawing d;
+  player::OffscreenDrawing d;
   if (!d.Open()) GTEST_SKIP() << d.error;
   Harness h;
   auto& hub = svc::ServiceHub::Of(h.engine());
@@ -135,7 +135,7 @@ TEST(AdOverlay, TheRewardedCountdownAndTheBannerAreDrawn) {
 namespace {
 
 TEST(AdOverlay, TheMediumRectangleIsAPanelOverTheMiddleOfTheGame) {
-  test_pixels::OffscreenDrawing d;
+  player::OffscreenDrawing d;
   if (!d.Open()) GTEST_SKIP() << d.error;
   Harness h;
   auto& hub = svc::ServiceHub::Of(h.engine());

@@ -9,7 +9,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "game/kit/MotionDemoScene.h"
-#include "OffscreenDrawing.h"
+#include "player/OffscreenDrawing.h"
 #include "Pixels.h"
 #include "support/Harness.h"
 
@@ -24,7 +24,7 @@ bool Near(Rgb px, eng::Color c, int tol = 12) {
 }
 
 TEST(MotionDemoDrawing, ThePondTheFruitAndTheZoomedMapAreDrawn) {
-  test_pixels::OffscreenDrawing d;
+  player::OffscreenDrawing d;
   ASSERT_TRUE(d.Open()) << d.error;
   testing_support::Harness h;
   h.Register("MotionDemo", motion_demo::BuildMotionDemo);

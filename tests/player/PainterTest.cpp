@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "OffscreenDrawing.h"
+#include "player/OffscreenDrawing.h"
 #include "Pixels.h"
 #include "player/TextureCache.h"
 
@@ -34,7 +34,7 @@ class PainterTest : public testing::Test {
     return video_->ReadPixels();
   }
 
-  test_pixels::OffscreenDrawing drawing_;
+  player::OffscreenDrawing drawing_;
   player::Video* video_ = nullptr;
   player::Painter* painter_ = nullptr;
 };

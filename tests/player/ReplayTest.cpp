@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "DemoGame.h"
-#include "OffscreenDrawing.h"
+#include "player/OffscreenDrawing.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "player/FocusPause.h"
@@ -199,7 +199,7 @@ TEST(Replay, AWindowRunReplayedHeadlessEndsWithTheSameStateAndPicture) {
     recordedTime = t.str();
     EXPECT_EQ(run.engine().settings().GetInt("currentLevelKey"), 1);
 
-    test_pixels::OffscreenDrawing drawing;
+    player::OffscreenDrawing drawing;
     ASSERT_TRUE(drawing.Open()) << drawing.error;
     drawing.drawer->Draw(run.engine());
     drawing.painter->EndFrame();

@@ -9,7 +9,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "OffscreenDrawing.h"
+#include "player/OffscreenDrawing.h"
 #include "Pixels.h"
 #include "player/OverlayPainter.h"
 #include "player/Player.h"
@@ -74,7 +74,7 @@ TEST(Screenshot, MissingFontIsAClearError) {
 
 // The overlay test scene: each default look drawn over a level.
 TEST(Overlays, DefaultLooksDrawOverTheScene) {
-  test_pixels::OffscreenDrawing d;
+  player::OffscreenDrawing d;
   ASSERT_TRUE(d.Open()) << d.error;
   auto& video = d.video;
   player::Painter& painter = *d.painter;
@@ -130,7 +130,7 @@ TEST(Overlays, DefaultLooksDrawOverTheScene) {
 // over the world sprites below their sorting key.
 TEST(Particles, BurstIsDrawnWhereItsParticlesAre) {
   constexpr eng::Color kMagenta{1, 0, 1, 1}, kBlue{0, 0, 1, 1};
-  test_pixels::OffscreenDrawing d;
+  player::OffscreenDrawing d;
   ASSERT_TRUE(d.Open()) << d.error;
   auto& video = d.video;
   player::SceneDrawer& drawer = *d.drawer;

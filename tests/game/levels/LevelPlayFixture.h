@@ -16,11 +16,6 @@
 
 namespace level_tests {
 
-struct LevelCase {
-  const char* label;
-  const char* level;  // its name in the level list
-};
-
 class LevelPlayFixture : public ::testing::Test {
  protected:
   void SetUp() override { Preferences::isPause = false; }

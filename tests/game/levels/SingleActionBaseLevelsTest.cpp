@@ -26,8 +26,6 @@ namespace {
 
 constexpr const char* kComplete = "Level Complete From Base Class";
 
-using level_tests::LevelCase;
-
 class BaseLevelPlay : public level_tests::LevelPlayFixture {
  protected:
   BasicDrag& Drag(const std::string& name) { return *h.Get(name).GetComponent<BasicDrag>(); }

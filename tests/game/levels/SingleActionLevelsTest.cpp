@@ -18,8 +18,6 @@ using testing_support::Harness;
 
 namespace {
 
-using level_tests::LevelCase;
-
 class LevelPlay : public level_tests::LevelPlayFixture {
  protected:
   // A drag from the object to a world point that is not the answer: the object glides
