@@ -8,9 +8,11 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "game/ads/AgeCheckPanel.h"
 #include "player/OffscreenDrawing.h"
 #include "player/Player.h"
 #include "scenes/SceneCatalog.h"
+#include "services/consent/ConsentClient.h"
 
 namespace bench_support {
 
@@ -30,14 +32,19 @@ struct OffscreenDrawing : player::OffscreenDrawing {
   }
 };
 
-// The game as the player starts it, at level `level` of the list.
-inline std::unique_ptr<eng::Engine> StartGame(int level) {
+// The game as a returning player starts it, at level `level` of the list: the age gate and the
+// consent form were answered on an earlier run (as in packaging/screenshot-data), so the
+// splash goes on to the level instead of waiting on the gate.
+inline std::unique_ptr<eng::Engine> StartGame(int level = 1) {
   auto engine = std::make_unique<eng::Engine>();
   auto& p = engine->platform();
   p.screenWidth = static_cast<int>(player::kLogicalWidth);
   p.screenHeight = static_cast<int>(player::kLogicalHeight);
   p.safeArea = {0, 0, player::kLogicalWidth, player::kLogicalHeight};
   engine->settings().SetInt("currentLevelKey", level);
+  engine->settings().SetInt(AgeCheckPanel::kAcceptedKey, 1);
+  engine->sharedPreferences().SetString(svc::kPurposeConsentsKey, "11111111111");
+  engine->sharedPreferences().SetInt("IABTCF_gdprApplies", 1);
   player::GameSetup::Outwit().registerScenes(*engine);  // as the game registers them
   engine->LoadSceneImmediately(scenes::kFirstScene);
   return engine;

@@ -2,21 +2,14 @@
 // up) and again (the level restarted), each a hitch of the frame that loads it.
 #include <benchmark/benchmark.h>
 
+#include "OffscreenGame.h"
 #include "engine/core/Engine.h"
-#include "player/Player.h"
-#include "player/Letterbox.h"
 #include "scenes/SceneCatalog.h"
 
 namespace {
 
 std::unique_ptr<eng::Engine> StartGame() {
-  auto engine = std::make_unique<eng::Engine>();
-  auto& p = engine->platform();
-  p.screenWidth = static_cast<int>(player::kLogicalWidth);
-  p.screenHeight = static_cast<int>(player::kLogicalHeight);
-  p.safeArea = {0, 0, player::kLogicalWidth, player::kLogicalHeight};
-  player::GameSetup::Outwit().registerScenes(*engine);  // as the game registers them
-  engine->LoadSceneImmediately(scenes::kFirstScene);
+  auto engine = bench_support::StartGame();
   engine->RunFrame(1.0f / 60.0f);
   return engine;
 }
