@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -16,6 +17,17 @@ using testing_support::Harness;
 
 constexpr int kThreads = 16;
 constexpr int kPerThread = 100000;
+
+// Runs frames until `done` holds, for at most a minute of real time (the other threads set it).
+template <class Done>
+bool FramesUntil(Harness& h, Done done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    h.Frame();
+  }
+  return true;
+}
 
 TEST(ThreadDispatcher, EveryActionRunsOnceOnTheMainThreadInEachThreadsOrder) {
   Harness h;
@@ -41,7 +53,7 @@ TEST(ThreadDispatcher, EveryActionRunsOnceOnTheMainThreadInEachThreadsOrder) {
         });
       producersDone.fetch_add(1);
     });
-  while (producersDone.load() < kThreads) h.Frame();
+  ASSERT_TRUE(FramesUntil(h, [&] { return producersDone.load() >= kThreads; })) << "the producers never finished";
   for (auto& p : producers) p.join();
   h.Frame();
   EXPECT_EQ(ran, static_cast<long>(kThreads) * kPerThread);
@@ -70,7 +82,7 @@ TEST(ThreadDispatcher, NothingRunsOnceTheDispatcherIsGone) {
         if (ThreadDispatcher::RunOnMainThread([&] { ++ran; })) accepted.fetch_add(1);
       }
     });
-  while (accepted.load() < 1000) h.Frame();
+  ASSERT_TRUE(FramesUntil(h, [&] { return accepted.load() >= 1000; })) << "nothing was accepted";
   h.Frame();
   h->LoadScene("Other");  // the dispatcher goes at the end of this frame, with what is queued
   h.Frame();

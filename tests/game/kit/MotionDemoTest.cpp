@@ -40,7 +40,10 @@ TEST_F(MotionDemo, TapsCatchOrangesAndOnlyOrangesFillTheBasket) {
   h.Tap(Lowest("apple")->object());
   EXPECT_EQ(script->apples, 1);
   EXPECT_EQ(script->oranges, 0);
-  while (script->oranges < motion_demo::kOrangesWanted) {
+  // Each tap on an orange must count: a bounded number of taps, so a tap that does not count
+  // fails here instead of tapping for ever.
+  for (int taps = 0; script->oranges < motion_demo::kOrangesWanted; ++taps) {
+    ASSERT_LT(taps, motion_demo::kOrangesWanted * 2) << "taps on oranges do not fill the basket";
     ASSERT_TRUE(h.RunUntil([&] { return Lowest("orange") != nullptr; }, 20));
     h.Tap(Lowest("orange")->object());
   }

@@ -14,6 +14,7 @@ TweenPathMoveDefault::TweenPathMoveDefault() {
 void TweenPathMoveDefault::OnShow() {
   Invoke("Move", initialDelay);
   startPos = transform().localPosition();
+  hasStart_ = true;
   targetPos = transform().localPosition() + targetPos;
 }
 
@@ -56,7 +57,10 @@ void TweenPathMoveDefault::StopTween() {
   StopAllRoutines();
   CancelInvoke("Move");
   eng::Tweens::Kill(object());
-  transform().SetLocalPosition(startPos);
+  // Only a stop with a recorded start puts the object back: after a first stop startPos is
+  // zero, and a second stop (a hide after StopTween) must not send the object to the origin.
+  if (hasStart_) transform().SetLocalPosition(startPos);
+  hasStart_ = false;
   startPos = {};
   targetPos = {};
 }

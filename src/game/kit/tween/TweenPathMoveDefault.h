@@ -33,4 +33,7 @@ class TweenPathMoveDefault : public eng::Component, public ITweenBase {
 
  private:
   eng::Routine StayThen(bool returning);
+
+  // startPos was recorded by the last show and not yet used by a stop.
+  bool hasStart_ = false;
 };

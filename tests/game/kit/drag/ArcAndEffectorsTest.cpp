@@ -157,6 +157,50 @@ TEST_F(ArcAndEffectors, TheKnobTurnsWithTheFingerWithinItsLimitsAndTheArcNarrows
   EXPECT_EQ(downs, 2);
 }
 
+TEST_F(ArcAndEffectors, TheKnobsTurnSpeedLimitsAndTieRule) {
+  // One press at 0 degrees around the knob and one move to moveDeg; each case a fresh knob.
+  struct Case {
+    const char* what;
+    float arcAngle;  // NAN: no arc drag linked
+    float turnSpeed, startZ, moveDeg;
+    float expectZ, expectMax;
+    bool tie = false;
+  };
+  const Case cases[] = {
+      {"half the turn per step", NAN, 0.5f, 0, 40, 20, 90},
+      {"a speed over 1 counts as 1", NAN, 2, 0, 40, 40, 90},
+      {"out of range half way between the ends: towards the upper end", NAN, 0.5f, 45, 60, 67.5f, 90, true},
+      {"a limit shrunk under the knob puts it back first", 30, 0.5f, 60, 1, 22.5f, 22.5f},
+      {"an arc past its maximum gives 0, never a negative limit", 90, 1, 30, 1, 0, 0},
+      {"an arc past its minimum gives the whole range, no more", -90, 1, 0, 1, 1, 90},
+  };
+  auto& arc = Arc();
+  auto around = [](float deg) {
+    return Vec3{0.8f * std::cos(deg * eng::kDegToRad), 2 + 0.8f * std::sin(deg * eng::kDegToRad), 0};
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto& knobObj = Body("Knob" + std::to_string(n++), {0, 2, 0}, 1.0f);
+    knobObj.transform().SetLocalEulerAngles({0, 0, c.startZ});
+    auto& knob = knobObj.AddComponent<RotationEffector>();
+    if (!std::isnan(c.arcAngle)) knob.SetDragTarget(arc);
+    // The tie case sets the upper limit to twice the angle as read back, so that both ends are
+    // exactly equally far from the knob.
+    knob.SetLimits(0, c.tie ? 2 * knobObj.transform().localEulerAngles().z : 90);
+    knob.SetTurnSpeed(c.turnSpeed);
+    h.Frame();
+    arc.currentAngle = std::isnan(c.arcAngle) ? 0 : c.arcAngle;
+    Press(around(0));
+    MoveTo(around(c.moveDeg));
+    EXPECT_NEAR(knob.ZMaxLimit(), c.expectMax, 1e-3f);
+    EXPECT_NEAR(knobObj.transform().localEulerAngles().z, c.expectZ, 0.05f);
+    Release();
+    knobObj.SetActive(false);
+    h.Frame();
+  }
+}
+
 TEST_F(ArcAndEffectors, CatWakeUpCountsOnlyItsObjectWhileItOverlaps) {
   auto& bed = h->CreateObject("Bed");
   auto& zone = bed.AddComponent<eng::BoxCollider2D>(eng::Vec2{1, 1});

@@ -167,6 +167,22 @@ TEST_F(Slider, StartsAtTheCentreAndMovesOneStepPerSwipe) {
   EXPECT_FLOAT_EQ(slider->uiImage->anchoredPosition().x, 0) << "the horizontal place is kept";
 }
 
+TEST_F(Slider, EverySwipeFromEveryLaneMovesExactlyOneStep) {
+  // A long swipe (well past triggerDistance) still moves one lane at most, in both directions.
+  struct Case {
+    float from, dy, to;
+  };
+  const Case cases[] = {
+      {-250, 600, 0}, {-250, -600, -250}, {0, 600, 250}, {0, -600, -250}, {250, 600, 250}, {250, -600, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "from " << c.from << " swiping " << c.dy);
+    slider->uiImage->SetAnchoredPosition({0, c.from});
+    Swipe(c.dy);
+    EXPECT_FLOAT_EQ(Y(), c.to);
+  }
+}
+
 TEST_F(Slider, IgnoresSwipesWhenItCannotMoveOrAPanelIsOpen) {
   slider->canMove = false;
   Swipe(300);

@@ -4,6 +4,7 @@
 #include "game/kit/triggers/TriggerEvents.h"
 #include "game/kit/triggers/TriggerScene.h"
 #include "game/kit/triggers/TriggerTag.h"
+#include "game/levels/TriggerScript.h"
 
 using namespace trigger_test;
 
@@ -131,6 +132,20 @@ TEST_F(TriggerScene, CollisionDetectionCountsOnlyItsObject) {
   EXPECT_EQ(completes, 0);
   Place(penguin, {0, 0, 0});
   EXPECT_EQ(completes, 1);
+}
+
+TEST_F(TriggerScene, TheFridgeLetsInOnlyItsPenguin) {
+  // No zoom in this scene: the one object it names is let in at once, any other never.
+  auto& fridge = zone->AddComponent<TriggerScript>();
+  auto& penguin = Item("Penguin");
+  auto& fish = Item("Fish");
+  fridge.SetRefObj(penguin);
+  int lettings = 0;
+  fridge.triggerEventWiring().AddListener([&] { ++lettings; });
+  Place(fish, {0, 0, 0});
+  EXPECT_EQ(lettings, 0) << "another object dropped on the fridge";
+  Place(penguin, {0.2f, 0, 0});
+  EXPECT_EQ(lettings, 1);
 }
 
 }  // namespace

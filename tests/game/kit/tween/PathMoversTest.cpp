@@ -238,6 +238,20 @@ TEST_F(PathMovers, ShuttleHiddenPutsItsObjectBackAndShownAgainStaysThere) {
   EXPECT_EQ(o.transform().localScale().x, -1);
 }
 
+TEST_F(PathMovers, ShuttleStoppedAndThenHiddenStaysWhereTheStopPutIt) {
+  auto& o = Add("Boat", {1, 0, 0});
+  auto& shuttle = o.AddComponent<TweenPathMoveDefault>();
+  shuttle.targetPos = {0, 2, 0};
+  shuttle.moveTime = 0.5f;
+  h.Advance(0.3f);
+  shuttle.StopTween();
+  ExpectAt(o.transform().localPosition(), {1, 0, 0});
+  o.SetActive(false);  // the hide stops it a second time
+  ExpectAt(o.transform().localPosition(), {1, 0, 0});
+  shuttle.StopTween();
+  ExpectAt(o.transform().localPosition(), {1, 0, 0});
+}
+
 TEST_F(PathMovers, ShuttlePausedHoldsStillAndPlaysOn) {
   auto& o = Add("Boat", {0, 0, 0});
   auto& shuttle = o.AddComponent<TweenPathMoveDefault>();
