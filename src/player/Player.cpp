@@ -340,106 +340,165 @@ int RunMonkey(const PlayerOptions& options, const GameSetup& game, const std::fi
   return report.findings.empty() ? 0 : 1;
 }
 
-int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesystem::path& dataDir, Video& video,
-                std::ostream& out, std::ostream& err, RunRecorder* recorder) {
+}  // namespace
+
+// Everything a windowed run holds between two frames.
+struct WindowedRun::State {
+  State(const PlayerOptions& options, const GameSetup& g, Video& v, std::ostream& o, std::ostream& e, RunRecorder* r)
+      : opts(options), game(g), video(v), out(o), err(e), recorder(r) {}
+  PlayerOptions opts;
+  const GameSetup& game;
+  Video& video;
+  std::ostream& out;
+  std::ostream& err;
+  RunRecorder* recorder;
   Drawing drawing;
+  std::unique_ptr<eng::Engine> engine;
+  std::shared_ptr<MixerAudioOutput> audio;
+  std::unique_ptr<EngineInputFeed> feed;
+  std::unique_ptr<InputTranslator> input;
+  FocusPause focus;
+  std::unique_ptr<scenes::Autopilot> pilot;
+  bool running = true;
+};
+
+WindowedRun::WindowedRun(std::unique_ptr<State> state) : s_(std::move(state)) {}
+WindowedRun::~WindowedRun() = default;
+
+std::unique_ptr<WindowedRun> WindowedRun::Start(const PlayerOptions& o, const GameSetup& game,
+                                                const std::filesystem::path& dataDir, Video& video, std::ostream& out,
+                                                std::ostream& err, RunRecorder* recorder) {
+  auto s = std::make_unique<State>(o, game, video, out, err, recorder);
+  Drawing& drawing = s->drawing;
   std::string error;
   if (!drawing.Open(video.renderer(), o, error)) {
     err << "outwit: " << error << "\n";
-    return 1;
+    return nullptr;
   }
   // The same picture as the installed icon, for window lists that read the window's own.
   if (SDL_Surface* icon = DrawAppIcon(*drawing.fonts, 64, error)) {
     SDL_SetWindowIcon(video.window(), icon);
     SDL_FreeSurface(icon);
   }
-  auto engine = StartEngine(o, game, dataDir, true, err, {recorder, nullptr});
-  drawing.overlays.Add(std::make_shared<AdOverlay>(svc::ServiceHub::Of(*engine).screen()));
-  drawing.overlays.Add(std::make_shared<ReviewOverlay>(svc::ServiceHub::Of(*engine).reviewScreen()));
-  drawing.overlays.Add(std::make_shared<ConsentOverlay>(svc::ServiceHub::Of(*engine).consentScreen()));
+  s->engine = StartEngine(o, game, dataDir, true, err, {recorder, nullptr});
+  eng::Engine& engine = *s->engine;
+  drawing.overlays.Add(std::make_shared<AdOverlay>(svc::ServiceHub::Of(engine).screen()));
+  drawing.overlays.Add(std::make_shared<ReviewOverlay>(svc::ServiceHub::Of(engine).reviewScreen()));
+  drawing.overlays.Add(std::make_shared<ConsentOverlay>(svc::ServiceHub::Of(engine).consentScreen()));
   if (o.safeArea) drawing.overlays.Add(std::make_shared<NotchOverlay>(*o.safeArea));
-  auto audio = MixerAudioOutput::Open(engine->log());
-  if (audio) {
-    engine->system<eng::AudioSystem>().SetOutput(audio);
-    engine->system<eng::SoundLibrary>().WarmUpInBackground();  // the music first: it starts with the scene
+  s->audio = MixerAudioOutput::Open(engine.log());
+  if (s->audio) {
+    engine.system<eng::AudioSystem>().SetOutput(s->audio);
+    engine.system<eng::SoundLibrary>().WarmUpInBackground();  // the music first: it starts with the scene
   }
-  EngineInputFeed feed(engine->system<eng::InputSystem>());
-  InputTranslator input(feed);
-  input.SetOverlayPress([&drawing](eng::Vec2 logical) { return drawing.overlays.Press(logical); });
-  input.SetOverlayCovers([&drawing] { return drawing.overlays.CoversGame(); });
-  FocusPause focus;
-  std::unique_ptr<scenes::Autopilot> pilot;
-  if (o.autoplay && !game.levels.empty()) pilot = MakeAutopilot(*engine, o, game, out);
-  engine->platform().urlOpener = OpenInBrowser;
+  s->feed = std::make_unique<EngineInputFeed>(engine.system<eng::InputSystem>());
+  s->input = std::make_unique<InputTranslator>(*s->feed);
+  s->input->SetOverlayPress([&drawing](eng::Vec2 logical) { return drawing.overlays.Press(logical); });
+  s->input->SetOverlayCovers([&drawing] { return drawing.overlays.CoversGame(); });
+  if (o.autoplay && !game.levels.empty()) s->pilot = MakeAutopilot(engine, o, game, out);
+  engine.platform().urlOpener = OpenInBrowser;
+  return std::unique_ptr<WindowedRun>(new WindowedRun(std::move(s)));
+}
 
-  auto last = std::chrono::steady_clock::now();
-  bool running = true;
-  while (running) {
-    input.SetWindowGeometry(video.windowSize(), video.drawableSize());
-    input.SetReservedBottom(drawing.painter->reservedBottom());
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      if (e.type == SDL_QUIT) running = false;
-      if (HandleAppEvent(e, *engine, focus, [&drawing] { drawing.painter->cache().Clear(); })) {
-        if (audio) audio->SetMasterMute(focus.paused());
-        if (recorder) recorder->Focus(focus);
-        continue;
-      }
-      if (e.type == SDL_WINDOWEVENT) {
-        auto& t = engine->time();
-        switch (e.window.event) {
-          case SDL_WINDOWEVENT_FOCUS_LOST:
-            focus.SetFocused(false, t);
-            engine->platform().applicationFocus.Emit(false);
-            break;
-          case SDL_WINDOWEVENT_FOCUS_GAINED:
-            focus.SetFocused(true, t);
-            engine->platform().applicationFocus.Emit(true);  // back from another window: the app-open ad's moment
-            break;
-          case SDL_WINDOWEVENT_MINIMIZED:
-            focus.SetMinimized(true, t);
-            engine->platform().applicationPause.Emit(true);
-            break;
-          case SDL_WINDOWEVENT_RESTORED:
-            if (focus.minimized()) engine->platform().applicationPause.Emit(false);
-            focus.SetMinimized(false, t);
-            break;
-          case SDL_WINDOWEVENT_CLOSE: running = false; break;
-          default: break;
-        }
-        if (audio) audio->SetMasterMute(focus.paused());
-        if (recorder) recorder->Focus(focus);
-        continue;
-      }
-      if (pilot) input.PressOverlay(e);
-      else input.Handle(e);
+eng::Engine& WindowedRun::engine() { return *s_->engine; }
+FocusPause& WindowedRun::focus() { return s_->focus; }
+
+void WindowedRun::FocusChanged() {
+  if (s_->audio) s_->audio->SetMasterMute(s_->focus.paused());
+  if (s_->recorder) s_->recorder->Focus(s_->focus);
+}
+
+void WindowedRun::ReleaseCaches() { s_->drawing.painter->cache().Clear(); }
+
+bool WindowedRun::Step(float dt, bool draw) {
+  State& s = *s_;
+  eng::Engine& engine = *s.engine;
+  Drawing& drawing = s.drawing;
+  InputTranslator& input = *s.input;
+  FocusPause& focus = s.focus;
+  input.SetWindowGeometry(s.video.windowSize(), s.video.drawableSize());
+  input.SetReservedBottom(drawing.painter->reservedBottom());
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) s.running = false;
+    if (HandleAppEvent(e, engine, focus, [this] { ReleaseCaches(); })) {
+      FocusChanged();
+      continue;
     }
+    if (e.type == SDL_WINDOWEVENT) {
+      auto& t = engine.time();
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          focus.SetFocused(false, t);
+          engine.platform().applicationFocus.Emit(false);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          focus.SetFocused(true, t);
+          engine.platform().applicationFocus.Emit(true);  // back from another window: the app-open ad's moment
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          focus.SetMinimized(true, t);
+          engine.platform().applicationPause.Emit(true);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+          if (focus.minimized()) engine.platform().applicationPause.Emit(false);
+          focus.SetMinimized(false, t);
+          break;
+        case SDL_WINDOWEVENT_CLOSE: s.running = false; break;
+        default: break;
+      }
+      FocusChanged();
+      continue;
+    }
+    if (s.pilot) input.PressOverlay(e);
+    else input.Handle(e);
+  }
+  if (s.pilot) {
+    s.pilot->BeforeFrame();
+    if (s.pilot->finished()) s.running = false;
+  }
+  engine.RunFrame(dt);
+  if (engine.platform().quitRequested || PendingStopSignal()) s.running = false;
+  if (draw) {
+    drawing.Frame(engine);
+    SDL_RenderPresent(s.video.renderer());
+  }
+  return s.running;
+}
+
+int WindowedRun::Finish() {
+  State& s = *s_;
+  eng::Engine& engine = *s.engine;
+  engine.settings().Flush();
+  engine.sharedPreferences().Flush();
+  bool recorded = FinishRecording(s.recorder, s.out, s.err, s.opts);
+  int status = s.pilot ? AutoplaySummary(*s.pilot, s.out) : recorded ? 0 : 1;
+  if (int signal = PendingStopSignal()) status = ExitStatusForSignal(signal);
+  if (int refused = engine.platform().quitStatus) {
+    const std::string& why = engine.platform().quitReason;
+    s.err << "outwit: " << why << "\n";
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Outwit", why.c_str(), s.video.window());
+    status = refused;
+  }
+  engine.system<eng::AudioSystem>().SetOutput(nullptr);
+  s.engine.reset();
+  return status;
+}
+
+namespace {
+
+int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesystem::path& dataDir, Video& video,
+                std::ostream& out, std::ostream& err, RunRecorder* recorder) {
+  auto run = WindowedRun::Start(o, game, dataDir, video, out, err, recorder);
+  if (!run) return 1;
+  auto last = std::chrono::steady_clock::now();
+  for (;;) {
     auto now = std::chrono::steady_clock::now();
     float dt = std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
     last = now;
-    if (pilot) {
-      pilot->BeforeFrame();
-      if (pilot->finished()) running = false;
-    }
-    engine->RunFrame(dt);
-    if (engine->platform().quitRequested || PendingStopSignal()) running = false;
-    drawing.Frame(*engine);
-    SDL_RenderPresent(video.renderer());
+    if (!run->Step(dt)) break;
   }
-  engine->settings().Flush();
-  engine->sharedPreferences().Flush();
-  bool recorded = FinishRecording(recorder, out, err, o);
-  int status = pilot ? AutoplaySummary(*pilot, out) : recorded ? 0 : 1;
-  if (int signal = PendingStopSignal()) status = ExitStatusForSignal(signal);
-  if (int refused = engine->platform().quitStatus) {
-    const std::string& why = engine->platform().quitReason;
-    err << "outwit: " << why << "\n";
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Outwit", why.c_str(), video.window());
-    status = refused;
-  }
-  engine->system<eng::AudioSystem>().SetOutput(nullptr);
-  engine.reset();
-  return status;
+  return run->Finish();
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #pragma once
 // The desktop player: sets up the engine on the data folder, then plays in a window, or
 // runs headless (fixed 1/60 s frames) for autoplay and screenshots.
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,41 @@ struct GameSetup {
   std::string firstScene;
   std::vector<scenes::SceneEntry> levels;
   static GameSetup Outwit();
+};
+
+class FocusPause;
+class RunRecorder;
+class Video;
+
+// A run in a window, one frame at a time: the desktop loop calls Step until it returns false,
+// the browser calls it from its frame callback. Finish ends the run (saves flushed, the
+// recording closed) and gives the exit status.
+class WindowedRun {
+ public:
+  // Null when the run cannot start (said on `err`).
+  static std::unique_ptr<WindowedRun> Start(const PlayerOptions& options, const GameSetup& game,
+                                            const std::filesystem::path& dataDir, Video& video, std::ostream& out,
+                                            std::ostream& err, RunRecorder* recorder);
+  ~WindowedRun();
+  WindowedRun(const WindowedRun&) = delete;
+  WindowedRun& operator=(const WindowedRun&) = delete;
+
+  // Handles the pending events, runs one frame of `dt` seconds and, with `draw`, draws and
+  // presents it. False once the run should end.
+  bool Step(float dt, bool draw = true);
+  int Finish();
+
+  eng::Engine& engine();
+  // The pause the player holds; after changing it from outside, call FocusChanged.
+  FocusPause& focus();
+  void FocusChanged();
+  // Frees what drawing can make again (textures), as for low memory.
+  void ReleaseCaches();
+
+ private:
+  struct State;
+  explicit WindowedRun(std::unique_ptr<State> state);
+  std::unique_ptr<State> s_;
 };
 
 // Runs the player; returns the process exit status.
