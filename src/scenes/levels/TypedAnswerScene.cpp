@@ -24,6 +24,8 @@ constexpr float kSlotY = 110;
 constexpr float kPiecesY = 2.2f;            // world units
 constexpr eng::Color kTypedColor = art::kInk;
 constexpr eng::Color kAcceptedColor = art::kGreen;
+// Coins for one revealed letter (the hint costs 50, a solved level pays 5).
+constexpr int kRevealPrice = 10;
 
 eng::Button& KeyButton(eng::Object& ui, char key, eng::Vec2 pos, eng::Vec2 size = kKeySize) {
   return art::MakeButton(ui, std::string("Key_") + key, size, pos, art::kBlue, std::string(1, key), {}, art::kCenter,
@@ -59,12 +61,13 @@ void BuildWordLevel(eng::Engine& engine, const WordRiddle& riddle) {
   answer_scene::RestoringHudVerdict(verdict->object(), *verdict->correctImage, {330, art::Pixels(kPiecesY) - 40});
   checker.correctImg = &verdict->correctImage->object();
 
-  // One slot per letter.
+  // One slot per letter, on a row that shakes when a full word is not the answer.
+  auto& slotRow = art::UiNode(ui, "SlotRow", {1080, 140}, {0, kSlotY});
   const float slotGap = std::min(120.0f, 1000.0f / static_cast<float>(riddle.answer.size()));
   float x = -slotGap * static_cast<float>(riddle.answer.size() - 1) * 0.5f;
   for (size_t i = 0; i < riddle.answer.size(); ++i, x += slotGap) {
-    auto& slot = art::Panel(ui, "Slot" + std::to_string(i + 1),
-                            {.size = {slotGap - 14, 130}, .pos = {x, kSlotY}, .fill = art::kCard, .radius = 18,
+    auto& slot = art::Panel(slotRow, "Slot" + std::to_string(i + 1),
+                            {.size = {slotGap - 14, 130}, .pos = {x, 0}, .fill = art::kCard, .radius = 18,
                              .outline = art::kCardEdge, .outlineWidth = 6, .takesTouches = false});
     art::Panel(slot, "Underline", {.size = {slotGap - 40, 8}, .pos = {0, -48}, .fill = art::kInkSoft, .radius = 4,
                                    .takesTouches = false});
@@ -77,6 +80,8 @@ void BuildWordLevel(eng::Engine& engine, const WordRiddle& riddle) {
   keyboard.answerChecker = &checker;
   keyboard.keyTapSound = hud.Clip("tap");
   keyboard.finalObjSound = hud.Clip("ding");
+  keyboard.slotRow = &slotRow;
+  keyboard.wrongWordSound = hud.Clip("huh");
 
   eng::Handle<KeyboardController> keys = &keyboard;
   auto& typing = keyboard.object().AddComponent<TypingKeys>();
@@ -102,10 +107,13 @@ void BuildWordLevel(eng::Engine& engine, const WordRiddle& riddle) {
   back.onClick.AddListener(keyboard, &KeyboardController::Backspace);
   clear.onClick.AddListener(keyboard, &KeyboardController::ClearAll);
   typing.Bind(eng::RawInput::kBackspace, back);
-  // A stuck player can have one right letter written at a time, under the keyboard.
-  auto& reveal = art::MakeButton(ui, "RevealBtn", {460, 100}, {0, editY - kKeyRowGap}, art::kGreen, "Reveal a letter",
-                                 {}, art::kCenter, 44);
-  reveal.onClick.AddListener(keyboard, &KeyboardController::TypeNextCorrectCharacter);
+  // A stuck player can buy one right letter at a time, under the keyboard. A letter costs a
+  // fifth of the hint: one is a cheap nudge, the whole word dearer than the hint's clue.
+  keyboard.revealPrice = kRevealPrice;
+  auto& reveal = art::MakeButton(ui, "RevealBtn", {640, 100}, {0, editY - kKeyRowGap}, art::kGreen,
+                                 keyboard.RevealOffer(), {}, art::kCenter, 40);
+  reveal.onClick.AddListener(keyboard, &KeyboardController::BuyNextCorrectCharacter);
+  if (auto* label = reveal.object().FindChild("Label")) keyboard.revealNote = label->GetComponent<eng::Text>();
   // The edit buttons fade in with the first letter; they stay pressable while faded.
   for (auto* button : {&back, &clear}) {
     if (auto* face = button->object().GetComponent<eng::Image>()) face->color.a = 0;

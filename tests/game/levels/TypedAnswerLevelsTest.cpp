@@ -4,6 +4,8 @@
 // cross and clears a wrong code a second later, and takes a right code after a wrong one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -114,7 +116,7 @@ TEST_F(TypedPlay, OtherCaseFillsButIsNotAcceptedAndRevealWritesNothing) {
   EXPECT_FALSE(TickShown());
   keys.TypeNextCorrectCharacter();
   EXPECT_EQ(Slots(), "rainbow");
-  EXPECT_EQ(keys.currentIndex, 8) << "a reveal moves the index even when it writes nothing";
+  EXPECT_EQ(keys.currentIndex, 7) << "with no empty slot the typing position stays at the end";
 }
 
 TEST_F(TypedPlay, TypedInAnotherCaseAndCompletedByRevealsIsAccepted) {
@@ -129,11 +131,89 @@ TEST_F(TypedPlay, TypedInAnotherCaseAndCompletedByRevealsIsAccepted) {
 }
 
 TEST_F(TypedPlay, TheRevealButtonWritesTheNextRightLetter) {
+  Preferences::SetCoinsAvailable(40);
   Start(scenes::LevelScene("Level5_RainBow"));
   Type("RX");
   h.Tap("RevealBtn");
   h.Frame();
   EXPECT_EQ(Slots(), "RA");
+}
+
+// A wrong letter mended by a reveal leaves typing at the first empty slot, so the rest of
+// the word can be typed (a fixed step of one left a hole no key could fill).
+TEST_F(TypedPlay, TypingGoesOnAfterARevealMendsAWrongLetter) {
+  Preferences::SetCoinsAvailable(40);
+  Start(scenes::LevelScene("Level13_SnowMan"));
+  Type("SNOX");
+  h.Tap("RevealBtn");
+  h.Frame();
+  EXPECT_EQ(Slots(), "SNOW");
+  Type("MAN");
+  EXPECT_EQ(Slots(), "SNOWMAN");
+  h.Advance(1.2f);
+  EXPECT_TRUE(TickShown());
+}
+
+struct RevealPriceCase {
+  const char* name;
+  int coins;
+  const char* typed;
+  const char* slotsAfter;
+  int coinsAfter;
+  const char* line;  // what the reveal button says right after the tap
+};
+
+class RevealPrice : public TypedPlay, public ::testing::WithParamInterface<RevealPriceCase> {};
+
+TEST_P(RevealPrice, ALetterCostsTenCoinsAndTooFewAreSaid) {
+  const auto& c = GetParam();
+  Preferences::SetCoinsAvailable(c.coins);
+  Start(scenes::LevelScene("Level5_RainBow"));
+  EXPECT_EQ(Text("HUD/LevelUI/RevealBtn/Label"), "Reveal a letter (10 coins)");
+  Type(c.typed);
+  h.Tap("RevealBtn");
+  h.Frame();
+  EXPECT_EQ(Slots(), c.slotsAfter);
+  EXPECT_EQ(Preferences::CoinsAvailable(), c.coinsAfter);
+  EXPECT_EQ(Text("HUD/LevelUI/RevealBtn/Label"), c.line);
+  h.Advance(2.2f);
+  EXPECT_EQ(Text("HUD/LevelUI/RevealBtn/Label"), "Reveal a letter (10 coins)") << "the offer comes back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Letters, RevealPrice,
+    ::testing::Values(RevealPriceCase{"Paid", 25, "RA", "RAI", 15, "Reveal a letter (10 coins)"},
+                      RevealPriceCase{"ExactlyEnough", 10, "", "R", 0, "Reveal a letter (10 coins)"},
+                      RevealPriceCase{"TooFew", 9, "RA", "RA", 9, "Need 10 coins, you have 9"},
+                      RevealPriceCase{"MendsTheLastLetter", 10, "RAINBOX", "RAINBOW", 0, "Reveal a letter (10 coins)"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(TypedPlay, NothingIsChargedWhenEveryLetterIsRight) {
+  Preferences::SetCoinsAvailable(30);
+  Start(scenes::LevelScene("Level5_RainBow"));
+  auto& keys = Keys();
+  for (char c : std::string("rainbow")) keys.TypeCharacter(std::string(1, c));
+  h.Tap("RevealBtn");
+  h.Frame();
+  EXPECT_EQ(Preferences::CoinsAvailable(), 30);
+  EXPECT_EQ(Slots(), "rainbow");
+}
+
+TEST_F(TypedPlay, AFullWrongWordShakesTheSlotsWithASound) {
+  Start(scenes::LevelScene("Level5_RainBow"));
+  auto& row = h.Get("SlotRow").transform();
+  const eng::Vec3 rest = row.localPosition();
+  Type("RAINBO");
+  EXPECT_FALSE(Playing(Keys().wrongWordSound)) << "a word still being typed is not judged";
+  Type("X");
+  EXPECT_TRUE(Playing(Keys().wrongWordSound));
+  float farthest = 0;
+  for (int i = 0; i < 20; ++i, h.Frame()) farthest = std::max(farthest, std::abs(row.localPosition().x - rest.x));
+  EXPECT_GT(farthest, 0.05f) << "the row shakes";
+  h.Advance(0.5f);
+  EXPECT_NEAR(row.localPosition().x, rest.x, 1e-3f) << "and comes to rest where it was";
+  EXPECT_FALSE(TickShown());
+  EXPECT_FALSE(CrossShown()) << "a refusal, not a verdict";
 }
 
 TEST_F(TypedPlay, TheDesktopKeyboardTypesThroughTheOnScreenKeys) {
@@ -180,7 +260,7 @@ TEST_F(TypedPlay, RevealCorrectsAWrongEarlierLetter) {
   Type("SX");
   Keys().TypeNextCorrectCharacter();
   EXPECT_EQ(Slots(), "SN");
-  EXPECT_EQ(Keys().currentIndex, 3);
+  EXPECT_EQ(Keys().currentIndex, 2) << "the next letter goes right after the mended one";
 }
 
 // --- The number kit ---
