@@ -18,16 +18,16 @@ void FlushStores(eng::Engine& engine) {
 
 bool HandleAppEvent(const SDL_Event& e, eng::Engine& engine, FocusPause& focus,
                     const std::function<void()>& releaseCaches) {
-  eng::Time& time = engine.time();
+  eng::PauseHolds& holds = engine.pauses();
   switch (e.type) {
     case SDL_APP_LOWMEMORY:
       ReleaseMemory(engine, releaseCaches);
       return true;
     case SDL_APP_WILLENTERBACKGROUND:
-      focus.SetBackground(true, time);
+      focus.SetBackground(true, holds);
       return true;
     case SDL_APP_DIDENTERBACKGROUND:
-      focus.SetBackground(true, time);
+      focus.SetBackground(true, holds);
       engine.platform().applicationPause.Emit(true);
       FlushStores(engine);
       ReleaseMemory(engine, releaseCaches);
@@ -35,7 +35,7 @@ bool HandleAppEvent(const SDL_Event& e, eng::Engine& engine, FocusPause& focus,
     case SDL_APP_WILLENTERFOREGROUND:
       return true;
     case SDL_APP_DIDENTERFOREGROUND:
-      focus.SetBackground(false, time);
+      focus.SetBackground(false, holds);
       engine.platform().applicationPause.Emit(false);
       return true;
     case SDL_APP_TERMINATING:

@@ -426,7 +426,7 @@ bool WindowedRun::Step(float dt, bool draw) {
       continue;
     }
     if (e.type == SDL_WINDOWEVENT) {
-      auto& t = engine.time();
+      auto& t = engine.pauses();
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
           focus.SetFocused(false, t);

@@ -167,9 +167,9 @@ float ReplayDriver::BeforeFrame(eng::Engine& engine) {
           break;
         case RecordedEvent::Kind::Focus:
           if (e.focused != focus_.focused()) engine.platform().applicationFocus.Emit(e.focused);
-          focus_.SetFocused(e.focused, engine.time());
-          focus_.SetMinimized(e.minimized, engine.time());
-          focus_.SetBackground(e.background, engine.time());
+          focus_.SetFocused(e.focused, engine.pauses());
+          focus_.SetMinimized(e.minimized, engine.pauses());
+          focus_.SetBackground(e.background, engine.pauses());
           break;
       }
     }

@@ -49,7 +49,8 @@ TEST(AppLifecycle, SystemEventsReachTheGame) {
     EXPECT_EQ(signals, c.lowMemorySignals);
     EXPECT_EQ(releases, c.cacheReleases);
     EXPECT_EQ(focus.paused(), c.paused);
-    EXPECT_EQ(h->time().timeScale, c.paused ? 0.0f : 0.5f);
+    EXPECT_EQ(h->pauses().paused(), c.paused);
+    EXPECT_EQ(h->time().timeScale, 0.5f) << "a pause never touches the game's own scale";
   }
 }
 

@@ -4,36 +4,36 @@
 
 namespace {
 
-TEST(FocusPause, PausesWhileUnfocusedOrMinimisedAndRestoresTheScale) {
-  eng::Time t;
-  t.timeScale = 0.5f;
+TEST(FocusPause, PausesWhileUnfocusedOrMinimisedAndResumesOnlyWhenBothAreOver) {
+  eng::PauseHolds holds;
   player::FocusPause p;
-  p.SetFocused(false, t);
-  EXPECT_EQ(t.timeScale, 0);
-  p.SetMinimized(true, t);
-  p.SetFocused(true, t);
-  EXPECT_EQ(t.timeScale, 0) << "still minimised";
-  p.SetMinimized(false, t);
-  EXPECT_EQ(t.timeScale, 0.5f);
+  p.SetFocused(false, holds);
+  EXPECT_TRUE(holds.paused());
+  p.SetMinimized(true, holds);
+  p.SetFocused(true, holds);
+  EXPECT_TRUE(holds.paused()) << "still minimised";
+  p.SetMinimized(false, holds);
+  EXPECT_FALSE(holds.paused());
   EXPECT_FALSE(p.paused());
 }
 
-TEST(FocusPause, NeverOverridesAPauseTheGameSet) {
-  eng::Time t;
-  t.timeScale = 0;  // the game's own pause
+TEST(FocusPause, NeverEndsAPauseSomethingElseHolds) {
+  eng::PauseHolds holds;
+  auto form = holds.Take("consent form");  // the game's own pause
   player::FocusPause p;
-  p.SetFocused(false, t);
-  p.SetFocused(true, t);
-  EXPECT_EQ(t.timeScale, 0);
+  p.SetFocused(false, holds);
+  p.SetFocused(true, holds);
+  EXPECT_EQ(holds.owners(), std::vector<std::string>{"consent form"});
 }
 
-TEST(FocusPause, KeepsAScaleTheGameSetWhileUnfocused) {
-  eng::Time t;
+TEST(FocusPause, RepeatedNewsTakesOneHold) {
+  eng::PauseHolds holds;
   player::FocusPause p;
-  p.SetFocused(false, t);
-  t.timeScale = 2;  // the game changed it meanwhile
-  p.SetFocused(true, t);
-  EXPECT_EQ(t.timeScale, 2);
+  p.SetBackground(true, holds);
+  p.SetBackground(true, holds);  // "will enter" and "did enter" both say so
+  EXPECT_EQ(holds.count(), 1u);
+  p.SetBackground(false, holds);
+  EXPECT_FALSE(holds.paused());
 }
 
 }  // namespace

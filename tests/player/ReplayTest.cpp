@@ -102,7 +102,7 @@ class WindowStyleRun {
     Frames(2);
   }
   void Focus(bool focused) {
-    focus_.SetFocused(focused, engine_->time());
+    focus_.SetFocused(focused, engine_->pauses());
     recorder_->Focus(focus_);
   }
 

@@ -113,6 +113,26 @@ bool ToTheForm(Harness& h, float seconds = 3) {
   return h.RunUntil([&] { return Hub(h).consentScreen().showing(); }, seconds);
 }
 
+// The form's pause is its own: interstitial loads failing behind it (no fill) never start
+// the splash or a level under the open form.
+TEST(FirstRun, FailedAdLoadsNeverStartTheGameUnderTheForm) {
+  Harness h;
+  ResetFlags();
+  RegisterGame(h, 2, Base::Common, true);
+  Hub(h).SetAdsProfile(*svc::ServiceProfile::Named("nofill"));
+  Hub(h).SetConsentProfile(kRequired);
+  h.Load("Splash");
+  h.Advance(4);  // the ad services are up by now, or would be
+  ASSERT_TRUE(ToTheForm(h));
+  const double gameTime = h->time().time;
+  h.Advance(20);  // several failed loads and retries, were any asked for
+  EXPECT_EQ(Scene(h), "Splash") << "no level loaded behind the open form";
+  EXPECT_DOUBLE_EQ(h->time().time, gameTime);
+  EXPECT_EQ(h->pauses().owners(), std::vector<std::string>{"consent form"});
+  Hub(h).consentScreen().Choose(true);
+  EXPECT_TRUE(h.RunUntil([&] { return Scene(h) == "TestLevel1"; }, 5)) << "the splash goes on once answered";
+}
+
 std::vector<json> ConsentSent(Harness& h) {
   std::vector<json> out;
   for (auto& r : Hub(h).events().recorded())
@@ -153,9 +173,9 @@ TEST(Consent, TheFormComesAfterTheGateAndTheStoredPurposesDecideWhatIsForwarded)
     h.Advance(1);
     EXPECT_FALSE(Hub(h).consentScreen().showing()) << "not before the gate is passed";
     ASSERT_TRUE(ToTheForm(h));
-    EXPECT_EQ(h->time().timeScale, 0) << "the game waits behind the form";
+    EXPECT_EQ(h->pauses().owners(), std::vector<std::string>{"consent form"}) << "the game waits behind the form";
     Hub(h).consentScreen().Choose(c.stored != "-");
-    EXPECT_EQ(h->time().timeScale, 1);
+    EXPECT_FALSE(h->pauses().paused());
     h.Advance(8);  // the config-analytics service is set up about 5 s in
     auto* ump = h->FindFirst<UmpManager>();
     ASSERT_TRUE(ump) << "the consent flow outlives the splash";

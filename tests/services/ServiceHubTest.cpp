@@ -60,6 +60,7 @@ TEST(ServiceHub, AShownInterstitialPausesTheGameUntilThePlayerClosesIt) {
   EXPECT_TRUE(hub.screen().PressClose());
   h.Frame();
   EXPECT_TRUE(closed);
+  EXPECT_FALSE(h->pauses().paused()) << "the ad's pause went with it";
   EXPECT_FLOAT_EQ(h->time().timeScale, 1);
   EXPECT_FALSE(ad->CanShowAd());
 }

@@ -527,7 +527,7 @@ void Engine::RunFrame(float realSeconds) {
   ++time_.frameCount;
   time_.unscaledDeltaTime = realSeconds;
   time_.realtime += realSeconds;
-  time_.deltaTime = std::min(realSeconds, time_.maximumDeltaTime) * time_.timeScale;
+  time_.deltaTime = std::min(realSeconds, time_.maximumDeltaTime) * pauses_.Scale(time_.timeScale);
   time_.time += time_.deltaTime;
 
   EachSystem([&](EngineSystem& s) { s.Input(); });

@@ -17,6 +17,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/PauseHolds.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
@@ -96,6 +97,9 @@ class Engine {
   void Advance(float seconds, float step = 1.0f / 60.0f);
   Time& time() { return time_; }
   const Time& time() const { return time_; }
+  // Who holds game time still; it runs at time().timeScale only while nobody does.
+  PauseHolds& pauses() { return pauses_; }
+  const PauseHolds& pauses() const { return pauses_; }
 
   // --- Systems ---
   template <class T>
@@ -207,6 +211,7 @@ class Engine {
 
   EngineConfig config_;
   Time time_;
+  PauseHolds pauses_;
   Platform platform_;
   Logger log_;
   Random random_;

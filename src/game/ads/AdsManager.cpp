@@ -47,10 +47,6 @@ auto AppMetricsRevenue(const char* adType) {
   };
 }
 
-void ResetTimeScale() {
-  if (auto* e = eng::Engine::Current()) e->time().timeScale = 1;
-}
-
 }  // namespace
 
 void AdsManager::OnCreate() {
@@ -133,7 +129,7 @@ void AdsManager::OnInitialized() {
 }
 
 // Failures and closes may come on the service's own thread: their handlers only queue, and
-// the whole handling (counters, time scale, reloads, reports) runs on the main thread.
+// the whole handling (counters, reloads, reports) runs on the main thread.
 void AdsManager::SetUpInterstitials() {
   if (ad_flags::MaxAdStop() || !isMaxInitialized) return;
   eng::Handle<AdsManager> self(this);
@@ -164,12 +160,10 @@ void AdsManager::OnInterstitialFailed() {
   if (interRequestTime > 2) return;
   ++interRequestTime;
   if (object().activeInHierarchy()) StartRoutine(LoadAfterRealSeconds(5, true));
-  ResetTimeScale();
 }
 
 void AdsManager::OnInterstitialHidden() {
   if (object().activeInHierarchy()) StartRoutine(LoadAfterRealSeconds(0.5f, true));
-  ResetTimeScale();
   if (tp::AppMetricsReporterExists()) svc::CatchAll([] { tp::AppMetricsReport("Ads", "Int", "Max"); });
 }
 

@@ -14,8 +14,7 @@ bool AdScreen::Show(FullScreenAdSpec spec) {
   c.spec = std::move(spec);
   c.shownAt = now();
   // The game stops under a full-screen ad, as a phone stops an app that an ad covers.
-  c.savedTimeScale = engine_.time().timeScale;
-  engine_.time().timeScale = 0;
+  c.pause = engine_.pauses().Take("full-screen ad");
   current_ = std::move(c);
   ++shownCount_;
   foregroundChanged_.Emit(false);
@@ -45,8 +44,7 @@ bool AdScreen::PressClose() {
   if (!CanClose()) return false;
   Current c = std::move(*current_);
   current_.reset();
-  // Give back the pace the game had, unless it changed it itself meanwhile.
-  if (engine_.time().timeScale == 0) engine_.time().timeScale = c.savedTimeScale;
+  c.pause.Release();
   foregroundChanged_.Emit(true);
   if (c.spec.onClosed) c.spec.onClosed();
   return true;

@@ -2,14 +2,16 @@
 // What the ad services have on screen: at most one full-screen ad (interstitial, rewarded
 // or app-open) and any number of banner strips. The simulated clients put ads here; the
 // desktop player paints them and routes presses to them; the autoplayer closes them as a
-// player would. A full-screen ad pauses the game under it (time scale 0) until it closes,
-// and the app goes to the background while it shows, as on a phone.
+// player would. A full-screen ad pauses the game under it (a pause hold of its own, "full-
+// screen ad") until it closes, and the app goes to the background while it shows, as on a
+// phone.
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/PauseHolds.h"
 #include "engine/core/Signal.h"
 #include "services/ads/AdTypes.h"
 
@@ -76,7 +78,7 @@ class AdScreen {
     FullScreenAdSpec spec;
     double shownAt = 0;
     bool rewarded = false;
-    float savedTimeScale = 1;
+    eng::PauseHold pause;
   };
   double now() const;
 

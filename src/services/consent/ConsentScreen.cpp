@@ -7,8 +7,7 @@ namespace svc {
 bool ConsentScreen::Show(std::function<void(bool consented)> onChoice) {
   if (showing() || !onChoice) return false;
   onChoice_ = std::move(onChoice);
-  savedTimeScale_ = engine_.time().timeScale;
-  engine_.time().timeScale = 0;
+  pause_ = engine_.pauses().Take("consent form");
   ++shown_;
   return true;
 }
@@ -17,8 +16,7 @@ void ConsentScreen::Choose(bool consent) {
   if (!showing()) return;
   auto done = std::move(onChoice_);
   onChoice_ = nullptr;
-  // Give back the pace the game had, unless it changed it itself meanwhile.
-  if (engine_.time().timeScale == 0) engine_.time().timeScale = savedTimeScale_;
+  pause_.Release();
   done(consent);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // What the consent client has on screen: at most one consent form, a dialog in front of the
 // game where the player chooses to consent or not. Game time stands still while it shows
-// (the time scale the game had is put back), and the player paints it and routes presses
-// to it; the autoplayer and tests choose through Choose().
+// (its own pause hold, "consent form"), and the player paints it and routes presses to it;
+// the autoplayer and tests choose through Choose().
 #include <functional>
 #include <optional>
+
+#include "engine/core/PauseHolds.h"
 
 namespace eng {
 class Engine;
@@ -25,7 +27,7 @@ class ConsentScreen {
  private:
   eng::Engine& engine_;
   std::function<void(bool)> onChoice_;
-  float savedTimeScale_ = 1;
+  eng::PauseHold pause_;
   int shown_ = 0;
 };
 

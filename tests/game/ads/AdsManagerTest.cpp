@@ -147,6 +147,29 @@ TEST(AdsManager, ARewardIsPaidOnceWhenWatchedToTheEndAndNeverWhenClosedEarly) {
   }
 }
 
+// An ad's pause is its own: a failed or hidden interstitial in the background never starts
+// the game under another full-screen ad (a level's timers would run under a rewarded ad).
+TEST(AdsManager, InterstitialFailuresUnderARewardedAdLeaveTheGameStill) {
+  Harness h;
+  auto mediation = Steady();
+  mediation.scriptedFills["INTER"] = {false, false, false, false};
+  mediation.rewardedSeconds = 20;
+  Boot(h, Steady(false), mediation);
+  h.Advance(4);  // the mediation service is up, the rewarded ad loaded
+  AdsManager::RequestRewarded([] {});
+  h.Frame();
+  ASSERT_TRUE(Screen(h).fullScreenShowing());
+  const double gameTime = h->time().time;
+  const int failures = AdsManager::instance->interRequestTime;
+  h.Advance(18);  // long enough for two retries to fail
+  EXPECT_GE(AdsManager::instance->interRequestTime, failures + 2) << "interstitials failed under the rewarded ad";
+  EXPECT_DOUBLE_EQ(h->time().time, gameTime) << "game time stood still under the rewarded ad";
+  EXPECT_EQ(h->pauses().owners(), std::vector<std::string>{"full-screen ad"});
+  CloseAd(h);
+  EXPECT_FALSE(h->pauses().paused());
+  EXPECT_GT(h->time().time, gameTime);
+}
+
 TEST(AdsManager, ABrokenAdClientNeverStopsTheGame) {
   Harness h;
   auto broken = Steady();
