@@ -1,7 +1,8 @@
 #pragma once
 // Sort items into two frames by kind: once every item lies in a frame, each frame must hold
 // one kind only (tick, complete) or the level shows a cross and reloads. Items lock after
-// the verdict.
+// the verdict. An item lies in the frame that holds its centre, so it counts once, and the
+// verdict waits until every item of `tags` is in a frame.
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ class CategoryLevel : public CommonLevel {
  private:
   // Releases of locked items still reach CheckFrames; one verdict per scene.
   bool isJudged = false;
+  bool EveryItemPlaced() const;
   static int CollectTags(const eng::Collider2D* frame, std::vector<eng::Collider2D*>& cols,
                          std::vector<eng::Handle<CommonA::ItemTag>>& list);
   // A frame is uniform when every label equals the first; `first` receives the first label.

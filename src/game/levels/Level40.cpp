@@ -19,7 +19,8 @@ void Level40::PlusValue() {
 }
 
 void Level40::MinusValue() {
-  if (isSolved || value == 0) return;
+  // A count of squares is never below 0; before the first plus the number is not shown yet.
+  if (isSolved || value <= 0) return;
   value -= 1;
   if (mainText) mainText->text = std::to_string(value);
   ButtonFeedback();

@@ -1,5 +1,6 @@
 #pragma once
-// Choose a number with + and -, then submit it. The number starts below zero.
+// Choose a number with + and -, then submit it. The number starts below zero, unshown; minus
+// never takes it below 0 (it counts squares).
 #include <string>
 
 #include "engine/audio/AudioClip.h"

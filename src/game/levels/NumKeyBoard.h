@@ -1,6 +1,8 @@
 #pragma once
 // The number kit's level script: a keypad with a display of at most four characters; submit
-// judges the code, a wrong code shows the cross and clears the display a second later.
+// judges the code, a wrong code shows the cross and clears the display a second later. What
+// is left of an earlier answer (its cross, its clear) never undoes a later one: typing again
+// takes the wrong code away at once, and a new submit cancels the last one's clean-up.
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -25,8 +27,14 @@ class NumKeyBoard : public BaseLevel {
   void AddNumber(const std::string& num);
   void CheckAnswer();
   void ClearAll();
+  // Takes the last digit back (the desktop's Backspace).
+  void DeleteLast();
   void CompleteLevel();
 
  private:
+  // Set by the right code: the keypad is done.
+  bool isSolved = false;
   void RemoveTick();
+  // A wrong code is still shown, its cross up: the next key press starts afresh.
+  void ClearWrongCodeNow();
 };

@@ -72,7 +72,14 @@ void level55::TapClue(eng::Object& pos) {
   eng::Tweens::LocalMove(card->transform(), pos.transform().localPosition(), 0.5f).SetEase(eng::Ease::OutBack);
 }
 
+void level55::OnWireCut(eng::Object& wire) {
+  touchedWire = &wire;
+  OnWireCollide();
+  touchedWire = nullptr;
+}
+
 void level55::OnWireCollide() {
+  if (exploded) return;  // a cut after the blast is too late
   auto snip = [this] {
     PlayAt(seasorSnap, 1);
     if (seasor)
@@ -81,17 +88,35 @@ void level55::OnWireCollide() {
   };
   if (isred && !isredCut) {
     snip();
-    Show(redObjDisable, false);
-    Show(redObjEnable, true);
+    ShowCut(touchedWire.get());
     isredCut = true;
     currentTime = 20;
   } else if (isblue && isredCut) {
     snip();
-    Show(blueObjDisable, false);
-    Show(blueObjEnable, true);
+    ShowCut(touchedWire.get());
     StartRoutine(Complete());
   } else {
     GameFail();
+  }
+}
+
+void level55::ShowCut(eng::Object* whole) {
+  // The wire the scissors touched, if it is still whole; else the first whole one.
+  const bool redWhole = redObjDisable && redObjDisable->activeSelf();
+  const bool blueWhole = blueObjDisable && blueObjDisable->activeSelf();
+  bool red = redWhole;
+  if (whole && whole == blueObjDisable.get() && blueWhole) red = false;
+  if (whole && whole == redObjDisable.get() && redWhole) red = true;
+  if (!red && !blueWhole) return;
+  Show(red ? redObjDisable : blueObjDisable, false);
+  Show(red ? redObjEnable : blueObjEnable, true);
+}
+
+void level55::LockScissors() {
+  if (!seasor) return;
+  if (auto* drag = seasor->GetComponent<BasicDrag4>()) {
+    drag->is_dragable = false;
+    drag->is_allowed_to_return = false;
   }
 }
 
@@ -104,11 +129,7 @@ void level55::resetAnimator() {
 }
 
 eng::Routine level55::Complete() {
-  if (seasor)
-    if (auto* drag = seasor->GetComponent<BasicDrag4>()) {
-      drag->is_dragable = false;
-      drag->is_allowed_to_return = false;
-    }
+  LockScissors();
   if (auto* sounds = SoundManager::Instance.get()) sounds->StopLoopingSoundEffect(heartbeat);
   Show(alert, false);
   timerRunning = false;
@@ -120,20 +141,31 @@ eng::Routine level55::Complete() {
 void level55::BombBlast() {
   PlayAt(bombBlast, 1);
   timerRunning = false;
+  exploded = true;
+  LockScissors();
+  // The blast shows at 0, not a live bomb that invites a late cut.
+  Show(bomb, false);
+  Show(bombObjEnable, true);
   if (bomb)
     if (auto* animator = bomb->GetComponent<eng::Animator>()) animator->SetEnabled(true);
   Invoke("GameFail", 0.7f);
 }
 
 void level55::GameFail() {
+  exploded = true;
+  LockScissors();
+  CancelInvoke("GameFail");
   Show(clue, false);
   Show(bomb, false);
   Show(bombEffect, true);
   timerRunning = false;
   Show(bombObjEnable, true);
+  // The blast cuts both wires: their halves, not the whole wires under them.
+  Show(redObjDisable, false);
+  Show(blueObjDisable, false);
   Show(redObjEnable, true);
   Show(blueObjEnable, true);
-  Invoke("Replay", 2.25f);
+  if (!IsInvoking("Replay")) Invoke("Replay", 2.25f);
   PlayAt(bombBlast, 1);
 }
 

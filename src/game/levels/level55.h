@@ -1,7 +1,8 @@
 #pragma once
 // Defuse the bomb within 30 s: the red wire must be cut while the clock shows 21 to 31 s,
 // the blue one after it. A cut at any other moment, or the clock running out, blows the
-// bomb up and the scene reloads by itself.
+// bomb up and the scene reloads by itself. Once it has blown up, cuts do nothing. Which wire
+// the scissors touch does not decide anything, but the wire touched is the one shown cut.
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Routine.h"
@@ -38,6 +39,8 @@ class level55 : public BaseLevel {
   void TapClue(eng::Object& pos);
   // The scissors touched a wire.
   void OnWireCollide();
+  // The scissors touched this wire (its whole picture): the same cut, shown on that wire.
+  void OnWireCut(eng::Object& wire);
 
  protected:
   void OnStart() override;
@@ -50,4 +53,11 @@ class level55 : public BaseLevel {
   void Replay();
   void resetAnimator();
   eng::Routine Complete();
+  void LockScissors();
+  // Shows `whole` cut; with no wire named, the red one first, then the blue one.
+  void ShowCut(eng::Object* whole);
+
+  // The bomb has gone off (time out or a wrong cut): nothing cuts any more.
+  bool exploded = false;
+  eng::Handle<eng::Object> touchedWire;
 };

@@ -23,6 +23,10 @@ inline constexpr eng::Vec2 kFrameSize{2.5f, 2.4f};  // world units
 inline constexpr eng::Vec3 kFrame1{-1.4f, -1.95f, 0};
 inline constexpr eng::Vec3 kFrame2{1.4f, -1.95f, 0};
 inline constexpr float kItemSize = 1.05f;
+// Where an item's centre may be dragged: below the question card, above the Hint bar and a
+// half item inside the screen's sides.
+inline constexpr eng::Vec2 kPlayAreaMin{-2.45f, -3.2f};
+inline constexpr eng::Vec2 kPlayAreaMax{2.45f, 2.45f};
 
 // Three resting places per frame, well inside it.
 eng::Vec3 PlaceInFrame(int frame, int slot);

@@ -32,7 +32,7 @@ void Build(eng::Engine& engine) {
 
   SquareGrid(ui, {0, 170});
   RestoringHudVerdict(hud.correct->object(), *hud.correct->correctImage, {0, 170});
-  // The number starts below zero, so "?" is shown until the first press.
+  // The number starts below zero, so "?" is shown until the first plus.
   auto counter = CounterRow(ui, -230, "?");
 
   auto& script = hud.Script<Level40>();

@@ -171,8 +171,11 @@ eng::Object& BuildCodeLevel(eng::Engine& engine, const CodeRiddle& riddle) {
   clear.onClick.AddListener(script, &NumKeyBoard::ClearAll);
   submit.onClick.AddListener(script, &NumKeyBoard::CheckAnswer);
   typing.Bind('0', zero);
-  // The keypad's only erase key is C, so Backspace clears.
-  typing.Bind(eng::RawInput::kBackspace, clear);
+  // The desktop's Backspace takes one digit back; it has no key of its own on the pad (C
+  // clears the whole code), so it presses a key that is not drawn.
+  auto& backspace = art::UiNode(ui, "BackspaceKey", {1, 1}, {0, lastRow}).AddComponent<eng::Button>();
+  backspace.onClick.AddListener(script, &NumKeyBoard::DeleteLast);
+  typing.Bind(eng::RawInput::kBackspace, backspace);
   typing.Bind(eng::RawInput::kEnter, submit);
   return picture;
 }

@@ -3,13 +3,14 @@
 #include "engine/audio/Synth.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/tween/Tween.h"
 #include "scenes/LevelScene.h"
 
 namespace scenes {
 
 namespace {
 
-constexpr float kRedY = -0.55f, kBlueY = -1.35f;  // world units
+constexpr float kRedY = -1.0f, kBlueY = -1.7f;  // world units
 constexpr eng::Vec2 kWireSize{4.4f, 0.22f};
 
 struct Card {
@@ -19,10 +20,12 @@ struct Card {
   eng::Vec2 reading;  // where it is read
 };
 constexpr Card kCards[] = {
-    {"Clue1", "1. Cut the RED wire while the clock shows 21 to 30.", {330, -520}, {-340, 40}},
-    {"Clue2", "2. Cut the BLUE wire only after the red one.", {345, -535}, {0, 40}},
-    {"Clue3", "3. Any other cut, or time up: BOOM!", {360, -550}, {340, 40}},
+    {"Clue1", "1. Cut the RED wire while the clock shows 21 to 30.", {330, -520}, {-340, 25}},
+    {"Clue2", "2. Cut the BLUE wire only after the red one.", {345, -535}, {0, 25}},
+    {"Clue3", "3. Any other cut, or time up: BOOM!", {360, -550}, {340, 25}},
 };
+
+constexpr float kFirstDeal = 0.4f, kDealGap = 0.45f;  // seconds
 
 // A wire whole and cut: the cut one is two pieces with a gap in the middle.
 struct Wire {
@@ -51,21 +54,21 @@ void Build(eng::Engine& engine) {
   auto& ui = *hud.levelUi;
   auto& script = hud.Script<level55>();
 
-  auto& clock = art::Panel(ui, "Clock", {.size = {380, 130}, .pos = {0, 510}, .fill = art::kInk, .radius = 24,
+  auto& clock = art::Panel(ui, "Clock", {.size = {380, 120}, .pos = {0, 490}, .fill = art::kInk, .radius = 24,
                                          .takesTouches = false});
-  script.timerText = &art::Label(clock, "TimerText", {.text = "00  30", .fontSize = 96, .size = {360, 120},
+  script.timerText = &art::Label(clock, "TimerText", {.text = "00  30", .fontSize = 96, .size = {360, 110},
                                                       .pos = {0, 0}, .color = {1, 0.3f, 0.3f, 1}, .bold = true});
-  script.alert = &art::Label(ui, "Alert", {.text = "⚠ HURRY!", .fontSize = 60, .size = {300, 80}, .pos = {340, 510},
+  script.alert = &art::Label(ui, "Alert", {.text = "⚠ HURRY!", .fontSize = 60, .size = {300, 80}, .pos = {340, 490},
                                            .color = art::kRed, .bold = true})
                       .object();
   script.alert->SetActive(false);
 
-  auto& bomb = art::EmojiSprite(engine, "Bomb", "💣", {0, 1.55f, 0}, 1.7f, 6);
+  auto& bomb = art::EmojiSprite(engine, "Bomb", "💣", {0, 1.47f, 0}, 1.5f, 6);
   script.bomb = &bomb.object();
-  auto& blown = art::EmojiSprite(engine, "BombBlown", "💥", {0, 1.55f, 0}, 2.4f, 7);
+  auto& blown = art::EmojiSprite(engine, "BombBlown", "💥", {0, 1.47f, 0}, 2.1f, 7);
   blown.object().SetActive(false);
   script.bombObjEnable = &blown.object();
-  auto& effect = art::EmojiSprite(engine, "BombEffect", "🔥", {0, -0.9f, 0}, 3.2f, 30);
+  auto& effect = art::EmojiSprite(engine, "BombEffect", "🔥", {0, -1.35f, 0}, 3.2f, 30);
   effect.object().SetActive(false);
   script.bombEffect = &effect.object();
 
@@ -83,8 +86,8 @@ void Build(eng::Engine& engine) {
   script.seasor = &scissors.object();
   // A cut is the scissors let go over a wire: carrying them past the red wire to the blue one
   // must not cut it on the way.
-  OnDropOnto(drag, *red.zone, script, &level55::OnWireCollide);
-  OnDropOnto(drag, *blue.zone, script, &level55::OnWireCollide);
+  OnDropOnto(drag, *red.zone, script, &level55::OnWireCut);
+  OnDropOnto(drag, *blue.zone, script, &level55::OnWireCut);
 
   auto& clues = engine.CreateObject("Clues", &ui);
   script.clue = &clues;
@@ -93,13 +96,20 @@ void Build(eng::Engine& engine) {
     const Card& card = *it;
     auto& place = engine.CreateObject(std::string(card.name) + "Place", &clues);
     place.transform().SetLocalPosition({card.reading.x, card.reading.y, 0});
-    auto& button = art::MakeButton(clues, card.name, {320, 230}, card.start, {1, 0.95f, 0.62f, 1}, {}, "", art::kCenter);
-    art::Label(button.object(), "Text", {.text = card.text, .fontSize = 44, .size = {290, 210}, .pos = {0, 0}});
+    auto& button = art::MakeButton(clues, card.name, {320, 210}, card.start, {1, 0.95f, 0.62f, 1}, {}, "", art::kCenter);
+    art::Label(button.object(), "Text", {.text = card.text, .fontSize = 44, .size = {290, 190}, .pos = {0, 0}});
     eng::Handle<level55> level = &script;
     eng::Handle<eng::Object> reading = &place;
     button.onClick.AddListener([level, reading] {
       if (level && reading) level->TapClue(*reading);
     });
+    // The clock runs from the start and the red window is its first nine seconds: the cards
+    // deal themselves out to be read, first to last, so that reading them does not use up
+    // that window in taps. A tap on a card still on the stack deals it at once.
+    const float deal = kFirstDeal + kDealGap * static_cast<float>(std::rend(kCards) - it - 1);
+    eng::Tweens::LocalMove(button.transform(), {card.reading.x, card.reading.y, 0}, 0.5f)
+        .SetEase(eng::Ease::OutBack)
+        .SetDelay(deal);
   }
 
   auto* verdict = hud.correct;

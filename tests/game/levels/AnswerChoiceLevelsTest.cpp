@@ -179,16 +179,18 @@ TEST_F(AnswerPlay, Level34_TheRightAnswerIsTintedPlaysItsSoundAndCompletesOnce) 
   EXPECT_EQ(Preferences::CoinsAvailable(), 55);
 }
 
-// --- Level 40: the number starts below zero ---
+// --- Level 40: the number starts below zero, unshown, and never goes below 0 ---
 
 TEST_F(AnswerPlay, Level40_TheNumberStartsBelowZeroAndOnlyAShownFiveWins) {
   Start(scenes::LevelScene("Level40"));
   auto* level = h->FindFirst<Level40>();
+  // A count of squares is never below 0: minus before any plus leaves the "?" (twice, since
+  // each press once went one further below zero).
   h.Tap("MinusBtn");
-  EXPECT_EQ(Text("Number"), "-2") << "minus before any plus goes further below zero";
+  h.Tap("MinusBtn");
+  EXPECT_EQ(Text("Number"), "?") << "minus before any plus does nothing";
   h.Tap("PlusBtn");
-  h.Tap("PlusBtn");
-  EXPECT_EQ(Text("Number"), "0");
+  EXPECT_EQ(Text("Number"), "0") << "the first plus shows 0";
   h.Tap("MinusBtn");
   EXPECT_EQ(Text("Number"), "0") << "minus at 0 does nothing";
   for (int i = 0; i < 4; ++i) h.Tap("PlusBtn");

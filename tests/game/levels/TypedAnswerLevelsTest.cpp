@@ -300,13 +300,53 @@ TEST_F(CodePlay, ARightCodeAfterAWrongOneWins) {
   EXPECT_EQ(Completions(), 1);
 }
 
+// The wrong code's clean-up, a second later, once took the tick and the digits of a right
+// code typed within that second.
+TEST_F(CodePlay, AQuickRightCodeAfterAWrongOneKeepsItsTickAndItsDigits) {
+  Start(scenes::LevelScene("Level16_SafeCode"));
+  Type("1111");
+  h.Tap("SubmitBtn");
+  h.Advance(0.3f);
+  Type("8");
+  EXPECT_EQ(Text("DisplayText"), "8") << "typing again takes the wrong code away at once";
+  h.Advance(0.3f);
+  EXPECT_FALSE(Shown("VerdictImage")) << "and its cross";
+  Type("243");
+  h.Tap("SubmitBtn");
+  h.Advance(0.1f);
+  ASSERT_TRUE(TickShown());
+  h.Advance(1.2f);
+  EXPECT_TRUE(TickShown()) << "the wrong code's late clean-up must not take the tick";
+  EXPECT_EQ(Text("DisplayText"), "8243");
+  h.Advance(1.5f);
+  EXPECT_EQ(Completions(), 1);
+}
+
+TEST_F(CodePlay, ASecondWrongCodeGetsItsOwnFullSecond) {
+  Start(scenes::LevelScene("Level16_SafeCode"));
+  Type("11");
+  h.Tap("SubmitBtn");
+  h.Advance(0.6f);
+  Press("\b");  // the desktop Backspace: the whole wrong code goes
+  EXPECT_EQ(Text("DisplayText"), "");
+  Type("22");
+  h.Tap("SubmitBtn");
+  h.Advance(0.6f);
+  EXPECT_EQ(Text("DisplayText"), "22") << "the first code's clear was cancelled";
+  EXPECT_TRUE(Shown("VerdictImage"));
+  h.Advance(0.7f);
+  EXPECT_EQ(Text("DisplayText"), "");
+}
+
 TEST_F(CodePlay, TheDesktopKeyboardTypesDigitsClearsAndSubmits) {
   Preferences::iskeyboardInput = false;  // a word level won earlier: the keypad has no lock
   Start(scenes::LevelScene("Level16_SafeCode"));
   Press("82X");
   EXPECT_EQ(Text("DisplayText"), "82");
   Press("\b");
-  EXPECT_EQ(Text("DisplayText"), "") << "Backspace is the keypad's C";
+  EXPECT_EQ(Text("DisplayText"), "8") << "Backspace takes one digit back";
+  Press("\b\b");
+  EXPECT_EQ(Text("DisplayText"), "") << "and does nothing on an empty display";
   Press("8243\r");
   h.Advance(0.5f);
   EXPECT_TRUE(TickShown());
