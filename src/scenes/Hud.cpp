@@ -8,6 +8,10 @@
 #include "game/housekeeping/SafeAreaAdjuster.h"
 #include "scenes/EndScreenBanner.h"
 #include "scenes/GameArt.h"
+#include "scenes/HudAdAsk.h"
+#include "scenes/HudButtonDim.h"
+#include "scenes/HudHintOffer.h"
+#include "scenes/HudNotice.h"
 #include "scenes/HudPanels.h"
 #include "scenes/LevelTexts.h"
 #include "scenes/SceneCatalog.h"
@@ -116,18 +120,20 @@ void BuildBottomBar(eng::Object& canvas, HudRefs& refs) {
       art::Panel(hint.object(), "HintCoins",
                  {.size = {170, 70}, .pos = {30, 40}, .fill = art::kPill, .radius = 35, .anchor = art::kTopRight});
   price.GetComponent<eng::Image>()->raycastTarget = false;
-  art::Label(
-      price, "Price",
-      {.text = "50", .fontSize = 40, .size = {90, 60}, .pos = {-22, 0}, .color = eng::Color::White(), .bold = true});
+  auto& hintManager = hint.object().AddComponent<HintManager>();
+  // The tag shows the price the hint really costs (HintOffer keeps it in step).
+  art::Label(price, "Price",
+             {.text = std::to_string(hintManager.hintAmount),
+              .fontSize = 40,
+              .size = {90, 60},
+              .pos = {-22, 0},
+              .color = eng::Color::White(),
+              .bold = true});
   art::EmojiImage(price, "Coin", "🪙", 52, {46, 0});
   auto& adIcon = art::EmojiImage(hint.object(), "HintAdIcon", "🎬", 80, {30, 40}, art::kTopRight);
   adIcon.object().SetActive(false);
-  auto& hintManager = hint.object().AddComponent<HintManager>();
   hintManager.hintBtnCoinsContianer = &price;
   hintManager.hintBtnRewIcon = &adIcon.object();
-  hint.onClick.AddListener([manager = eng::Handle<HintManager>(&hintManager)] {
-    if (auto* m = manager.get()) m->OpenHintPanel();
-  });
   refs.hintManager = &hintManager;
   refs.ui->hintManager = &hintManager;
 
@@ -135,8 +141,12 @@ void BuildBottomBar(eng::Object& canvas, HudRefs& refs) {
   refs.skipButton = &skip;
   art::EmojiImage(skip.object(), "SkipAdIcon", "🎬", 80, {30, 40}, art::kTopRight);
   auto& skipLevel = skip.object().AddComponent<SkipLevel>();
-  skip.onClick.AddListener([skipper = eng::Handle<SkipLevel>(&skipLevel)] {
-    if (auto* s = skipper.get()) s->SkipLevelFunc();
+  eng::Handle<eng::Object> hud(&canvas);
+  skip.onClick.AddListener([skipper = eng::Handle<SkipLevel>(&skipLevel), hud] {
+    auto* s = skipper.get();
+    if (!s) return;
+    if (AskForAd(s->engine(), true, [s] { s->SkipLevelFunc(); }) == AdAsk::NoneAvailable && hud)
+      if (auto* n = NoticeOf(*hud)) n->Say(kNoAdLine);
   });
   refs.skipLevel = &skipLevel;
 }
@@ -322,6 +332,10 @@ HudRefs BuildHud(eng::Engine& engine, const HudOptions& given) {
   refs.settingPanel = &BuildSettingPanel(canvas).object();
   ui.Setting = refs.settingPanel;
   BuildHintPanel(canvas, refs, options);
+  BuildHintOfferPanel(canvas, refs);
+  refs.hintButton->onClick.AddListener([offer = eng::Handle<HintOffer>(refs.hintOffer)] {
+    if (auto* o = offer.get()) o->Press();
+  });
 
   refs.shopButton->onClick.AddListener([hud] {
     if (auto* h = hud.get()) h->OpenShop();
@@ -329,13 +343,19 @@ HudRefs BuildHud(eng::Engine& engine, const HudOptions& given) {
   refs.settingsButton->onClick.AddListener([hud] {
     if (auto* h = hud.get()) h->OpenSetting();
   });
-  for (auto* b : {refs.hintButton, refs.skipButton, refs.shopButton, refs.settingsButton})
+  for (auto* b : {refs.hintButton, refs.skipButton, refs.shopButton, refs.settingsButton}) {
     ui.btnsToDisableOnCompletion.emplace_back(b);
+    DimWhenOff(*b);
+  }
 
   // Out of a notch's way: the top bar and the question under it.
   refs.topBar->AddComponent<SafeAreaAdjuster>();
   if (auto* card = canvas.FindChild("QuestionCard")) card->AddComponent<SafeAreaAdjuster>();
   refs.ui->endScreen->AddComponent<RatePromptMoment>();
+
+  // Last, so it shows over every panel.
+  refs.notice = &BuildNotice(canvas);
+  refs.hintOffer->notice = refs.notice;
 
   BuildConfetti(engine, refs);
   return refs;

@@ -32,6 +32,9 @@
 
 namespace scenes {
 
+class HintOffer;
+class HudNotice;
+
 struct HudOptions {
   // The line at the top of the level and its hint text. Empty: the level's own, from the
   // level list (levels/LevelList.txt), by the name of the scene being built.
@@ -79,6 +82,8 @@ struct HudRefs {
   eng::Object* hintPanel = nullptr;
   ShopManager* shop = nullptr;
   SkipLevel* skipLevel = nullptr;
+  HintOffer* hintOffer = nullptr;  // what the Hint button does first (the offer when short of coins)
+  HudNotice* notice = nullptr;     // the short line over everything ("No ad available ...")
 
   // The level's script, on an object named after the scene, given the verdict image when it
   // has a `correct` for it.

@@ -3,6 +3,10 @@
 #include "game/framework/HintManager.h"
 #include "game/framework/ShopManager.h"
 #include "scenes/GameArt.h"
+#include "scenes/HudAdAsk.h"
+#include "scenes/HudFreeCoinsWait.h"
+#include "scenes/HudHintOffer.h"
+#include "scenes/HudNotice.h"
 
 namespace scenes {
 
@@ -107,8 +111,14 @@ void BuildShopPanel(eng::Engine& engine, eng::Object& canvas, HudRefs& refs) {
              {.text = "free once a day", .fontSize = 48, .size = {420, 80}, .pos = {120, -60}, .color = art::kInkSoft});
 
   eng::Handle<ShopManager> manager(&shop);
-  auto claim = [manager] {
-    if (auto* m = manager.get()) m->FreeCoinsFunc();
+  eng::Handle<eng::Object> hudCanvas(&canvas);
+  auto claim = [manager, hudCanvas, &engine] {
+    auto* m = manager.get();
+    if (!m) return;
+    const bool asks = !m->hasFreeCoinsAvailable;
+    const AdAsk asked = AskForAd(engine, asks, [m] { m->FreeCoinsFunc(); });
+    if (asked == AdAsk::NoneAvailable && hudCanvas)
+      if (auto* n = NoticeOf(*hudCanvas)) n->Say(kNoAdLine);
   };
   auto& free = art::MakeButton(card, "FreeCoinsBtn", {640, 170}, {0, -300}, art::kGreen, "Claim free coins", "🎁");
   free.onClick.AddListener(claim);
@@ -123,7 +133,9 @@ void BuildShopPanel(eng::Engine& engine, eng::Object& canvas, HudRefs& refs) {
                {.text = text, .fontSize = 40, .size = {780, 110}, .pos = {0, -170}, .color = art::kInkSoft});
   };
   note(free, "Your free coins for today are ready.");
-  note(rewarded, "Free coins again tomorrow. Watch a short ad to get them now.");
+  note(rewarded, FreeCoinsWait::Line(std::nullopt));
+  if (auto* line = rewarded.object().FindChild("Note"))
+    line->AddComponent<FreeCoinsWait>().line = line->GetComponent<eng::Text>();
 
   eng::Handle<UIManager> hud(refs.ui);
   art::IconButton(card, "ShopCloseBtn", "✖️", 120, {30, 30}, art::kCard, art::kTopRight).onClick.AddListener([hud] {
@@ -134,6 +146,31 @@ void BuildShopPanel(eng::Engine& engine, eng::Object& canvas, HudRefs& refs) {
   shop.coinAnimator = &BuildCoinFlightOn(engine, panel, "ShopCoinAnimator", &icon.object(), kShopCoinIcon, art::kCenter);
   refs.shopPanel = &panel;
   refs.shop = &shop;
+  panel.SetActive(false);
+}
+
+void BuildHintOfferPanel(eng::Object& canvas, HudRefs& refs) {
+  auto& panel = art::FullNode(canvas, "HintOfferPanel");
+  auto& card = PanelCard(panel, {920, 900});
+  auto& offer = refs.hintButton->object().AddComponent<HintOffer>();
+  art::EmojiImage(card, "Icon", "💡", 170, {0, 300});
+  art::Label(card, "Title", {.text = "Hint", .fontSize = 90, .size = {700, 110}, .pos = {0, 170}, .bold = true});
+  offer.offerLine = &art::Label(
+      card, "OfferLine", {.text = "", .fontSize = 52, .size = {800, 220}, .pos = {0, -20}, .color = art::kInk});
+  eng::Handle<HintOffer> handle(&offer);
+  art::MakeButton(card, "HintOfferWatchBtn", {560, 150}, {0, -250}, art::kPurple, "Watch an ad", "🎬")
+      .onClick.AddListener([handle] {
+        if (auto* o = handle.get()) o->WatchAd();
+      });
+  auto notNow = [handle] {
+    if (auto* o = handle.get()) o->NotNow();
+  };
+  art::IconButton(card, "HintOfferCloseBtn", "✖️", 120, {30, 30}, art::kCard, art::kTopRight).onClick.AddListener(notNow);
+  offer.hintManager = refs.hintManager;
+  offer.offerPanel = &panel;
+  if (auto* tag = refs.hintButton->object().FindChild("HintCoins"))
+    if (auto* price = tag->FindChild("Price")) offer.priceText = price->GetComponent<eng::Text>();
+  refs.hintOffer = &offer;
   panel.SetActive(false);
 }
 

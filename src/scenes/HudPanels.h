@@ -20,7 +20,13 @@ void BuildHintPanel(eng::Object& canvas, HudRefs& refs, const HudOptions& option
 
 // The shop panel ("ShopPanel", closed by "ShopCloseBtn"): its own coin counter, the free
 // coins button ("FreeCoinsBtn") or the ad button ("RewardedCoinsBtn"), and the flight that
-// brings the granted coins to its counter.
+// brings the granted coins to its counter. The ad button's line says when the free coins
+// come back; a press for an ad that does not come is answered by the HUD's notice.
 void BuildShopPanel(eng::Engine& engine, eng::Object& canvas, HudRefs& refs);
+
+// The offer shown when the player presses Hint with too few coins ("HintOfferPanel": the
+// price and the balance, "HintOfferWatchBtn" and "HintOfferCloseBtn"), on the HintOffer
+// that the Hint button calls.
+void BuildHintOfferPanel(eng::Object& canvas, HudRefs& refs);
 
 }  // namespace scenes

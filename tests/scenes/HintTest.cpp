@@ -66,6 +66,8 @@ TEST_P(HintForAnAd, WatchedShowsTheHintAndReportsIt) {
   EXPECT_FALSE(Shown("HintCoins"));
   EXPECT_TRUE(Shown("HintAdIcon"));
   h.Tap("HintBtn");
+  EXPECT_FALSE(AdShowing()) << "the price and the balance are said first";
+  h.Tap("HintOfferWatchBtn");
   ASSERT_TRUE(AdShowing());
   EXPECT_EQ(Screen().fullScreen()->service, GetParam().service);
   EXPECT_FALSE(Shown("HintPanel")) << "not before the reward";
@@ -79,6 +81,7 @@ TEST_P(HintForAnAd, WatchedShowsTheHintAndReportsIt) {
   EXPECT_TRUE(Shown("HintAdIcon"));
   h.Advance(2);  // the next rewarded ad loads
   h.Tap("HintBtn");
+  h.Tap("HintOfferWatchBtn");
   EXPECT_TRUE(AdShowing());
 }
 
@@ -89,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Hint, HintForAnAd,
 TEST_F(RewardedGame, AHintAdClosedEarlyGivesNothing) {
   Boot(30);
   h.Tap("HintBtn");
+  h.Tap("HintOfferWatchBtn");
   ASSERT_TRUE(AdShowing());
   CloseEarly();
   EXPECT_FALSE(Shown("HintPanel"));
@@ -113,6 +117,40 @@ TEST_F(RewardedGame, ALevelsPictureHintIsShownInsteadOfTheText) {
   h.Tap("HintBtn");
   EXPECT_TRUE(Shown("HUD/HintPanel/Dialogue/HintPicture/Key"));
   EXPECT_FALSE(h.Get("HintText").GetComponent<eng::Text>()->enabled());
+}
+
+// With too few coins the press tells the price and the balance and offers the ad; "Not now"
+// (the close button) leaves the level as it was, with no ad and no charge.
+TEST_F(RewardedGame, TooFewCoinsAreSaidBeforeAnyAd) {
+  Boot(30);
+  h.Tap("HintBtn");
+  EXPECT_TRUE(Shown("HintOfferPanel"));
+  EXPECT_FALSE(AdShowing());
+  EXPECT_TRUE(Preferences::isPause) << "the level waits behind the offer";
+  const std::string line = h.Get("HUD/HintOfferPanel/Dialogue/OfferLine").GetComponent<eng::Text>()->text;
+  EXPECT_NE(line.find("50 coins"), std::string::npos) << line;
+  EXPECT_NE(line.find("You have 30"), std::string::npos) << line;
+  h.Tap("HintOfferCloseBtn");
+  EXPECT_FALSE(Shown("HintOfferPanel"));
+  EXPECT_FALSE(Preferences::isPause);
+  h.Advance(1);
+  EXPECT_FALSE(AdShowing());
+  EXPECT_FALSE(Shown("HintPanel"));
+  EXPECT_EQ(Preferences::CoinsAvailable(), 30);
+}
+
+// A scene's own price is the one on the tag and in the offer (the tag once read "50" always).
+TEST_F(RewardedGame, TheTagAndTheOfferShowTheHintsRealPrice) {
+  Boot(70);
+  auto* hints = h->FindFirst<HintManager>();
+  hints->hintAmount = 80;
+  hints->ResetHintBtn();
+  h.Frame();
+  EXPECT_EQ(h.Get("HUD/BottomUI/HintBtn/HintCoins/Price").GetComponent<eng::Text>()->text, "80");
+  h.Tap("HintBtn");
+  EXPECT_FALSE(Shown("HintPanel")) << "70 coins do not buy an 80-coin hint";
+  const std::string line = h.Get("HUD/HintOfferPanel/Dialogue/OfferLine").GetComponent<eng::Text>()->text;
+  EXPECT_NE(line.find("80 coins.\nYou have 70."), std::string::npos) << line;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// An open hint or shop panel takes every press: the level object under it is not touched,
+// An open hint, hint offer or shop panel takes every press: the level object under it is not touched,
 // and once the panel is closed the same press reaches it again.
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@ struct PanelCase {
   const char* open;
   const char* panel;
   const char* close;
+  int coins = 100;
 };
 
 class PanelsBlockTheLevel : public ::testing::TestWithParam<PanelCase> {};
@@ -28,6 +29,7 @@ class PanelsBlockTheLevel : public ::testing::TestWithParam<PanelCase> {};
 TEST_P(PanelsBlockTheLevel, NoPressReachesTheLevelUnderAnOpenPanel) {
   test_game::ResetFlags();
   Harness h;
+  Preferences::SetCoinsAvailable(GetParam().coins);
   h.Register("Level", [](eng::Engine& e) {
     scenes::BuildHud(e, {.hint = "A hint."});
     auto& target = e.CreateObject("Target");
@@ -54,7 +56,8 @@ TEST_P(PanelsBlockTheLevel, NoPressReachesTheLevelUnderAnOpenPanel) {
 
 INSTANTIATE_TEST_SUITE_P(Hud, PanelsBlockTheLevel,
                          ::testing::Values(PanelCase{"HintBtn", "HintPanel", "HintCloseBtn"},
-                                           PanelCase{"ShopBtn", "ShopPanel", "ShopCloseBtn"}),
+                                           PanelCase{"ShopBtn", "ShopPanel", "ShopCloseBtn"},
+                                           PanelCase{"HintBtn", "HintOfferPanel", "HintOfferCloseBtn", 20}),
                          [](const auto& param) { return std::string(param.param.panel); });
 
 }  // namespace

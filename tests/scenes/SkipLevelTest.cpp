@@ -84,7 +84,7 @@ TEST_F(RewardedGame, WithoutAnAdTheButtonsDoNothingAndTheGameGoesOn) {
   auto broken = ads_test::Steady();
   broken.throws = true;
   Boot(30, 0, broken);
-  for (const char* button : {"SkipBtn", "HintBtn", "ShopBtn"}) h.Tap(button);
+  for (const char* button : {"SkipBtn", "HintBtn", "HintOfferWatchBtn", "ShopBtn"}) h.Tap(button);
   h.Tap("FreeCoinsBtn");
   h.Tap("ShopCloseBtn");
   h.Advance(3);
