@@ -101,9 +101,52 @@ Painter::Painter(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(rendere
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+void Painter::BeginSignature() {
+  signing_ = true;
+  signature_.Reset();
+}
+
+uint64_t Painter::EndSignature() {
+  signing_ = false;
+  return signature_.value();
+}
+
+void Painter::Sign(eng::Color c) {
+  for (float v : {c.r, c.g, c.b, c.a}) signature_.Add(v);
+}
+
+void Painter::Sign(const Quad& q) {
+  for (Vec2 p : {q.bl, q.tl, q.tr, q.br}) {
+    signature_.Add(p.x);
+    signature_.Add(p.y);
+  }
+}
+
+void Painter::Sign(const PictureStyle& s) {
+  Sign(s.tint);
+  signature_.Add(s.fill.filled);
+  signature_.Add(static_cast<int>(s.fill.method));
+  signature_.Add(s.fill.amount);
+  signature_.Add(s.fill.origin);
+  signature_.Add(s.fill.clockwise);
+  signature_.Add(s.textureOffset.x);
+  signature_.Add(s.textureOffset.y);
+  signature_.Add(s.flipX);
+  signature_.Add(s.flipY);
+  signature_.Add(s.preserveAspect);
+}
+
 void Painter::BeginFrame(eng::Color background) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (signing_) {
+    signature_.Mix(0xbe91ull);
+    signature_.Add(w);
+    signature_.Add(h);
+    signature_.Add(reservedBottom_);
+    Sign(background);
+    return;
+  }
   box_ = Letterbox::Fit({static_cast<float>(w), static_cast<float>(h)}, {kLogicalWidth, kLogicalHeight + reservedBottom_});
   SDL_Color bg = ToSdl(background);
   SDL_FRect canvas{box_.offsetX, box_.offsetY, kLogicalWidth * box_.scale, kLogicalHeight * box_.scale};
@@ -126,6 +169,10 @@ void Painter::BeginFrame(eng::Color background) {
 }
 
 void Painter::ClipToCanvas(bool clip) {
+  if (signing_) {
+    signature_.Mix(clip ? 0xc11bull : 0xc110ull);
+    return;
+  }
   if (!clip) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
@@ -142,6 +189,16 @@ void Painter::FillConvex(const std::vector<Vec2>& points, eng::Color color) {
 
 void Painter::FillConvex(const Vec2* points, size_t count, eng::Color color) {
   if (count < 3 || color.a <= 0) return;
+  if (signing_) {
+    signature_.Mix(0xc0ecull);
+    signature_.Mix(count);
+    for (size_t i = 0; i < count; ++i) {
+      signature_.Add(points[i].x);
+      signature_.Add(points[i].y);
+    }
+    Sign(color);
+    return;
+  }
   SDL_Color c = ToSdl(color);
   vertices_.clear();
   for (size_t i = 1; i + 1 < count; ++i)
@@ -156,6 +213,12 @@ void Painter::FillConvex(const Vec2* points, size_t count, eng::Color color) {
 
 void Painter::FillRect(eng::Rect r, eng::Color color) {
   if (color.a <= 0 || r.width <= 0 || r.height <= 0) return;
+  if (signing_) {
+    signature_.Mix(0xf111ull);
+    for (float v : {r.x, r.y, r.width, r.height}) signature_.Add(v);
+    Sign(color);
+    return;
+  }
   SDL_Color c = ToSdl(color);
   Vec2 a = D({r.x, r.y}), b = D({r.x + r.width, r.y + r.height});
   SDL_FRect rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
@@ -208,6 +271,12 @@ bool Painter::BlendFillOnTarget(const SDL_FRect& rect, SDL_Color c) {
 }
 
 void Painter::FillRoundedRect(eng::Rect r, float radius, eng::Color color) {
+  if (signing_) {
+    signature_.Mix(0x20edull);
+    for (float v : {r.x, r.y, r.width, r.height, radius}) signature_.Add(v);
+    Sign(color);
+    return;
+  }
   radius = std::clamp(radius, 0.0f, std::min(r.width, r.height) / 2);
   std::vector<Vec2> pts;
   const Vec2 centres[] = {{r.x + r.width - radius, r.y + radius}, {r.x + radius, r.y + radius},
@@ -221,6 +290,12 @@ void Painter::FillRoundedRect(eng::Rect r, float radius, eng::Color color) {
 }
 
 void Painter::FillCircle(Vec2 centre, float radius, eng::Color color) {
+  if (signing_) {
+    signature_.Mix(0xc1cull);
+    for (float v : {centre.x, centre.y, radius}) signature_.Add(v);
+    Sign(color);
+    return;
+  }
   std::vector<Vec2> pts;
   for (int i = 0; i < 48; ++i) {
     float a = static_cast<float>(i) / 48 * 2 * std::numbers::pi_v<float>;
@@ -276,6 +351,7 @@ const std::string& Painter::ShapeKey(const eng::SpriteRef& sprite) {
 }
 
 void Painter::EndFrame() {
+  if (signing_) return;
   ClipToCanvas(false);
   cache_.EndFrame();
   if (shapeKeys_.size() > 2 * shapeKeysKept_ + 64) {
@@ -286,6 +362,14 @@ void Painter::EndFrame() {
 
 void Painter::Picture(const eng::SpriteRef& sprite, const Quad& q, const PictureStyle& style) {
   if (!sprite || style.tint.a <= 0) return;
+  if (signing_) {
+    signature_.Mix(0x9c7ull);
+    if (sprite->kind == eng::SpriteKind::Emoji) signature_.Add(std::string_view(sprite->emoji));
+    else signature_.Add(std::string_view(ShapeKey(sprite)));
+    Sign(q);
+    Sign(style);
+    return;
+  }
   bool solid = sprite->kind == eng::SpriteKind::Rectangle && (sprite->outline.a <= 0 || sprite->outlineWidth <= 0);
   if (solid && !style.preserveAspect) {
     // One colour all over, so a tinted fill shows the same as the picture, and costs far
@@ -318,6 +402,12 @@ void Painter::Picture(const eng::SpriteRef& sprite, const Quad& q, const Picture
 
 void Painter::Plain(const Quad& q, const PictureStyle& style) {
   if (style.tint.a <= 0) return;
+  if (signing_) {
+    signature_.Mix(0x91a1ull);
+    Sign(q);
+    Sign(style);
+    return;
+  }
   bool radial = false;
   std::optional<Region> region = FillRegion(style.fill, radial);
   if (!region) return;
@@ -480,6 +570,17 @@ bool Painter::CopyQuad(SDL_Texture* texture, const Quad& q, eng::Rect area, eng:
   return true;
 }
 
+void Painter::SignText(const std::string& text, const Quad& q, const TextStyle& style) {
+  signature_.Mix(0x7e47ull);
+  signature_.Add(std::string_view(text));
+  Sign(q);
+  signature_.Add(style.size);
+  Sign(style.color);
+  signature_.Add(static_cast<int>(style.align));
+  signature_.Add(style.bold);
+  signature_.Add(style.bestFit);
+}
+
 const CachedTexture* Painter::TextTexture(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align,
                                           SDL_Color rgb) {
   std::string& key = key_;
@@ -500,6 +601,10 @@ const CachedTexture* Painter::TextTexture(const std::string& text, int pixelSize
 
 void Painter::Text(const std::string& text, const Quad& q, const TextStyle& style) {
   if (text.empty() || style.color.a <= 0) return;
+  if (signing_) {
+    SignText(text, q, style);
+    return;
+  }
   float W = Vec2::Distance(D(q.br), D(q.bl)), H = Vec2::Distance(D(q.tl), D(q.bl));
   if (W < 1 || H < 1) return;
   int column = static_cast<int>(style.align) % 3;  // left, centre, right

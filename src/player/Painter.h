@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "player/FontLibrary.h"
 #include "player/Letterbox.h"
+#include "player/PictureSignature.h"
 #include "player/TextureCache.h"
 
 namespace player {
@@ -57,6 +58,13 @@ class Painter {
   // Clears the target (bars black) and the canvas to `background`.
   void BeginFrame(eng::Color background);
   void EndFrame();
+  // Until EndSignature, the drawing calls draw nothing: each only mixes what it would draw
+  // from (the target's size, the pictures, texts, places, colours) into a signature, so a
+  // frame whose signature is the one on screen need not be drawn. Pictures are taken by
+  // what they show (an emoji's text, a shape's content), so a new sprite object with the
+  // same look signs the same.
+  void BeginSignature();
+  uint64_t EndSignature();
   const Letterbox& letterbox() const { return box_; }
   // Logical pixels kept below the canvas for a banner strip; the canvas shrinks to make room.
   void SetReservedBottom(float logicalPixels) { reservedBottom_ = logicalPixels; }
@@ -96,6 +104,10 @@ class Painter {
   const CachedTexture* TextTexture(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align,
                                    SDL_Color rgb);
   eng::Vec2 D(eng::Vec2 logical) const { return box_.ToDrawable(logical); }
+  void Sign(const Quad& quad);
+  void Sign(const PictureStyle& style);
+  void Sign(eng::Color color);
+  void SignText(const std::string& text, const Quad& quad, const TextStyle& style);
 
   SDL_Renderer* renderer_;
   bool software_ = false;  // the software renderer, where scaling a copy is slow
@@ -103,6 +115,8 @@ class Painter {
   TextureCache cache_;
   Letterbox box_;
   float reservedBottom_ = 0;
+  bool signing_ = false;
+  PictureSignature signature_;
   std::vector<SDL_Vertex> vertices_;
   std::string key_;  // cache keys are built here, in kept storage, so a look-up allocates nothing
   struct ShapeKeyEntry {

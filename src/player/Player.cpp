@@ -21,6 +21,7 @@
 #include "player/EventLines.h"
 #include "player/FocusPause.h"
 #include "player/FontLibrary.h"
+#include "player/FramePacing.h"
 #include "player/InputTranslator.h"
 #include "player/MixerAudioOutput.h"
 #include "player/OverlayPainter.h"
@@ -79,6 +80,12 @@ struct Drawing {
     painter->ClipToCanvas(false);
     overlays.PaintAll(*painter);
     painter->EndFrame();
+  }
+  // What Frame would draw, as a signature; nothing is drawn.
+  uint64_t Signature(eng::Engine& engine) {
+    painter->BeginSignature();
+    Frame(engine);
+    return painter->EndSignature();
   }
 };
 
@@ -345,13 +352,14 @@ int RunMonkey(const PlayerOptions& options, const GameSetup& game, const std::fi
 // Everything a windowed run holds between two frames.
 struct WindowedRun::State {
   State(const PlayerOptions& options, const GameSetup& g, Video& v, std::ostream& o, std::ostream& e, RunRecorder* r)
-      : opts(options), game(g), video(v), out(o), err(e), recorder(r) {}
+      : opts(options), game(g), video(v), out(o), err(e), recorder(r), pacing(FramePacing::RefreshRateOf(v.window())) {}
   PlayerOptions opts;
   const GameSetup& game;
   Video& video;
   std::ostream& out;
   std::ostream& err;
   RunRecorder* recorder;
+  FramePacing pacing;
   Drawing drawing;
   std::unique_ptr<eng::Engine> engine;
   std::shared_ptr<MixerAudioOutput> audio;
@@ -420,6 +428,7 @@ bool WindowedRun::Step(float dt, bool draw) {
   input.SetReservedBottom(drawing.painter->reservedBottom());
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    s.pacing.Event(e);
     if (e.type == SDL_QUIT) s.running = false;
     if (HandleAppEvent(e, engine, focus, [this] { ReleaseCaches(); })) {
       FocusChanged();
@@ -459,12 +468,15 @@ bool WindowedRun::Step(float dt, bool draw) {
   }
   engine.RunFrame(dt);
   if (engine.platform().quitRequested || PendingStopSignal()) s.running = false;
-  if (draw) {
+  // A picture that cannot have changed is neither drawn nor presented.
+  if (draw && s.pacing.ShouldDraw(drawing.Signature(engine))) {
     drawing.Frame(engine);
     SDL_RenderPresent(s.video.renderer());
   }
   return s.running;
 }
+
+void WindowedRun::WaitForNextFrame() { s_->pacing.WaitForNextFrame(); }
 
 int WindowedRun::Finish() {
   State& s = *s_;
@@ -497,6 +509,7 @@ int RunWindowed(const PlayerOptions& o, const GameSetup& game, const std::filesy
     float dt = std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
     last = now;
     if (!run->Step(dt)) break;
+    run->WaitForNextFrame();
   }
   return run->Finish();
 }

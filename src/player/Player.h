@@ -42,6 +42,9 @@ class WindowedRun {
   // Handles the pending events, runs one frame of `dt` seconds and, with `draw`, draws and
   // presents it. False once the run should end.
   bool Step(float dt, bool draw = true);
+  // Sleeps out the rest of the frame where presenting did not wait for the display (see
+  // FramePacing); for the desktop loop, a browser paces its own frame callback.
+  void WaitForNextFrame();
   int Finish();
 
   eng::Engine& engine();

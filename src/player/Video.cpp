@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "player/Letterbox.h"
+#include "player/WindowRenderer.h"
 
 namespace player {
 
@@ -27,8 +28,7 @@ std::unique_ptr<Video> Video::OpenWindow(std::string& error) {
     return nullptr;
   }
   SDL_SetWindowMinimumSize(v->window_, 270, 480);
-  v->renderer_ = SDL_CreateRenderer(v->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!v->renderer_) v->renderer_ = SDL_CreateRenderer(v->window_, -1, SDL_RENDERER_SOFTWARE);
+  v->renderer_ = CreateWindowRenderer(v->window_);
   if (!v->renderer_) {
     error = SDL_GetError();
     return nullptr;

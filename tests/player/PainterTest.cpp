@@ -299,3 +299,63 @@ TEST_F(PainterTest, PosedCopiesComeOnlyForSteadyPosesAndGoWithTheirPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame's signature follows everything that shows (places, colours, pictures by their
+// look, texts, the canvas) and nothing else, and signing draws nothing.
+TEST_F(PainterTest, SignatureChangesWithWhatShowsAndSigningDrawsNothing) {
+  auto heart = eng::Sprite::MakeEmoji("❤️", 100);
+  auto box = eng::Sprite::MakeRoundedRect({200, 80}, 20, Color(1, 0.5f, 0), Color::Black(), 4);
+  struct Scene {
+    eng::SpriteRef picture;
+    Vec2 at{100, 100};
+    Color tint = Color::White();
+    std::string text = "Hello";
+    Color background = Color::White();
+  };
+  auto sign = [&](const Scene& s) {
+    painter_->BeginSignature();
+    painter_->BeginFrame(s.background);
+    player::PictureStyle style;
+    style.tint = s.tint;
+    painter_->Picture(s.picture, player::Quad::FromRect({s.at.x, s.at.y, 200, 80}), style);
+    painter_->Text(s.text, eng::Rect{100, 400, 600, 100}, {});
+    painter_->FillRect({0, 600, 100, 100}, Color(0, 0, 0, 0.5f));
+    painter_->EndFrame();
+    return painter_->EndSignature();
+  };
+  Scene base{box};
+  const uint64_t same = sign(base);
+  EXPECT_EQ(sign(base), same);
+  Scene lookAlike = base;
+  lookAlike.picture = eng::Sprite::MakeRoundedRect({200, 80}, 20, Color(1, 0.5f, 0), Color::Black(), 4);
+  EXPECT_EQ(sign(lookAlike), same) << "a new sprite object with the same look";
+  struct Change {
+    const char* what;
+    Scene scene;
+  };
+  Scene moved = base, faded = base, other = base, retitled = base, darker = base;
+  moved.at.x += 1;
+  faded.tint.a = 0.9f;
+  other.picture = heart;
+  retitled.text = "Hellp";
+  darker.background = Color(0.9f, 0.9f, 0.9f);
+  for (const Change& c : {Change{"moved a pixel", moved}, Change{"faded", faded}, Change{"another picture", other},
+                          Change{"another text", retitled}, Change{"another background", darker}})
+    EXPECT_NE(sign(c.scene), same) << c.what;
+
+  SDL_Surface* before = Frame([&](player::Painter& p) { p.FillRect({0, 0, 1080, 1920}, Color(0, 0, 1)); });
+  sign(base);
+  SDL_Surface* after = video_->ReadPixels();
+  ASSERT_TRUE(before && after);
+  for (int y = 0; y < 1920; y += 97)
+    for (int x = 0; x < 1080; x += 53) {
+      Rgb a = PixelAt(before, x, y), b = PixelAt(after, x, y);
+      ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << "signing drew at " << x << "," << y;
+    }
+  SDL_FreeSurface(before);
+  SDL_FreeSurface(after);
+}
+
+}  // namespace

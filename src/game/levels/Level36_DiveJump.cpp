@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/framework/SoundManager.h"
 
@@ -26,6 +27,9 @@ Level36_DiveJump::Level36_DiveJump() {
 }
 
 void Level36_DiveJump::OnUpdate() {
+  // Formatted only for a log that keeps it: with the log off (the game turns it off at the
+  // age gate) a frame of this level allocates nothing.
+  if (!engine().log().enabled()) return;
   std::ostringstream line;
   line << "pool position : " << PoolY(drag.get());
   eng::Debug::Log(line.str());
