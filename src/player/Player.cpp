@@ -16,6 +16,7 @@
 #include "player/ReviewOverlay.h"
 #include "player/NotchOverlay.h"
 #include "player/AppLifecycle.h"
+#include "player/BackupFile.h"
 #include "player/ConsentOverlay.h"
 #include "player/DataFolder.h"
 #include "player/EventLines.h"
@@ -405,6 +406,9 @@ std::unique_ptr<WindowedRun> WindowedRun::Start(const PlayerOptions& o, const Ga
   s->input->SetOverlayCovers([&drawing] { return drawing.overlays.CoversGame(); });
   if (o.autoplay && !game.levels.empty()) s->pilot = MakeAutopilot(engine, o, game, out);
   engine.platform().urlOpener = OpenInBrowser;
+  engine.platform().backup = {
+      [](const std::string& code, std::string& where) { return SaveBackupCode(DocumentsFolder(), code, where); },
+      [](std::string& code, std::string& why) { return LoadBackupCode(DocumentsFolder(), code, why); }};
   return std::unique_ptr<WindowedRun>(new WindowedRun(std::move(s)));
 }
 

@@ -50,6 +50,17 @@ struct Platform {
   // recorded.
   using UrlOpener = std::function<bool(const std::string& url, std::string& error)>;
   UrlOpener urlOpener;
+  // Where a progress backup code goes and comes from. The desktop player writes it to a file
+  // in the user's documents folder (and puts it on the clipboard); without a hook (headless,
+  // tests) the code is only kept in `backupCode`, where a restore also finds it.
+  struct BackupPort {
+    // Keeps `code`; `whereOrError` says where it went, or why it could not.
+    std::function<bool(const std::string& code, std::string& whereOrError)> save;
+    // Finds a code the player kept; false with a reason when there is none.
+    std::function<bool(std::string& code, std::string& error)> load;
+  };
+  BackupPort backup;
+  std::string backupCode;
 
   Signal<> lowMemory;  // raised by the player (or a test) when the system runs low
   // Raised by the player (or a test) with true when the app goes to the background, false
