@@ -60,13 +60,15 @@ void EventLog::ReportOnce(const std::string& why) {
             << "); the game goes on without it\n";
 }
 
-void EventLog::Append(std::string_view service, std::string_view event, nlohmann::json args, double gameSeconds) {
+void EventLog::Append(std::string_view service, std::string_view event, nlohmann::json args, double gameSeconds,
+                      nlohmann::json consent) {
   std::lock_guard lock(mutex_);
   nlohmann::json line = {{"seq", ++seq_},
                          {"t", std::round(gameSeconds * 1000) / 1000},
                          {"service", std::string(service)},
                          {"event", std::string(event)},
                          {"args", args.is_object() ? std::move(args) : nlohmann::json::object()}};
+  if (consent.is_object()) line["consent"] = std::move(consent);
   if (fd_ >= 0 && !failed_) {
     // Invalid UTF-8 from a service must not make the line unwritable.
     std::string text;

@@ -25,10 +25,11 @@ class EventLog {
   EventLog(const EventLog&) = delete;
   EventLog& operator=(const EventLog&) = delete;
 
-  // One line: {"seq":n,"t":gameSeconds,"service":...,"event":...,"args":{...}}.
+  // One line: {"seq":n,"t":gameSeconds,"service":...,"event":...,"args":{...}}, with
+  // "consent":{...} when `consent` is not null (the flags the request went out under).
   // Safe from any thread.
   void Append(std::string_view service, std::string_view event, nlohmann::json args = nlohmann::json::object(),
-              double gameSeconds = 0);
+              double gameSeconds = 0, nlohmann::json consent = nullptr);
 
   // What this run appended, oldest first (also when the file could not be written).
   std::vector<nlohmann::json> recorded() const;

@@ -74,7 +74,8 @@ AdNetworkClient& ServiceHub::adNetwork() { return *adNetwork_; }
 MediationClient& ServiceHub::mediation() { return *mediation_; }
 
 void ServiceHub::Record(std::string_view service, std::string_view event, nlohmann::json args) {
-  events_->Append(service, event, std::move(args), engine_.time().time);
+  nlohmann::json consent = dataConsent_ && CarriesConsent(service) ? dataConsent_->ToJson() : nlohmann::json();
+  events_->Append(service, event, std::move(args), engine_.time().time, std::move(consent));
 }
 
 void ServiceHub::After(float seconds, DeliverOn where, std::function<void()> fn) {

@@ -10,6 +10,7 @@
 //   svc::CatchAll([&] { hub.adNetwork().LoadInterstitial(id, onLoaded); });
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -17,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/EngineSystem.h"
+#include "services/DataConsent.h"
 #include "services/EventLog.h"
 #include "services/ServiceProfile.h"
 #include "services/ServiceWorker.h"
@@ -89,6 +91,11 @@ class ServiceHub : public eng::EngineSystem {
   ConsentClient& consent();
   ConsentScreen& consentScreen() { return consentScreen_; }
 
+  // What the player allowed; empty until the answers are known. The game sets it, the
+  // ad and analytics lines of the event log carry it.
+  void SetDataConsent(DataConsent consent) { dataConsent_ = consent; }
+  const std::optional<DataConsent>& dataConsent() const { return dataConsent_; }
+
   EventLog& events() { return *events_; }
   // Appends to the event log, stamped with the game time.
   void Record(std::string_view service, std::string_view event, nlohmann::json args = nlohmann::json::object());
@@ -130,6 +137,7 @@ class ServiceHub : public eng::EngineSystem {
   ConsentProfile consentProfile_;
   ConsentScreen consentScreen_;
   std::unique_ptr<SimulatedConsent> consent_;
+  std::optional<DataConsent> dataConsent_;
   std::vector<Delivery> deliveries_;
   uint64_t deliverySeq_ = 0;
 };

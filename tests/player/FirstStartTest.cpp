@@ -24,33 +24,16 @@ RunResult Play(player::PlayerOptions o, const testing_support::TempDir& dir) {
   return {status, out.str(), err.str()};
 }
 
-TEST(FirstStart, TheEventLogShowsTheStartUpOrderWhileTheGateWaits) {
+// The services' start-up waits for the answers: while the gate is up nothing goes to an ad
+// or analytics service (the memory report and the gate's report are held in memory).
+TEST(FirstStart, NothingLeavesWhileTheGateWaits) {
   testing_support::TempDir dir;
   player::PlayerOptions o;
   o.runFor = 8;
   auto r = Play(o, dir);
   ASSERT_EQ(r.status, 0) << r.err;
   auto log = svc::ReadEventLog(dir.path() / "events.jsonl");
-  std::vector<std::string> seen;
-  for (auto& e : log.events) {
-    std::string what = e["service"].get<std::string>() + " " + e["event"].get<std::string>();
-    if (e["event"] == "report_event") what += " " + e["args"].value("name", "");
-    if (e["event"] == "load") what += " " + e["args"].value("format", "");
-    seen.push_back(what);
-  }
-  const std::vector<std::string> order = {"app-metrics report_event Device RAM",
-                                          "app-metrics report_event AgePanel",
-                                          "config-analytics check_dependencies",
-                                          "ad-network initialize",
-                                          "mediation initialize",
-                                          "progression-analytics initialize",
-                                          "ad-network load mrec",
-                                          "progression-analytics subscribe_ad_revenue"};
-  size_t at = 0;
-  for (auto& s : seen)
-    if (at < order.size() && s == order[at]) ++at;
-  EXPECT_EQ(at, order.size()) << "missing or out of order from: " << order[std::min(at, order.size() - 1)];
-  for (auto& s : seen) EXPECT_EQ(s.rfind("consent", 0), std::string::npos) << "no consent flow before the gate: " << s;
+  for (auto& e : log.events) ADD_FAILURE() << "sent while the gate waits: " << e.dump();
   eng::SettingsStore store(dir.path() / "settings.json");
   EXPECT_FALSE(store.HasKey("currentLevelKey")) << "the splash waits at the gate";
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ads/AgeCheckPanel.h"
+#include "game/ads/PrivacyGate.h"
 #include "game/ads/UmpManager.h"
 #include "scenes/TestGame.h"
 #include "services/ServiceHub.h"
@@ -40,7 +41,8 @@ TEST(FirstRun, HeldAtTheGateUntilAcceptedThenLaterRunsGoStraightThrough) {
   h.Advance(6);
   EXPECT_EQ(Scene(h), "Splash") << "the splash waits for the gate";
   ASSERT_TRUE(h.Find("AgeAcceptBtn") && h.Find("AgeAcceptBtn")->activeInHierarchy());
-  EXPECT_EQ(Reports(h, "AgePanel").size(), 1u);
+  EXPECT_TRUE(Reports(h, "AgePanel").empty()) << "held until the player has answered";
+  EXPECT_EQ(PrivacyGate::Of(h.engine()).held(), 2u) << "the memory report and the gate's";
   EXPECT_EQ(h->settings().GetInt(AgeCheckPanel::kAcceptedKey), 0);
   EXPECT_TRUE(h->platform().keepScreenOn);
 
@@ -48,7 +50,7 @@ TEST(FirstRun, HeldAtTheGateUntilAcceptedThenLaterRunsGoStraightThrough) {
   EXPECT_EQ(h->settings().GetInt(AgeCheckPanel::kAcceptedKey), 1);
   ASSERT_TRUE(h.RunUntil([&] { return Scene(h) == "TestLevel1"; }, 3)) << "the splash runs once accepted";
   auto accepted = Reports(h, "AgePanel");
-  ASSERT_EQ(accepted.size(), 2u);
+  ASSERT_EQ(accepted.size(), 2u) << "the held report, then the acceptance";
   EXPECT_EQ(accepted[1]["args"]["params"], json::parse(R"([["Accepted",""]])"));
 
   h.Restart();
@@ -82,6 +84,9 @@ TEST(FirstRun, TheDeviceMemoryIsReportedInHalfGigabytes) {
   Harness h;
   h->platform().systemMemoryMB = 3000;
   FreshStart(h);
+  h.Frames(2);
+  h.Tap("AgeAcceptBtn");  // no form needed: the held report goes out
+  ASSERT_TRUE(h.RunUntil([&] { return PrivacyGate::Of(h.engine()).open(); }, 3));
   auto ram = Reports(h, "Device RAM");
   ASSERT_EQ(ram.size(), 1u);
   EXPECT_EQ(ram[0]["args"]["params"], json::parse(R"([["3.0Gb",""]])"));
@@ -160,8 +165,9 @@ TEST(Consent, TheFormComesAfterTheGateAndTheStoredPurposesDecideWhatIsForwarded)
       {"exactly ten, granted", "1111111111", "granted", '1'},
       {"3 and 4 refused, the basic ones granted", "1100001011", "denied", '0'},
       {"do not consent", "-", "denied", '\0'},
-      {"too short", "111111111", "", '\0'},
-      {"empty", "", "", '\0'},
+      // A string that decides nothing is no yes: refused, and the service is told so.
+      {"too short", "111111111", "denied", '\0'},
+      {"empty", "", "denied", '\0'},
       {"a character that is not a digit", "1111x11111", "denied", '0'},
   };
   for (const auto& c : cases) {

@@ -7,6 +7,7 @@
 #include "engine/audio/RecordingAudioOutput.h"
 #include "engine/ui/Graphic.h"
 #include "game/ads/AdCaller.h"
+#include "game/ads/PrivacyGate.h"
 #include "game/framework/CoinAnimator.h"
 #include "game/framework/Preferences.h"
 #include "game/framework/UIManager.h"
@@ -36,6 +37,7 @@ class OncePerScene : public ::testing::Test {
   void SetUp() override {
     ResetFlags();
     RegisterGame(h, 3, Base::Old);
+    PrivacyGate::Of(h.engine()).Open(svc::DataConsent::Granted());  // no first scene: answered already
     auto& keep = h->CreateObject("AdCaller");
     pacer = &keep.AddComponent<CountingPacer>();
     AdCaller::_inst = pacer;

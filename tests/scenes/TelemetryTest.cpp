@@ -327,7 +327,8 @@ TEST(Telemetry, ConsentBeforeTheSetUpIsDroppedWithAWarning) {
   FirebaseManager::Instance->SendFirebaseConsentDetail('1');
   EXPECT_TRUE(h.log().Contains("Firebase not initialized. Consent data not sent."));
   h.Advance(kAfterRead);
-  EXPECT_TRUE(Records(h, "config-analytics", "set_consent").empty());
+  EXPECT_EQ(Records(h, "config-analytics", "set_consent").size(), 1u)
+      << "only the stored answer, sent once the service is up; the early one was dropped";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/framework/Preferences.h"
 #include "scenes/FirstScene.h"
 #include "services/ServiceHub.h"
+#include "services/consent/ConsentClient.h"
 
 namespace test_game {
 
@@ -22,10 +23,13 @@ void RegisterGame(testing_support::Harness& h, int levels, Base base, bool first
   auto db = std::make_shared<LevelDatabase>();
   for (int i = 1; i <= levels; ++i) db->levelSceneNames.push_back(LevelName(i));
   h.Register("Splash", [db, firstRun](eng::Engine& e) {
-    // Flow tests start past the first-run age gate and are not asked for consent, in every
-    // run of the harness; the first-run tests keep both.
+    // Flow tests start as a returning player who accepted the age gate and consented (so
+    // reports go out from the first frame) and are not asked again, in every run of the
+    // harness; the first-run tests keep both.
     if (!firstRun) {
       e.settings().SetInt("AgePanelPuzzle", 1);
+      if (!e.sharedPreferences().HasKey(svc::kPurposeConsentsKey))
+        e.sharedPreferences().SetString(svc::kPurposeConsentsKey, "11111111111");
       svc::ServiceHub::Of(e).SetConsentProfile(*svc::ConsentProfile::Named("not-required"));
     }
     scenes::BuildFirstScene(e, db);

@@ -7,6 +7,7 @@
 #include "game/ads/AdFlags.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/AppOpen_Code.h"
+#include "game/ads/PrivacyGate.h"
 #include "game/telemetry/TelemetryPlaceholders.h"
 #include "game/telemetry/ThreadDispatcher.h"
 #include "services/CatchAll.h"
@@ -74,7 +75,7 @@ void AdmobIntilization::OnAppStateChanged(svc::AppState state) {
 }
 
 void AdmobIntilization::RequestBanner() {
-  if (ad_flags::AdsStop()) return;
+  if (ad_flags::AdsStop() || !PrivacyGate::Of(engine()).open()) return;
   svc::CatchAll([&] {
     if (bannerView) {
       auto old = std::move(bannerView);
@@ -130,7 +131,7 @@ void AdmobIntilization::BannerBottom() {
 }
 
 void AdmobIntilization::RequestInterstitial() {
-  if (ad_flags::AdsStop()) return;
+  if (ad_flags::AdsStop() || !PrivacyGate::Of(engine()).open()) return;
   svc::CatchAll([&] {
     if (interstitial) {
       auto old = std::move(interstitial);
@@ -175,7 +176,7 @@ void AdmobIntilization::ShowInterstialAd() {
 }
 
 void AdmobIntilization::RequesRewardAd() {
-  if (ad_flags::AdsStop()) return;
+  if (ad_flags::AdsStop() || !PrivacyGate::Of(engine()).open()) return;
   svc::CatchAll([&] {
     if (rewardedAd) {
       auto old = std::move(rewardedAd);

@@ -5,6 +5,7 @@
 #include "game/ads/AdFlags.h"
 #include "game/ads/AdmobIntilization.h"
 #include "game/ads/BigBanner.h"
+#include "game/ads/PrivacyGate.h"
 #include "game/telemetry/TelemetryPlaceholders.h"
 #include "game/telemetry/ThreadDispatcher.h"
 #include "services/CatchAll.h"
@@ -83,7 +84,14 @@ void AdsManager::OnDestroyed() {
   if (instance.get() == this) instance.Reset();
 }
 
+// Counted from the moment the player's answers are known (at once for a returning player):
+// no service starts before the age gate and the consent form are answered.
 eng::Routine AdsManager::StartUpSequence() {
+  eng::Engine& e = engine();
+  if (!PrivacyGate::Of(e).open() && !PrivacyGate::Of(e).OpenFromStore()) {
+    eng::WaitUntil answered{[&e] { return PrivacyGate::Of(e).open(); }};
+    co_await answered;
+  }
   co_await eng::WaitSeconds{1};
   svc::CatchAll([] { tp::OnFireBase(); });
   co_await eng::WaitSeconds{1};
@@ -266,26 +274,26 @@ void AdsManager::MuteAudio() {
 }
 
 void AdsManager::LoadInterstitial() {
-  if (ad_flags::MaxAdStop() || !isMaxInitialized) return;
+  if (ad_flags::MaxAdStop() || !isMaxInitialized || !PrivacyGate::Of(engine()).open()) return;
   MuteAudio();
   svc::CatchAll([&] { Max().LoadInterstitial(InterstitialAdUnitId); });
 }
 
 void AdsManager::LoadRewardedAd() {
-  if (ad_flags::MaxAdStop()) return;
+  if (ad_flags::MaxAdStop() || !PrivacyGate::Of(engine()).open()) return;
   MuteAudio();
   svc::CatchAll([&] { Max().LoadRewardedAd(RewardedAdUnitId); });
 }
 
 void AdsManager::RequestInter() {
-  if (ad_flags::MaxAdStop() || !isMaxInitialized) return;
+  if (ad_flags::MaxAdStop() || !isMaxInitialized || !PrivacyGate::Of(engine()).open()) return;
   svc::CatchAll([&] {
     if (!Max().IsInterstitialReady(InterstitialAdUnitId)) Max().LoadInterstitial(InterstitialAdUnitId);
   });
 }
 
 void AdsManager::RequestVideo() {
-  if (ad_flags::MaxAdStop() || !isMaxInitialized) return;
+  if (ad_flags::MaxAdStop() || !isMaxInitialized || !PrivacyGate::Of(engine()).open()) return;
   svc::CatchAll([&] {
     if (!Max().IsRewardedAdReady(RewardedAdUnitId)) Max().LoadRewardedAd(RewardedAdUnitId);
   });

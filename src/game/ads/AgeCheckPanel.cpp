@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "game/ads/PrivacyGate.h"
 #include "game/framework/Splash.h"
 #include "game/telemetry/TelemetryPlaceholders.h"
 #include "services/CatchAll.h"
@@ -56,4 +57,8 @@ void AgeCheckPanel::accept() {
 
 void AgeCheckPanel::pp() { engine().platform().OpenURL(privacyPolicyUrl); }
 
-void AgeCheckPanel::ExitGame() { engine().platform().Quit(); }
+// Leaving at the gate: nothing the game held for the services is sent, nor kept.
+void AgeCheckPanel::ExitGame() {
+  PrivacyGate::Of(engine()).Leave();
+  engine().platform().Quit();
+}

@@ -6,6 +6,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/BigBanner.h"
 #include "game/ads/NetworkPaidEvent.h"
+#include "game/ads/PrivacyGate.h"
 #include "game/telemetry/TelemetryPlaceholders.h"
 #include "services/CatchAll.h"
 #include "services/ServiceHub.h"
@@ -13,7 +14,7 @@
 namespace tp = telemetry_placeholder;
 
 void AppOpen_Code::LoadOpenApp() {
-  if (ad_flags::NoAds()) return;
+  if (ad_flags::NoAds() || !PrivacyGate::Of(engine()).open()) return;
   svc::CatchAll([&] {
     if (_ad) {
       auto old = std::move(_ad);

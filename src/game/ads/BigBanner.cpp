@@ -5,6 +5,7 @@
 #include "game/ads/AdmobIntilization.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/NetworkPaidEvent.h"
+#include "game/ads/PrivacyGate.h"
 #include "game/telemetry/TelemetryPlaceholders.h"
 #include "services/CatchAll.h"
 #include "services/ServiceHub.h"
@@ -26,7 +27,7 @@ void BigBanner::OnDestroyed() {
 }
 
 void BigBanner::RequestBanner() {
-  if (ad_flags::NoAds()) return;
+  if (ad_flags::NoAds() || !PrivacyGate::Of(engine()).open()) return;
   svc::CatchAll([&] {
     if (bannerView) {
       auto old = std::move(bannerView);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "services/DataConsent.h"
 #include "services/consent/ConsentClient.h"
 
 class UmpManager : public eng::Component {
@@ -31,5 +32,8 @@ class UmpManager : public eng::Component {
   eng::Routine FormRoutine();
   void OnDismissed(std::optional<svc::FormError> error);
   eng::Routine ForwardOnceTheServiceIsUp(char decision);
+  // Opens the privacy gate with `consent` unless an answer (stored or given) opened it.
+  void OpenIfWaiting(svc::DataConsent consent);
+  svc::ConsentStatus Status();
   svc::ConsentClient& client();
 };

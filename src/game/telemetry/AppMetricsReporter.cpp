@@ -1,6 +1,7 @@
 #include "game/telemetry/AppMetricsReporter.h"
 
 #include "engine/core/Engine.h"
+#include "game/ads/PrivacyGate.h"
 #include "services/CatchAll.h"
 #include "services/ServiceHub.h"
 #include "services/telemetry/ReportingClients.h"
@@ -9,8 +10,9 @@ eng::Handle<AppMetricsReporter> AppMetricsReporter::Instance;
 
 namespace {
 
+// Held until the player's answers are known (PrivacyGate), then sent in order.
 void Send(eng::Engine& engine, const std::string& name, const svc::StringPairs& params) {
-  svc::CatchAll([&] {
+  PrivacyGate::Of(engine).Send([&engine, name, params] {
     auto& service = svc::ServiceHub::Of(engine).appMetrics();
     service.ReportEvent(name, params);
     service.SendEventsBuffer();

@@ -1,6 +1,7 @@
 #include "game/telemetry/StaticsForEvents.h"
 
 #include "engine/core/Engine.h"
+#include "game/ads/PrivacyGate.h"
 #include "game/framework/Preferences.h"
 #include "game/telemetry/AppMetricsReporter.h"
 #include "services/CatchAll.h"
@@ -13,7 +14,9 @@ void LevelEvent(svc::ProgressionStatus status, const char* reporterName) {
   if (Preferences::HasLevelFinished() > 0) return;
   const std::string level = std::to_string(Preferences::CurrentLevelNumber());
   if (auto* engine = eng::Engine::Current())
-    svc::CatchAll([&] { svc::ServiceHub::Of(*engine).progressionAnalytics().NewProgressionEvent(status, "Level", "Level" + level); });
+    PrivacyGate::Of(*engine).Send([engine, status, level] {
+      svc::ServiceHub::Of(*engine).progressionAnalytics().NewProgressionEvent(status, "Level", "Level" + level);
+    });
   if (auto* reporter = AppMetricsReporter::Instance.get()) reporter->Report(reporterName, level);
 }
 

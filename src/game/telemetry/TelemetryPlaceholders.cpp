@@ -1,6 +1,9 @@
 #include "game/telemetry/TelemetryPlaceholders.h"
 
+#include <functional>
+
 #include "engine/core/Engine.h"
+#include "game/ads/PrivacyGate.h"
 #include "game/telemetry/AppMetricsReporter.h"
 #include "game/telemetry/FirebaseManager.h"
 #include "services/ServiceHub.h"
@@ -14,6 +17,13 @@ namespace {
 svc::ServiceHub* Hub() {
   auto* e = eng::Engine::Current();
   return e ? &svc::ServiceHub::Of(*e) : nullptr;
+}
+
+// A report that leaves the device: held until the player's answers are known (PrivacyGate).
+void Report(std::function<void(svc::ServiceHub&)> send) {
+  auto* e = eng::Engine::Current();
+  if (!e) return;
+  PrivacyGate::Of(*e).Send([e, send = std::move(send)] { send(svc::ServiceHub::Of(*e)); });
 }
 
 svc::EventParams Typed(const Params& params) {
@@ -54,17 +64,17 @@ void SubscribeProgressionToMediationRevenue() {
 }
 
 void ConfigAnalyticsEvent(const std::string& name, const Params& params) {
-  if (auto* hub = Hub()) hub->configAnalytics().LogEvent(name, Typed(params));
+  Report([name, params = Typed(params)](svc::ServiceHub& hub) { hub.configAnalytics().LogEvent(name, params); });
 }
 
 void AttributionAdRevenue(const std::string& source, double revenue, const std::string& currency,
                           const std::string& network, const std::string& adUnit, const Params& partnerParams) {
-  if (auto* hub = Hub())
-    hub->attribution().TrackAdRevenue({source, revenue, currency, network, adUnit, Text(partnerParams)});
+  svc::AttributionAdRevenue record{source, revenue, currency, network, adUnit, Text(partnerParams)};
+  Report([record](svc::ServiceHub& hub) { hub.attribution().TrackAdRevenue(record); });
 }
 
 void AppMetricsAdRevenue(const std::string& adType, double revenue) {
-  if (auto* hub = Hub()) hub->appMetrics().ReportAdRevenue(adType, revenue, "");
+  Report([adType, revenue](svc::ServiceHub& hub) { hub.appMetrics().ReportAdRevenue(adType, revenue, ""); });
 }
 
 bool AppMetricsReporterExists() { return static_cast<bool>(AppMetricsReporter::Instance); }

@@ -36,6 +36,7 @@ TEST(AdmobIntilization, TestIdentifiersAreRequestedWhilePaidRecordsKeepTheProduc
   });
   h->settings().SetInt("MaxAdStop", 1);
   svc::ServiceHub::Of(h.engine()).SetAdsProfile(Steady());
+  PrivacyGate::Of(h.engine()).Open(svc::DataConsent::Granted());
   h.Load("AdsScene");
   h.Advance(4);
   auto& admob = *AdmobIntilization::_instance;

@@ -8,6 +8,7 @@
 #include "game/ads/AdmobIntilization.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/BigBanner.h"
+#include "game/ads/PrivacyGate.h"
 #include "scenes/AdObjects.h"
 #include "scenes/TelemetryObjects.h"
 #include "services/ServiceHub.h"
@@ -29,6 +30,7 @@ inline void Boot(testing_support::Harness& h, const svc::ServiceProfile& network
                  int maxAdStop = 0) {
   h->settings().SetInt("MaxAdStop", maxAdStop);
   svc::ServiceHub::Of(h.engine()).SetAdsProfiles(network, mediation);
+  PrivacyGate::Of(h.engine()).Open(svc::DataConsent::Granted());  // as if the player had answered
   h.Register("AdsScene", [](eng::Engine& e) {
     scenes::BuildTelemetryObjects(e);
     scenes::BuildAdObjects(e);
@@ -46,6 +48,7 @@ inline void BootDevice(testing_support::Harness& h, int memoryMB, const svc::Ser
                        const svc::ServiceProfile& mediation = Steady()) {
   h->platform().systemMemoryMB = memoryMB;
   svc::ServiceHub::Of(h.engine()).SetAdsProfiles(network, mediation);
+  PrivacyGate::Of(h.engine()).Open(svc::DataConsent::Granted());
   h.Register("DeviceScene", [](eng::Engine& e) {
     auto& check = scenes::BuildDeviceCheck(e);
     scenes::BuildTelemetryObjects(e);
