@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "services/CatchAll.h"
+
 namespace player {
 
 namespace {
@@ -119,6 +121,12 @@ void AdOverlay::PaintFullScreen(Painter& p) {
   bool forfeits = rewarded && !screen_.rewardEarned();
   p.FillCircle(b.Center(), b.width / 2, forfeits ? eng::Color{1, 1, 1, 0.45f} : eng::Color::White());
   p.Text("✕", b, {70, kInk, eng::TextAlign::MiddleCenter, true});
+}
+
+bool AdOverlay::Escape() {
+  if (!screen_.fullScreenShowing()) return false;
+  svc::CatchAll([&] { screen_.PressClose(); });  // refused until the close shows
+  return true;
 }
 
 bool AdOverlay::Press(eng::Vec2 logical) {

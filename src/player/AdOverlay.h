@@ -24,6 +24,8 @@ class AdOverlay : public OverlayPainter {
   void Paint(Painter& painter) override;
   bool Press(eng::Vec2 logical) override;
   bool coversGame() const override { return screen_.fullScreenShowing(); }
+  // Escape is the close button: it closes the ad once the close may be pressed.
+  bool Escape() override;
 
   // Where things are, in logical canvas pixels (origin top-left).
   static eng::Rect CloseButton() { return {900, 90, 140, 140}; }

@@ -62,6 +62,7 @@ int InputTranslator::TypingKey(const SDL_KeyboardEvent& key) {
   if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return '1' + static_cast<int>(k - SDLK_KP_1);
   if (k == SDLK_KP_0) return '0';
   if (k == SDLK_RETURN || k == SDLK_KP_ENTER) return eng::RawInput::kEnter;
+  if (k == SDLK_ESCAPE) return eng::RawInput::kEscape;
   return 0;
 }
 

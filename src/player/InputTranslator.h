@@ -4,8 +4,9 @@
 // the letterbox bars are ignored; a release always arrives so no press is left stuck.
 // Overlays (ads, dialogs) are offered every press first, mouse or finger alike; a press an
 // overlay takes never reaches the engine, nor do that finger's moves and release.
-// Letters, digits, Backspace and Enter become typing keys; shortcuts with Ctrl, Alt or the
-// system key, and held-down repeats of anything but Backspace, do not type.
+// Letters, digits, Backspace and Enter become typing keys, Escape a key the game answers;
+// shortcuts with Ctrl, Alt or the system key, and held-down repeats of anything but
+// Backspace, do not reach the game.
 #include <SDL.h>
 
 #include <functional>

@@ -23,6 +23,12 @@ bool OverlayList::Press(eng::Vec2 logical) {
   return false;
 }
 
+bool OverlayList::Escape() {
+  for (auto it = painters_.rbegin(); it != painters_.rend(); ++it)
+    if ((*it)->visible() && (*it)->Escape()) return true;
+  return false;
+}
+
 bool OverlayList::CoversGame() const {
   for (auto& p : painters_)
     if (p->visible() && p->coversGame()) return true;

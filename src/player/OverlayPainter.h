@@ -22,6 +22,10 @@ class OverlayPainter {
   // True while it covers the whole game (a full-screen ad, a dialog): typed keys then go
   // nowhere, as presses do.
   virtual bool coversGame() const { return false; }
+  // The Escape key while visible; true when the overlay took it (the game then does not see
+  // it). One that covers the game takes it: a question it asks (consent) is answered only by
+  // its own buttons.
+  virtual bool Escape() { return coversGame(); }
 };
 
 class OverlayList {
@@ -31,6 +35,8 @@ class OverlayList {
   // The topmost visible overlay that takes the press, if any.
   bool Press(eng::Vec2 logical);
   bool CoversGame() const;
+  // The topmost visible overlay that takes the Escape key, if any.
+  bool Escape();
   const std::vector<std::shared_ptr<OverlayPainter>>& painters() const { return painters_; }
 
  private:

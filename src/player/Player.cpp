@@ -19,6 +19,7 @@
 #include "player/BackupFile.h"
 #include "player/ConsentOverlay.h"
 #include "player/DataFolder.h"
+#include "player/DesktopKeys.h"
 #include "player/EventLines.h"
 #include "player/FocusPause.h"
 #include "player/FontLibrary.h"
@@ -368,6 +369,7 @@ struct WindowedRun::State {
   std::unique_ptr<InputTranslator> input;
   FocusPause focus;
   std::unique_ptr<scenes::Autopilot> pilot;
+  DesktopKeys desktop;
   bool running = true;
 };
 
@@ -428,12 +430,17 @@ bool WindowedRun::Step(float dt, bool draw) {
   Drawing& drawing = s.drawing;
   InputTranslator& input = *s.input;
   FocusPause& focus = s.focus;
+  s.desktop.FollowWindowMode(s.video.window());
   input.SetWindowGeometry(s.video.windowSize(), s.video.drawableSize());
   input.SetReservedBottom(drawing.painter->reservedBottom());
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     s.pacing.Event(e);
     if (e.type == SDL_QUIT) s.running = false;
+    if (auto key = DesktopKeys::Handle(e, drawing.overlays); key != DesktopKeys::Outcome::NotOurs) {
+      if (key == DesktopKeys::Outcome::Quit) s.running = false;
+      continue;
+    }
     if (HandleAppEvent(e, engine, focus, [this] { ReleaseCaches(); })) {
       FocusChanged();
       continue;

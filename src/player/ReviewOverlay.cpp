@@ -1,5 +1,7 @@
 #include "player/ReviewOverlay.h"
 
+#include "services/CatchAll.h"
+
 namespace player {
 
 namespace {
@@ -37,6 +39,13 @@ bool ReviewOverlay::Press(eng::Vec2 logical) {
     stars_ = 0;
   }
   return true;  // the store's dialog is modal
+}
+
+bool ReviewOverlay::Escape() {
+  if (!visible()) return false;
+  stars_ = 0;
+  svc::CatchAll([&] { review_.Dismiss(0); });
+  return true;
 }
 
 }  // namespace player

@@ -1,7 +1,8 @@
 #pragma once
 // The store's review dialog while the review stand-in shows it: the card of
 // MakeReviewDialog with a row of five stars. A tap on a star chooses the rating, "Submit"
-// sends it (once a star is chosen), "Not now" closes without one. Modal while shown.
+// sends it (once a star is chosen), "Not now" (or Escape) closes without one. Modal while
+// shown.
 #include <memory>
 
 #include "player/OverlayPainter.h"
@@ -15,6 +16,7 @@ class ReviewOverlay : public OverlayPainter {
   bool visible() const override { return review_.dialogShown(); }
   void Paint(Painter& painter) override;
   bool Press(eng::Vec2 logical) override;
+  bool Escape() override;
 
   // Logical canvas pixels, origin top-left.
   static eng::Rect Star(int index);  // 0..4

@@ -15,6 +15,7 @@
 #include "scenes/HudPanels.h"
 #include "scenes/LevelTexts.h"
 #include "scenes/SceneCatalog.h"
+#include "scenes/EscapeKey.h"
 #include "scenes/SettingPanel.h"
 
 namespace scenes {
@@ -347,6 +348,13 @@ HudRefs BuildHud(eng::Engine& engine, const HudOptions& given) {
     ui.btnsToDisableOnCompletion.emplace_back(b);
     DimWhenOff(*b);
   }
+
+  auto& escape = canvas.AddComponent<EscapeKey>();
+  escape.openSettings = refs.settingsButton;
+  for (auto [panel, close] : {std::pair{refs.shopPanel, "ShopCloseBtn"}, std::pair{refs.settingPanel, "SettingCloseBtn"},
+                              std::pair{refs.hintPanel, "HintCloseBtn"}})
+    if (auto* t = panel->transform().Find("Dialogue/" + std::string(close)))
+      if (auto* b = t->object().GetComponent<eng::Button>()) escape.Closes(*panel, *b);
 
   // Out of a notch's way: the top bar and the question under it.
   refs.topBar->AddComponent<SafeAreaAdjuster>();

@@ -1,7 +1,11 @@
 #include "scenes/SettingPanel.h"
 
+#include <string_view>
+#include <vector>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "scenes/GameArt.h"
 #include "scenes/PrivacyPolicy.h"
 
@@ -10,7 +14,33 @@ namespace scenes {
 namespace {
 
 constexpr float kSwitchSize = 190;  // before the entrance's pop to SettingManager::kButtonScale
+constexpr float kSwitchPitch = 270;
 constexpr eng::Color kOffGrey{0.70f, 0.71f, 0.74f, 1};
+
+// The card's layout, from its top edge down (reference pixels, before the pop's scale).
+constexpr float kCardWidth = 860;
+constexpr float kTitleFromTop = 130;
+constexpr float kSwitchesFromTop = 360;  // the switch discs' middle
+constexpr float kRowsFromTop = 680;      // the first row's middle
+constexpr eng::Vec2 kRowSize{560, 112};
+constexpr float kRowPitch = 150;
+constexpr float kBottomMargin = 90;
+
+// A button row of the panel, top to bottom under the switches. A new row is one line of
+// kRows; the card grows to hold it.
+struct PanelRow {
+  const char* name;
+  const char* label;
+  const char* icon;
+  eng::Color fill;
+  void (*press)(SettingManager&);
+  bool desktopOnly;  // leaving the game and window modes belong to the desktop program
+};
+
+const PanelRow kRows[] = {
+    {"PrivacyBtn", "Privacy Policy", "🔒", art::kBlue, [](SettingManager& s) { s.PrivacyPolicy(); }, false},
+    {"QuitBtn", "Quit", "🚪", art::kInkSoft, [](SettingManager& s) { s.QuitGame(); }, true},
+};
 
 // A round switch: the disc is the image SettingManager swaps (green on, grey off), the
 // emoji and the caption sit on it. Off also gets a red rim, so the state never hangs
@@ -19,7 +49,7 @@ eng::Button& Switch(eng::Object& card, const std::string& name, const std::strin
                     eng::Vec2 pos) {
   auto& b = art::IconButton(card, name, glyph, kSwitchSize, pos, eng::Color::White());
   art::Label(b.object(), "Caption",
-             {.text = caption, .fontSize = 44, .size = {240, 60}, .pos = {0, -kSwitchSize * 0.5f - 44}, .bold = true});
+             {.text = caption, .fontSize = 44, .size = {250, 60}, .pos = {0, -kSwitchSize * 0.5f - 44}, .bold = true});
   return b;
 }
 
@@ -31,49 +61,77 @@ std::array<eng::SpriteRef, 2> SwitchSprites(const std::string& name) {
 }  // namespace
 
 SettingManager& BuildSettingPanel(eng::Object& canvas) {
+  const bool desktop = canvas.engine().platform().desktop;
+  std::vector<const PanelRow*> rows;
+  for (auto& row : kRows)
+    if (desktop || !row.desktopOnly) rows.push_back(&row);
+
   auto& panel = art::FullNode(canvas, "SettingPanel");
   art::Shade(panel, "Shade");  // takes every press, so nothing under the panel reacts
   auto& settings = panel.AddComponent<SettingManager>();
 
+  const float height = kRowsFromTop + kRowPitch * static_cast<float>(rows.size() - 1) + kRowSize.y * 0.5f + kBottomMargin;
+  const float top = height * 0.5f;
   auto& card = art::Panel(panel, "Dialogue",
-                          {.size = {860, 900},
+                          {.size = {kCardWidth, height},
                            .pos = {SettingManager::kDialogueStartX, 40},
                            .fill = art::kCard,
                            .radius = 60,
                            .outline = art::kCardEdge,
                            .outlineWidth = 6});
   card.transform().SetLocalEulerAngles({0, 0, SettingManager::kDialogueStartTilt});
-  art::EmojiImage(card, "Icon", "⚙️", 130, {-190, 330});
-  art::Label(card, "Title", {.text = "Settings", .fontSize = 88, .size = {460, 120}, .pos = {60, 330}, .bold = true});
+  art::EmojiImage(card, "Icon", "⚙️", 130, {-190, top - kTitleFromTop});
+  art::Label(card, "Title",
+             {.text = "Settings", .fontSize = 88, .size = {460, 120}, .pos = {60, top - kTitleFromTop}, .bold = true});
 
-  auto& sound = Switch(card, "SoundBtn", "🔊", "Sound", {-190, 70});
-  auto& music = Switch(card, "MusicBtn", "🎵", "Music", {190, 70});
-  auto& privacy = art::MakeButton(card, "PrivacyBtn", {520, 120}, {0, -250}, art::kBlue, "Privacy Policy", "🔒",
-                                  art::kCenter, 48);
-  auto& cross = art::IconButton(card, "SettingCloseBtn", "✖️", 120, {30, 30}, art::kCard, art::kTopRight);
-
-  settings.dialogue = &card;
+  // The switches side by side, centred.
+  const float switchCount = desktop ? 3 : 2;
+  auto switchAt = [&](int i) {
+    return eng::Vec2{(static_cast<float>(i) - (switchCount - 1) * 0.5f) * kSwitchPitch, top - kSwitchesFromTop};
+  };
+  auto& sound = Switch(card, "SoundBtn", "🔊", "Sound", switchAt(0));
+  auto& music = Switch(card, "MusicBtn", "🎵", "Music", switchAt(1));
   settings.sound = &sound.object();
   settings.music = &music.object();
-  settings.privacy = &privacy.object();
-  settings.crossBtn = &cross.object();
   settings.SoundSprites = SwitchSprites("sound switch");
   settings.MusicSprites = SwitchSprites("music switch");
-  settings.privacyPolicyUrl = kPrivacyPolicyUrl;
-  settings.UpdateStatus();  // the first opening starts with the right discs too
-  for (auto* o : {&sound.object(), &music.object(), &privacy.object(), &cross.object()})
-    o->transform().SetLocalScale({0, 0, 0});
 
   eng::Handle<SettingManager> self(&settings);
-  auto bind = [self](eng::Button& b, void (SettingManager::*op)()) {
+  auto bind = [self](eng::Button& b, void (*op)(SettingManager&)) {
     b.onClick.AddListener([self, op] {
-      if (auto* s = self.get()) (s->*op)();
+      if (auto* s = self.get()) op(*s);
     });
   };
-  bind(sound, &SettingManager::SoundPress);
-  bind(music, &SettingManager::MusicPress);
-  bind(privacy, &SettingManager::PrivacyPolicy);
-  bind(cross, &SettingManager::ClosePanel);
+  bind(sound, [](SettingManager& s) { s.SoundPress(); });
+  bind(music, [](SettingManager& s) { s.MusicPress(); });
+  if (desktop) {
+    auto& full = Switch(card, "FullscreenBtn", "🖥️", "Fullscreen", switchAt(2));
+    settings.fullscreen = &full.object();
+    settings.FullscreenSprites = SwitchSprites("fullscreen switch");
+    settings.moreButtons.emplace_back(&full.object());
+    bind(full, [](SettingManager& s) { s.FullscreenPress(); });
+  }
+
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto& row = *rows[i];
+    auto& b = art::MakeButton(card, row.name, kRowSize, {0, top - kRowsFromTop - kRowPitch * static_cast<float>(i)},
+                              row.fill, row.label, row.icon, art::kCenter, 48);
+    if (std::string_view(row.name) == "PrivacyBtn")
+      settings.privacy = &b.object();
+    else
+      settings.moreButtons.emplace_back(&b.object());
+    bind(b, row.press);
+  }
+  auto& cross = art::IconButton(card, "SettingCloseBtn", "✖️", 120, {30, 30}, art::kCard, art::kTopRight);
+  bind(cross, [](SettingManager& s) { s.ClosePanel(); });
+
+  settings.dialogue = &card;
+  settings.crossBtn = &cross.object();
+  settings.privacyPolicyUrl = kPrivacyPolicyUrl;
+  settings.UpdateStatus();  // the first opening starts with the right discs too
+  for (auto* o : {&sound.object(), &music.object(), settings.privacy.get(), &cross.object()})
+    if (o) o->transform().SetLocalScale({0, 0, 0});
+  for (auto& more : settings.moreButtons) more->transform().SetLocalScale({0, 0, 0});
   panel.SetActive(false);
   return settings;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The HUD's settings panel: a shade that blocks the level, the dialog with the sound and
-// music switches, the privacy-policy button and the close button, driven by SettingManager.
+// The HUD's settings panel: a shade that blocks the level, the dialog with the switches in
+// a line (sound, music; fullscreen on the desktop), a list of button rows under them (the
+// privacy policy; Quit on the desktop) and the close button, driven by SettingManager.
 #include "engine/core/Object.h"
 #include "game/framework/SettingManager.h"
 

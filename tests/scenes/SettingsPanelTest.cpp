@@ -1,6 +1,7 @@
 // The settings panel through its real buttons: the switches reach the running music and
 // effects at once and survive a restart, the entrance runs on real time, the panel pauses
-// and blocks the level under it, and the privacy button opens the configured address.
+// and blocks the level under it, the privacy button opens the configured address, and on
+// the desktop the fullscreen switch and Quit work and every row sits inside the card.
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
@@ -8,6 +9,7 @@
 #include "engine/audio/RecordingAudioOutput.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "game/framework/BGSound.h"
 #include "game/framework/Preferences.h"
 #include "game/framework/SettingManager.h"
@@ -241,5 +243,77 @@ TEST_F(OpenSettings, PrivacyButtonOpensTheConfiguredAddress) {
   h.Tap("SettingCloseBtn");
   EXPECT_FALSE(Preferences::isPause);
 }
+
+TEST_F(OpenSettings, FullscreenSwitchIsStoredShownAndFollowsTheKeyboard) {
+  auto& panel = Panel(h);
+  EXPECT_FALSE(ShowsOn(h, "FullscreenBtn", panel.FullscreenSprites)) << "a window by default";
+  h.Tap("FullscreenBtn");
+  EXPECT_EQ(h->settings().GetInt(Preferences::FullscreenKey, -1), 1);
+  EXPECT_TRUE(ShowsOn(h, "FullscreenBtn", panel.FullscreenSprites));
+  // The keyboard's toggle writes the store between frames; the open panel follows.
+  Preferences::SetFullscreenState(0);
+  h.Frame();
+  EXPECT_FALSE(ShowsOn(h, "FullscreenBtn", panel.FullscreenSprites));
+  h.Tap("FullscreenBtn");
+  h.Restart();
+  RegisterGame(h, 1);
+  h.Load("TestLevel1");
+  h.Frame();
+  OpenSettled(h);
+  EXPECT_TRUE(ShowsOn(h, "FullscreenBtn", Panel(h).FullscreenSprites)) << "kept across a restart";
+}
+
+TEST_F(OpenSettings, QuitEndsTheGame) {
+  EXPECT_FALSE(h->platform().quitRequested);
+  h.Tap("QuitBtn");
+  EXPECT_TRUE(h->platform().quitRequested);
+  EXPECT_EQ(h->platform().quitStatus, 0) << "a plain quit, not a refusal";
+}
+
+// Every row and switch of the settled card lies inside it, none over another, each at full
+// size: a row added to the list cannot fall off the card or hide another.
+struct PanelKind {
+  const char* name;
+  bool desktop;
+  std::vector<std::string> shown, absent;
+};
+
+class PanelRows : public ::testing::TestWithParam<PanelKind> {};
+
+TEST_P(PanelRows, SitInsideTheCardWithoutOverlap) {
+  ResetFlags();
+  Harness h;
+  h->platform().desktop = GetParam().desktop;
+  RegisterGame(h, 1);
+  h.Load("TestLevel1");
+  h.Frame();
+  OpenSettled(h);
+  auto corners = [&](const std::string& name) {
+    eng::Vec3 c[4];
+    h.Get(name).GetComponent<eng::RectTransform>()->GetWorldCorners(c);
+    return eng::Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+  };
+  const eng::Rect card = corners("Dialogue");
+  std::vector<std::pair<std::string, eng::Rect>> seen;
+  for (const auto& name : GetParam().shown) {
+    ASSERT_NE(h.Find(name), nullptr) << name;
+    const eng::Rect r = corners(name);
+    EXPECT_GE(r.x, card.x) << name;
+    EXPECT_GE(r.y, card.y) << name;
+    EXPECT_LE(r.x + r.width, card.x + card.width) << name;
+    EXPECT_LE(r.y + r.height, card.y + card.height) << name;
+    for (const auto& [other, o] : seen)
+      EXPECT_TRUE(r.x >= o.x + o.width || o.x >= r.x + r.width || r.y >= o.y + o.height || o.y >= r.y + r.height)
+          << name << " overlaps " << other;
+    seen.emplace_back(name, r);
+  }
+  for (const auto& name : GetParam().absent) EXPECT_EQ(h.Find(name), nullptr) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsPanel, PanelRows,
+    ::testing::Values(PanelKind{"desktop", true, {"SoundBtn", "MusicBtn", "FullscreenBtn", "PrivacyBtn", "QuitBtn"}, {}},
+                      PanelKind{"browser", false, {"SoundBtn", "MusicBtn", "PrivacyBtn"}, {"FullscreenBtn", "QuitBtn"}}),
+    [](const ::testing::TestParamInfo<PanelKind>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -42,6 +42,9 @@ struct Platform {
   bool keepScreenOn = false;
   bool logEnabled = true;
   bool quitRequested = false;
+  // The game runs as a desktop program (not in a browser page): the settings offer Quit and
+  // the fullscreen switch.
+  bool desktop = true;
   int unloadUnusedAssetsCount = 0;
   // Every address the game asked to open, in order (headless runs and tests read it).
   std::vector<std::string> openedUrls;

@@ -2,7 +2,8 @@
 // One piece of the raw device feed, as the input system takes it in between two frames.
 // Everything the engine hears from a pointer passes through InputSystem::Feed in this form,
 // so a recorder can watch it and a replay can feed it back unchanged. Keys are the few a
-// typed answer needs (letters, digits, backspace, enter); the player drops the rest.
+// typed answer needs (letters, digits, backspace, enter) and Escape (which closes what is
+// open); the player drops the rest.
 #include <cstdint>
 
 #include "engine/core/Math.h"
@@ -11,9 +12,10 @@ namespace eng {
 
 struct RawInput {
   enum class Kind : uint8_t { Mouse, Wheel, TouchDown, TouchMove, TouchUp, TouchCancel, Key };
-  // Key codes: 'A'-'Z' (always upper case), '0'-'9', and these two.
+  // Key codes: 'A'-'Z' (always upper case), '0'-'9', and these three.
   static constexpr int kBackspace = '\b';
   static constexpr int kEnter = '\r';
+  static constexpr int kEscape = 0x1b;
   Kind kind = Kind::Mouse;
   int fingerId = 0;     // touches only
   Vec2 position;        // mouse and touch down / move: screen pixels, origin bottom-left
@@ -29,7 +31,8 @@ struct RawInput {
   static RawInput TouchCancel(int id) { return {Kind::TouchCancel, id, {}, false, 0}; }
   static RawInput KeyDown(int code) { return {Kind::Key, 0, {}, false, 0, code}; }
   static constexpr bool IsKnownKey(int code) {
-    return (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9') || code == kBackspace || code == kEnter;
+    return (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9') || code == kBackspace || code == kEnter ||
+           code == kEscape;
   }
 };
 

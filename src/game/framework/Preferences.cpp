@@ -26,6 +26,7 @@ struct Range {
 constexpr Range kMusic{Preferences::MusicKey, 1, 0, 1, false};
 constexpr Range kSound{Preferences::SoundKey, 1, 0, 1, false};
 constexpr Range kVibrate{Preferences::VibrateKey, 1, 0, 1, false};
+constexpr Range kFullscreen{Preferences::FullscreenKey, 0, 0, 1, false};
 constexpr Range kCoins{Preferences::coinsAvailableKey, 50, 0, kMax, true};
 constexpr Range kLevel{Preferences::currentLevelKey, 1, 1, kMax, true};  // the list's end is the splash's check
 constexpr Range kShownLevel{Preferences::currentLevelInfiniteKey, 1, 1, kMax, true};
@@ -81,6 +82,8 @@ int Preferences::SoundState() { return Read(kSound); }
 void Preferences::SetSoundState(int v) { Write(kSound, v); }
 int Preferences::VibrateState() { return Read(kVibrate); }
 void Preferences::SetVibrateState(int v) { Write(kVibrate, v); }
+int Preferences::FullscreenState() { return Read(kFullscreen); }
+void Preferences::SetFullscreenState(int v) { Write(kFullscreen, v); }
 int Preferences::CoinsAvailable() { return Read(kCoins); }
 void Preferences::SetCoinsAvailable(int v) { Write(kCoins, v); }
 int Preferences::CurrentLevelNumber() { return Read(kLevel); }

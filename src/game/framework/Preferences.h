@@ -1,6 +1,7 @@
 #pragma once
 // Everything that outlives a level scene: coins, the level to load next, the level number
-// the player sees, whether the list was played through, and the music and sound switches.
+// the player sees, whether the list was played through, the music and sound switches and the
+// desktop window's mode.
 // Each property reads or writes the engine's settings store at the moment it is used (no
 // cache), so a value written by one scene is seen by the next and by the next run.
 //
@@ -18,6 +19,8 @@ class Preferences {
   static constexpr const char* MusicKey = "Music";
   static constexpr const char* SoundKey = "Sound";
   static constexpr const char* VibrateKey = "Vibration";
+  // The desktop window fills the screen (1) or is a window (0, the default).
+  static constexpr const char* FullscreenKey = "Fullscreen";
   static constexpr const char* coinsAvailableKey = "coinsAvailable";
   static constexpr const char* currentLevelKey = "currentLevelKey";
   static constexpr const char* currentLevelInfiniteKey = "currentLevelInfiniteKey";
@@ -38,6 +41,8 @@ class Preferences {
   static void SetSoundState(int v);
   static int VibrateState();
   static void SetVibrateState(int v);
+  static int FullscreenState();
+  static void SetFullscreenState(int v);
   static int CoinsAvailable();
   static void SetCoinsAvailable(int v);
   static int CurrentLevelNumber();

@@ -34,18 +34,22 @@ void SettingManager::PlayEntrance() {
   }
   const float popDelays[] = {0.5f, 0.65f, 0.8f};
   const eng::Handle<eng::Object>* popped[] = {&sound, &music, &privacy};
+  auto pop = [](eng::Object& o, float delay) {
+    eng::Tweens::Scale(o.transform(), kButtonScale, 0.2f).SetEase(eng::Ease::OutBack).SetDelay(delay).SetUpdate(true);
+  };
   for (int i = 0; i < 3; ++i)
-    if (auto* o = popped[i]->get())
-      eng::Tweens::Scale(o->transform(), kButtonScale, 0.2f)
-          .SetEase(eng::Ease::OutBack)
-          .SetDelay(popDelays[i])
-          .SetUpdate(true);
+    if (auto* o = popped[i]->get()) pop(*o, popDelays[i]);
+  float delay = popDelays[2];
+  for (auto& more : moreButtons)
+    if (auto* o = more.get()) pop(*o, delay += kMorePopStep);
   if (crossBtn) eng::Tweens::Scale(crossBtn->transform(), 1.0f, 0.5f).SetDelay(1.1f).SetUpdate(true);
 }
 
 void SettingManager::KillEntrance() {
   for (auto* o : {dialogue.get(), sound.get(), music.get(), privacy.get(), crossBtn.get()})
     if (o) eng::Tweens::Kill(*o);
+  for (auto& more : moreButtons)
+    if (auto* o = more.get()) eng::Tweens::Kill(*o);
 }
 
 void SettingManager::ClosePanel() {
@@ -62,13 +66,29 @@ void SettingManager::ClosePanel() {
   }
   for (auto* o : {sound.get(), music.get(), privacy.get(), crossBtn.get()})
     if (o) o->transform().SetLocalScale({0, 0, 0});
+  for (auto& more : moreButtons)
+    if (auto* o = more.get()) o->transform().SetLocalScale({0, 0, 0});
   object().SetActive(false);
 }
 
 void SettingManager::UpdateStatus() {
   ShowSprite(music, MusicSprites, Preferences::MusicState() != 0);
   ShowSprite(sound, SoundSprites, Preferences::SoundState() != 0);
+  shownFullscreen_ = Preferences::FullscreenState() != 0;
+  ShowSprite(fullscreen, FullscreenSprites, shownFullscreen_);
 }
+
+// The window mode also changes from the keyboard while the panel is open.
+void SettingManager::OnUpdate() {
+  if (fullscreen && shownFullscreen_ != (Preferences::FullscreenState() != 0)) UpdateStatus();
+}
+
+void SettingManager::FullscreenPress() {
+  Preferences::SetFullscreenState(Flipped(Preferences::FullscreenState()));
+  UpdateStatus();
+}
+
+void SettingManager::QuitGame() { engine().platform().Quit(); }
 
 void SettingManager::MusicPress() {
   Preferences::SetMusicState(Flipped(Preferences::MusicState()));

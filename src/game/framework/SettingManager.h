@@ -1,10 +1,11 @@
 #pragma once
 // The settings panel of the level HUD: the music and sound switches, the privacy-policy
-// button and the close button. The HUD opens it and sets the pause flag; ClosePanel clears
-// the flag. The dialog enters with a staged animation on real time, so it plays even while
+// button and the close button; on the desktop also the fullscreen switch and Quit. The HUD
+// opens it and sets the pause flag; ClosePanel clears the flag. The dialog enters with a staged animation on real time, so it plays even while
 // game time is slowed or stopped (a shown ad, a lost focus).
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
@@ -18,6 +19,12 @@ class SettingManager : public eng::Component {
   eng::Handle<eng::Object> privacy;
   std::array<eng::SpriteRef, 2> SoundSprites{};  // 0: on, 1: off
   std::array<eng::SpriteRef, 2> MusicSprites{};  // 0: on, 1: off
+  // Desktop only (empty elsewhere): the window-mode switch and its images.
+  eng::Handle<eng::Object> fullscreen;
+  std::array<eng::SpriteRef, 2> FullscreenSprites{};  // 0: fullscreen, 1: window
+  // The panel's further buttons (fullscreen, Quit, and whatever rows the panel grows), in
+  // the order they pop in after the privacy button; they start and close at scale 0 too.
+  std::vector<eng::Handle<eng::Object>> moreButtons;
   // Where the privacy-policy button leads; a setting of the build handed in by the scene.
   std::string privacyPolicyUrl;
 
@@ -32,12 +39,21 @@ class SettingManager : public eng::Component {
   void SoundPress();
   void PrivacyPolicy();
   void ApplyChanges();
+  // Flips the stored window mode; the desktop window follows the store.
+  void FullscreenPress();
+  // Ends the game; the saves are on disk already (every change is, by the end of its frame).
+  void QuitGame();
+
+  // The entrance's pops after the privacy button's, this far apart.
+  static constexpr float kMorePopStep = 0.1f;
 
  protected:
   void OnCreate() override;
   void OnShow() override;
+  void OnUpdate() override;
 
  private:
   void PlayEntrance();
   void KillEntrance();
+  bool shownFullscreen_ = false;
 };
