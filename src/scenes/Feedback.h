@@ -16,5 +16,8 @@ void Shrug(eng::Object& object, const eng::AudioClipRef& sound = nullptr);
 void ShrugOnDropOnto(DragComponent& drag, eng::Collider2D& zone, eng::AudioClipRef sound);
 // `drag` released where it was pressed (a tap, not a move): it shrugs.
 void ShrugOnTap(DragComponent& drag, eng::AudioClipRef sound);
+// A press on `touched` (an object with a collider, not a drag): `shrugging` shrugs, or
+// `touched` itself when none is named. Pressed again while it shrugs, it starts over.
+void ShrugOnPress(eng::Object& touched, eng::AudioClipRef sound, eng::Object* shrugging = nullptr);
 
 }  // namespace scenes

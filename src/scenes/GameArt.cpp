@@ -1,6 +1,9 @@
 #include "scenes/GameArt.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "engine/physics/CircleCollider2D.h"
 #include "game/framework/SoundManager.h"
@@ -133,6 +136,31 @@ eng::Button& IconButton(eng::Object& parent, const std::string& name, const std:
 eng::SpriteRenderer& EmojiSprite(eng::Engine& engine, const std::string& name, const std::string& glyph, eng::Vec3 pos,
                                  float size, int sortingOrder, eng::Object* parent) {
   return ShapeSprite(engine, name, eng::Sprite::MakeEmoji(glyph, Pixels(size), name), pos, sortingOrder, parent);
+}
+
+eng::Object& DashedRing(eng::Engine& engine, const std::string& name, eng::Vec3 pos, float diameter, eng::Color color,
+                        float width, int sortingOrder, int dashes, eng::Object* parent) {
+  auto& ring = engine.CreateObject(name, parent);
+  if (parent)
+    ring.transform().SetLocalPosition(pos);
+  else
+    ring.transform().SetPosition(pos);
+  dashes = std::max(dashes, 2);
+  const float box = Pixels(diameter);
+  // Half of each step is dash, half gap; the dash's points lie on the ring, the line inside the box.
+  const float step = 2 * std::numbers::pi_v<float> / static_cast<float>(dashes);
+  const float radius = 0.5f * (box - width) / box;
+  std::vector<eng::Vec2> arc;
+  for (int i = 0; i <= 4; ++i) {
+    const float a = step * 0.25f * (static_cast<float>(i) / 2 - 1);
+    arc.push_back({0.5f + radius * std::cos(a), 0.5f + radius * std::sin(a)});
+  }
+  auto dash = eng::Sprite::MakeLine({box, box}, std::move(arc), color, width, name + " dash");
+  for (int i = 0; i < dashes; ++i) {
+    auto& part = ShapeSprite(engine, "Dash", dash, {}, sortingOrder, &ring);
+    part.transform().SetLocalEulerAngles({0, 0, static_cast<float>(i) * 360.0f / static_cast<float>(dashes)});
+  }
+  return ring;
 }
 
 BasicDrag& DraggableEmoji(eng::Engine& engine, const std::string& name, const DraggableStyle& style) {

@@ -115,6 +115,10 @@ eng::Button& IconButton(eng::Object& parent, const std::string& name, const std:
 // An emoji sprite `size` world units square.
 eng::SpriteRenderer& EmojiSprite(eng::Engine& engine, const std::string& name, const std::string& glyph,
                                  eng::Vec3 pos, float size, int sortingOrder = 0, eng::Object* parent = nullptr);
+// A dashed ring `diameter` world units across, its line `width` reference pixels: `dashes`
+// short arcs (one shared sprite, turned), children of the returned object at `pos`.
+eng::Object& DashedRing(eng::Engine& engine, const std::string& name, eng::Vec3 pos, float diameter, eng::Color color,
+                        float width, int sortingOrder = 0, int dashes = 20, eng::Object* parent = nullptr);
 // An emoji the player picks up and drags: the sprite, a circle collider and a BasicDrag.
 struct DraggableStyle {
   std::string glyph{};

@@ -60,6 +60,10 @@ eng::Object* FirstHidden(const std::vector<eng::Handle<eng::Object>>& parts) {
 
 }  // namespace
 
+bool Level4_DestroyRockPaper::Breaks(std::string_view sender, std::string_view hit) {
+  return Survivor(sender, hit) >= 0;
+}
+
 void Level4_DestroyRockPaper::SendTags(TriggerTag& senderTag, TriggerTag& hitTag) {
   tags[0] = &senderTag;
   tags[1] = &hitTag;

@@ -2,6 +2,7 @@
 // Rock, paper, scissors and a hammer: the loser of each pair breaks.
 // Its sound set: one play operation per sound and a stop for each sound the level loops.
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Signal.h"
@@ -57,6 +58,8 @@ class Level4_DestroyRockPaper : public CommonLevel {
   std::array<eng::Handle<TriggerTag>, 2> tags;
 
   void SendTags(TriggerTag& senderTag, TriggerTag& hitTag);
+  // Whether a piece of the first kind dropped on one of the second breaks one of them.
+  static bool Breaks(std::string_view sender, std::string_view hit);
   void DestroyTag(int stayIndex, int destroyIndex);
   void StopAllDrags();
   void CheckWin();

@@ -24,6 +24,8 @@ constexpr float kPourWait = 0.5f;
 constexpr float kFireFade = 1.0f;
 constexpr float kFireShrink = 0.9f;
 constexpr float kCheerWait = 1.0f;
+constexpr float kWalkOut = 0.7f;      // the last part of the cheer
+constexpr float kStepThrough = 0.35f;  // through the door, as the tick comes
 
 void Lock(DragComponent* d) {
   if (!d) return;
@@ -70,6 +72,15 @@ eng::Routine Level76_Exit::FireExtinguish() {
   if (boyBefore) boyBefore->SetActive(false);
   if (boyAfter) boyAfter->SetActive(true);
   if (sound) sound->PlayBoyYes();
+  // He cheers, then walks out of the door: the way out the question asked for.
+  if (boyAfter && exitDoor) {
+    eng::Handle<eng::Object> boy = boyAfter;
+    eng::Tweens::Move(boyAfter->transform(), exitDoor->transform().position(), kWalkOut)
+        .SetDelay(kCheerWait - kWalkOut)
+        .OnComplete([boy] {
+          if (boy) eng::Tweens::Scale(boy->transform(), 0.0f, kStepThrough).SetEase(eng::Ease::InBack);
+        });
+  }
   co_await eng::WaitSeconds{kCheerWait};
   CallCorrect(0.75f);
   CallLevelComplete();

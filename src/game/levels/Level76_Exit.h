@@ -40,6 +40,8 @@ class Level76_Exit : public CommonLevel {
   eng::Handle<eng::Object> fire;
   eng::Handle<eng::Object> boyBefore;
   eng::Handle<eng::Object> boyAfter;
+  // Where the boy leaves through once the fire is out; none: he cheers in place.
+  eng::Handle<eng::Object> exitDoor;
 
   void BucketOnFire();
   void Win();

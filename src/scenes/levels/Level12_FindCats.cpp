@@ -13,6 +13,7 @@ namespace {
 
 constexpr eng::Vec3 kShelfCat{1.45f, 2.35f, 0};
 constexpr eng::Vec3 kUnderShelf{1.45f, 0.35f, 0};
+constexpr int kInFront = 11;  // above the plant and the basket (10)
 
 // A cat the player taps to report it found; its tick rides along as its first child.
 BasicDrag& Cat(eng::Engine& engine, const std::string& name, const char* glyph, eng::Vec3 pos, int order) {
@@ -38,8 +39,10 @@ void Build(eng::Engine& engine) {
                                                                  {0.55f, 0.36f, 0.2f, 1}),
                    {kShelfCat.x, kShelfCat.y - 0.5f, 0}, 1);
   art::EmojiSprite(engine, "Sofa", "🛋️", {-0.3f, -1.5f, 0}, 1.8f, 2);
-  auto& girl = art::EmojiSprite(engine, "Girl", "🙍‍♀️", {-1.75f, 2.3f, 0}, 1.3f, 3);
-  auto& girlHappy = art::EmojiSprite(engine, "GirlHappy", "💁‍♀️", {-1.75f, 2.3f, 0}, 1.3f, 3);
+  // She stands in front of whatever is put down near her, and the box in front of the plant
+  // and the basket, so that neither is ever hidden under them.
+  auto& girl = art::EmojiSprite(engine, "Girl", "🙍‍♀️", {-1.75f, 2.3f, 0}, 1.3f, kInFront + 1);
+  auto& girlHappy = art::EmojiSprite(engine, "GirlHappy", "💁‍♀️", {-1.75f, 2.3f, 0}, 1.3f, kInFront + 1);
   girlHappy.object().SetActive(false);
   // Where the box must go: a mat on the floor under the shelf.
   art::ShapeSprite(engine, "Mat", eng::Sprite::MakeEllipse({art::Pixels(1.3f), art::Pixels(0.4f)}, {0.8f, 0.5f, 0.45f, 0.6f}),
@@ -57,7 +60,11 @@ void Build(eng::Engine& engine) {
                                                          .radius = 0.62f, .order = 10, .returns = false});
   // The basket's body is the lower part of its picture: that is where a finger takes it.
   basket.object().GetComponent<eng::CircleCollider2D>()->offset = {0, -0.12f};
-  auto& box = art::DraggableEmoji(engine, "Box", {.glyph = "📦", .pos = {-1.2f, -2.35f, 0}, .size = 1.1f, .order = 9});
+  // A tap on the plant or the basket, or on the tail or ears peeking out from them, is
+  // answered: the cover wiggles and the cat behind it meows.
+  ShrugOnTap(plant, sounds.meow.clip);
+  ShrugOnTap(basket, sounds.meow.clip);
+  auto& box = art::DraggableEmoji(engine, "Box", {.glyph = "📦", .pos = {-1.2f, -2.35f, 0}, .size = 1.1f, .order = kInFront});
   auto& underShelf = engine.CreateObject("UnderShelf");
   underShelf.transform().SetPosition(kUnderShelf);
   auto& zone = underShelf.AddComponent<eng::BoxCollider2D>(eng::Vec2{1.6f, 1.4f});

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "scenes/LevelScene.h"
 #include "scenes/levels/ClipController.h"
 
@@ -17,7 +18,10 @@ constexpr eng::Vec3 kHandPos{-1.5f, -1.9f, 0};  // where the hand dribbles the b
 eng::Animator& StartingDinosaur(eng::Engine& engine, eng::Object& dino) {
   auto& start = engine.CreateObject("DinosaurStart", &dino);
   art::EmojiSprite(engine, "Body", "🦖", {0, 0, 0}, 2.8f, 10, &start);
-  art::EmojiSprite(engine, "HeldBall", "🏀", {-0.75f, -0.1f, 0}, 0.75f, 11, &start);
+  auto& ball = art::EmojiSprite(engine, "HeldBall", "🏀", {-0.75f, -0.1f, 0}, 0.75f, 11, &start);
+  // Reached for while it is calm, the ball is held tight: it only squirms in its arms.
+  ball.object().AddComponent<eng::CircleCollider2D>(0.4f);
+  ShrugOnPress(ball.object(), sounds::Clip(engine, "huh"));
   eng::AnimationClip calm("DinosaurStart1", 1.6f, true);
   calm.RotationZKeys("", {{0, -3}, {0.8f, 3}, {1.6f, -3}});
   calm.PositionKeys("HeldBall", {{0, {-0.75f, -0.1f, 0}}, {1.6f, {-0.75f, -0.1f, 0}}});

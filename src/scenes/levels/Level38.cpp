@@ -92,6 +92,9 @@ void Build(eng::Engine& engine) {
                    {0, kFloorY - 0.45f, 0}, 0);
   Shelf(engine);
   auto& eggDrop = Egg(engine);
+  // Out of reach up there: a tap on the egg only rocks it against the screw.
+  eggDrop.object().AddComponent<eng::CircleCollider2D>(kEggRadius).isTrigger = true;
+  ShrugOnPress(eggDrop.object(), hud.Clip("knock"));
 
   // The script lives on the egg, whose clip calls its sound and tick operations by name.
   auto& script = eggDrop.object().AddComponent<Level38>();

@@ -68,6 +68,9 @@ void Build(eng::Engine& engine) {
   auto& gift = Toy(engine, ui, "Gift", "🎁", 240, {-40, -360}, {220, 220});
   auto& teddy = Toy(engine, ui, "Teddy", "🧸", 330, kTeddy, {290, 310});
 
+  // While covered, a tap on the corner that peeks out wiggles the candy: something is there.
+  candyImage.object().AddComponent<eng::BoxCollider2D>(eng::Vec2{130, 130});
+  ShrugOnPress(candyImage.object(), hud.Clip("pop"));
   auto& guard = candyImage.object().AddComponent<PressableWhenUncovered>();
   guard.face = &candyImage;
   for (auto* toy : {&cake, &gift, &teddy}) guard.covers.push_back(toy->object().GetComponent<eng::Collider2D>());

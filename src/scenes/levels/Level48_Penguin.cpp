@@ -14,9 +14,11 @@ namespace {
 // grows upwards from there. Its picture is drawn at full size and starts shrunk.
 constexpr eng::Vec2 kFridgeFloor{150, -380};
 constexpr eng::Vec2 kFridgeSize{460, 720};
+constexpr eng::Vec2 kHandleReach{190, 440};
 constexpr float kStartScale = 0.4f;
 constexpr float kMaxScale = Level48_Penguin::kOpenScaleLocked;  // zooming there locks it
 constexpr eng::Vec3 kPenguinHome{-1.6f, -2.2f, 0};
+constexpr float kPenguinSize = 2.2f;  // world units
 // Where the level's move puts him, in his parent's units (reference pixels).
 constexpr eng::Vec2 kPenguinInside{108.1f, 11.25f};
 constexpr eng::Color kFridgeWhite{0.97f, 0.98f, 1, 1};
@@ -55,7 +57,12 @@ eng::Object& ClosedDoor(eng::Object& body, const std::string& name, eng::Button*
                                       .takesTouches = false});
   art::EmojiImage(details, "Snow", "❄️", 120, {0, 240});
   if (handle) {
-    *handle = &art::MakeButton(details, "FridgeBtn", {70, 260}, {160, -60}, art::kBlue);
+    // The handle takes a tap well around it (the right part of the door), since unzoomed
+    // the fridge is small; its picture is the handle alone.
+    *handle = &art::MakeButton(details, "FridgeBtn", kHandleReach, {150, -60}, art::kBlue);
+    if (auto* reach = (*handle)->object().GetComponent<eng::Image>()) reach->color.a = 0;
+    art::Panel((*handle)->object(), "Handle", {.size = {70, 260}, .pos = {10, 0}, .fill = art::kBlue, .radius = 30,
+                                               .takesTouches = false});
   } else {
     art::Panel(details, "Handle", {.size = {70, 260}, .pos = {160, -60}, .fill = art::kBlue, .radius = 30,
                                    .takesTouches = false});
@@ -89,6 +96,17 @@ void Build(eng::Engine& engine) {
   eng::Button* handle = nullptr;
   ClosedDoor(fridge, "FridgeDoor", &handle);
   handle->interactable = false;
+  // A tap on the door away from the handle knocks, and the handle wiggles: that is what
+  // opens it. (The fridge itself keeps still: its scale is the zoom's.)
+  auto& knock = fridge.AddComponent<eng::Button>();
+  eng::Handle<eng::Object> handleObject = &handle->object();
+  knock.onClick.AddListener([handleObject, clip = hud.Clip("knock")] {
+    if (handleObject) Shrug(*handleObject, clip);
+  });
+  // The penguin dropped on the shut fridge bumps into its door.
+  auto& shutZone = fridge.AddComponent<eng::BoxCollider2D>(kFridgeSize);
+  shutZone.offset = {0, kFridgeSize.y / 2};  // the fridge stands on its pivot
+  shutZone.isTrigger = true;
   auto& zoom = fridge.AddComponent<PinchAndMouseZoomUI>();
   zoom.maxScale = kMaxScale;
   zoom.minScale = 0.3f;
@@ -117,9 +135,11 @@ void Build(eng::Engine& engine) {
   space.transform().SetLocalScale({art::WorldUnits(1), art::WorldUnits(1), 1});
   auto& penguin = engine.CreateObject("Penguin", &space);
   penguin.transform().SetPosition(kPenguinHome);
-  auto& picture = art::EmojiSprite(engine, "PenguinPicture", "🐧", {0, 0, 0}, 1.6f, 30, &penguin);
+  // Wider than the fridge opened unzoomed, so that "won't fit" is plain to see; he shrinks
+  // a little as he goes into the big one.
+  auto& picture = art::EmojiSprite(engine, "PenguinPicture", "🐧", {0, 0, 0}, kPenguinSize, 30, &penguin);
   picture.object().transform().SetLocalScale({art::Pixels(1), art::Pixels(1), 1});
-  penguin.AddComponent<eng::CircleCollider2D>(art::Pixels(0.7f));
+  penguin.AddComponent<eng::CircleCollider2D>(art::Pixels(kPenguinSize * 0.44f));
   auto& drag = penguin.AddComponent<BasicDrag>();
   drag.is_allowed_to_return = true;
   drag.SetItemPickSound(hud.Clip("pickup"));
@@ -135,6 +155,7 @@ void Build(eng::Engine& engine) {
   script.fridgeOpenClip = hud.Clip("clunk");
   script.fridgeCloseClip = hud.Clip("knock");
 
+  ShrugOnDropOnto(drag, shutZone, hud.Clip("knock"));
   trigger.SetRefObj(penguin);
   trigger.SetLevel(script);
   trigger.triggerEventWiring().AddListener(script, &Level48_Penguin::CloseFridgeDoor);

@@ -86,6 +86,12 @@ void Build(eng::Engine& engine) {
       OnDropOnto(*sender, *zone, [from, zone = eng::Handle<eng::Collider2D>(zone)](eng::Object&) {
         if (from && zone) from->TriggerEnter(*zone);
       });
+      // A pair that breaks nothing (the hammer on paper or scissors, two of a kind) knocks
+      // and bounces off.
+      const auto* a = sender->object().GetComponent<RockPaperTag>();
+      const auto* b = hit->object().GetComponent<RockPaperTag>();
+      if (!Level4_DestroyRockPaper::Breaks(a->tag, b->tag))
+        ShrugOnDropOnto(*sender, *zone, a->tag == "hammer" ? sounds.metal.clip : hud.Clip("knock"));
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/tween/Tween.h"
 #include "scenes/Particles.h"
 #include "scenes/LevelScene.h"
 
@@ -38,7 +40,10 @@ void Build(eng::Engine& engine) {
                    {0, 0.1f, 0}, 1);
   art::ShapeSprite(engine, "PlateRim", eng::Sprite::MakeCircle(art::Pixels(3.9f), {0.97f, 0.96f, 0.94f, 1}),
                    {0, 0.1f, 0}, 2);
-  art::EmojiSprite(engine, "Kid", "🧒", {-1.85f, -2.45f, 0}, 1.1f, 5);
+  auto& kid = art::EmojiSprite(engine, "Kid", "🧒", {-1.85f, -2.45f, 0}, 1.1f, 5);
+  auto& kidZone = kid.object().AddComponent<eng::BoxCollider2D>(eng::Vec2{1.1f, 1.1f});
+  kidZone.isTrigger = true;
+  const auto huh = hud.Clip("huh");
 
   auto& script = hud.Script<Level53_TapCookie>();
   script.correctImage = hud.correct;
@@ -55,6 +60,15 @@ void Build(eng::Engine& engine) {
     cookie.object().GetComponent<eng::Collider2D>()->isTrigger = true;  // cookies pass into each other
     cookies.push_back(&cookie);
     script.cookies.push_back(&cookie);
+    // A cookie handed to him while there are still several: he shakes his head ("just
+    // one!") and it goes back to the plate.
+    eng::Handle<BasicDrag> handed = &cookie;
+    eng::Handle<eng::Object> boy = &kid.object();
+    OnDropOnto(cookie, kidZone, [handed, boy, huh](eng::Object&) {
+      if (!handed || !boy) return;
+      Shrug(*boy, huh);
+      eng::Tweens::LocalMove(handed->transform(), handed->OldPosition(), 0.3f).SetEase(eng::Ease::OutBack);
+    });
   }
   for (auto* cookie : cookies) {
     auto& merge = cookie->object().AddComponent<TriggerScriptCookies>();

@@ -21,7 +21,10 @@ constexpr float kLift = 2.0f;
 constexpr float kFloorTop = -2.3f;
 constexpr eng::Vec3 kScissorsHome{1.85f, -1.6f, 0};
 constexpr int kStrands = 5;
-constexpr eng::Color kHairColor{0.42f, 0.25f, 0.12f, 1};
+// Auburn, with darker locks drawn down it, so that her long hair does not read as a
+// wooden chair back.
+constexpr eng::Color kHairColor{0.76f, 0.4f, 0.13f, 1};
+constexpr eng::Color kLockColor{0.55f, 0.27f, 0.08f, 1};
 constexpr float kHairTop = 0.7f;   // head-local
 constexpr float kTipTop = -2.3f;   // head-local: where the strands' ends begin (the even cut line)
 constexpr float kTipLength = 0.6f;
@@ -29,7 +32,7 @@ constexpr float kTipLength = 0.6f;
 eng::ParticleSystem& HairBits(eng::Engine& engine, eng::Object& parent, int i) {
   auto& bits = art::Drops(engine, "HairBits" + std::to_string(i + 1),
                           {.parent = &parent, .rate = 0, .lifetime = 0.8f, .speed = 0.6f, .size = 0.12f, .spread = 120,
-                           .gravity = 5, .color = kHairColor, .colorAlt = {0.55f, 0.35f, 0.18f, 1}, .order = 45});
+                           .gravity = 5, .color = kHairColor, .colorAlt = kLockColor, .order = 45});
   bits.looping = false;
   bits.duration = 0.3f;
   bits.bursts = {{0, 8}};
@@ -69,8 +72,10 @@ Girl MakeGirl(eng::Engine& engine) {
   auto& girl = dress.object();
   art::ShapeSprite(engine, "Seat", eng::Sprite::MakeRoundedRect({art::Pixels(1.7f), art::Pixels(0.28f)}, 14, {0.2f, 0.2f, 0.25f, 1}),
                    {0, -0.62f, 0}, 11, &girl);
-  art::ShapeSprite(engine, "Pole", eng::Sprite::MakeRect({art::Pixels(0.22f), art::Pixels(3.2f)}, {0.6f, 0.62f, 0.66f, 1}),
-                   {0, -2.3f, 0}, 10, &girl);
+  // Long enough to stand in the floor with the chair all the way up, short enough to end
+  // inside it all the way down.
+  art::ShapeSprite(engine, "Pole", eng::Sprite::MakeRect({art::Pixels(0.22f), art::Pixels(2.6f)}, {0.6f, 0.62f, 0.66f, 1}),
+                   {0, -2.0f, 0}, 10, &girl);
   girl.AddComponent<eng::CircleCollider2D>(0.6f);
   auto& drag = girl.AddComponent<FixedDrag2>();
   drag.onlyY = true;
@@ -85,6 +90,12 @@ Girl MakeGirl(eng::Engine& engine) {
   art::ShapeSprite(engine, "HairBack",
                    eng::Sprite::MakeRoundedRect({art::Pixels(1.6f), art::Pixels(kHairTop - kTipTop + 0.1f)}, 60, kHairColor),
                    {0, (kHairTop + kTipTop - 0.1f) / 2, 0}, 8, &longHair);
+  for (int i = 0; i < kStrands - 1; ++i)
+    art::ShapeSprite(engine, "Lock", eng::Sprite::MakeRect({art::Pixels(0.05f), art::Pixels(kHairTop - kTipTop - 1.0f)}, kLockColor),
+                     {-0.48f + 0.32f * static_cast<float>(i), (kHairTop + kTipTop - 1.0f) / 2 - 0.35f, 0}, 9, &longHair);
+  // The fringe over her forehead: the hair is hers.
+  art::ShapeSprite(engine, "Fringe", eng::Sprite::MakeRoundedRect({art::Pixels(1.05f), art::Pixels(0.3f)}, 30, kHairColor),
+                   {0, 0.5f, 0}, 14, &longHair);
   for (int i = 0; i < kStrands; ++i) {
     const float x = -0.64f + 0.32f * static_cast<float>(i);
     auto& strand = StrandEnd(engine, longHair, i, x);
@@ -133,15 +144,17 @@ void Salon(eng::Engine& engine) {
   art::ShapeSprite(engine, "Mirror", eng::Sprite::MakeRoundedRect({art::Pixels(2.2f), art::Pixels(2.1f)}, 60, {0.8f, 0.92f, 0.98f, 1},
                                                                  {0.75f, 0.6f, 0.4f, 1}, 10),
                    {kGirlX, kHead + kLowY + kLift - 0.05f, 0}, 1);
-  art::ShapeSprite(engine, "Floor", eng::Sprite::MakeRect({art::Pixels(6.0f), art::Pixels(1.6f)}, {0.78f, 0.7f, 0.62f, 1}),
-                   {0, kFloorTop - 0.8f, 0}, 30);
+  // Down to the bottom of the play area, so that nothing of the chair shows below it.
+  art::ShapeSprite(engine, "Floor", eng::Sprite::MakeRect({art::Pixels(6.0f), art::Pixels(2.8f)}, {0.78f, 0.7f, 0.62f, 1}),
+                   {0, kFloorTop - 1.4f, 0}, 30);
   art::EmojiSprite(engine, "Plant", "🪴", {2.0f, -1.75f - 0.15f, 0}, 0.9f, 31);
   // How high the chair goes: a dashed ring where her head must be, on a track from where it is.
   art::ShapeSprite(engine, "Track", eng::Sprite::MakeRect({art::Pixels(0.06f), art::Pixels(kLift)}, {0.3f, 0.3f, 0.35f, 0.35f}),
                    {kGirlX + 1.05f, kHead + kLowY + kLift / 2, 0}, 2);
   art::EmojiSprite(engine, "UpArrow", "⬆️", {kGirlX + 1.05f, kHead + kLowY + kLift - 0.1f, 0}, 0.45f, 3);
-  art::ShapeSprite(engine, "TopMark", eng::Sprite::MakeCircle(art::Pixels(1.35f), {1, 1, 1, 0.15f}, {0.2f, 0.2f, 0.25f, 0.8f}, 5),
-                   {kGirlX, kHead + kLowY + kLift + 0.05f, 0}, 3);
+  auto& mark = art::ShapeSprite(engine, "TopMark", eng::Sprite::MakeCircle(art::Pixels(1.35f), {1, 1, 1, 0.15f}),
+                                {kGirlX, kHead + kLowY + kLift + 0.05f, 0}, 3);
+  art::DashedRing(engine, "Dashes", {}, 1.35f, {0.2f, 0.2f, 0.25f, 0.8f}, 7, 3, 20, &mark.object());
 }
 
 void Build(eng::Engine& engine) {

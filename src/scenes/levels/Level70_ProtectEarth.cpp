@@ -41,10 +41,9 @@ void Sky(eng::Engine& engine) {
                      kAsteroidStart + way * (static_cast<float>(i) / 11.0f), 2);
   art::ShapeSprite(engine, "Orbit", eng::Sprite::MakeCircle(art::Pixels(2 * kOrbit), eng::Color::Clear(), {1, 1, 1, 0.25f}, 3),
                    kEarth, 2);
-  auto& aim = art::ShapeSprite(engine, "MoonAim",
-                               eng::Sprite::MakeCircle(art::Pixels(0.95f), {1, 1, 1, 0.08f}, {1, 0.8f, 0.45f, 0.85f}, 4),
+  auto& aim = art::ShapeSprite(engine, "MoonAim", eng::Sprite::MakeCircle(art::Pixels(0.95f), {1, 1, 1, 0.08f}),
                                kEarth + OnOrbit(PathDegrees()), 3);
-  (void)aim;
+  art::DashedRing(engine, "Dashes", {}, 0.95f, {1, 0.8f, 0.45f, 0.85f}, 6, 3, 16, &aim.object());
 }
 
 // A trigger that reports the asteroid, on a child that draws nothing (so presses go to the

@@ -1,6 +1,7 @@
 #include "game/levels/Level76_Exit.h"
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "scenes/LevelScene.h"
 
 namespace scenes {
@@ -42,16 +43,21 @@ void Build(eng::Engine& engine) {
 
   art::ShapeSprite(engine, "Floor", eng::Sprite::MakeRect({art::Pixels(5.8f), art::Pixels(2.6f)}, {0.6f, 0.45f, 0.32f, 1}),
                    {0, -3.2f, 0}, 1);
-  art::EmojiSprite(engine, "Door", "🚪", kDoor, 2.2f, 5);
+  auto& door = art::EmojiSprite(engine, "Door", "🚪", kDoor, 2.2f, 5);
   auto& glow = art::ShapeSprite(engine, "FireGlow",
                                 eng::Sprite::MakeEllipse({art::Pixels(2.8f), art::Pixels(2.6f)}, {1, 0.45f, 0.1f, 0.55f}),
                                 kFire + eng::Vec3{0, 0.3f, 0}, 6);
   auto& fire = Fire(engine);
   // The window is no way out: a snake sits in it.
   art::EmojiSprite(engine, "Window", "🪟", {-1.5f, 1.2f, 0}, 1.6f, 5);
-  art::EmojiSprite(engine, "Snake", "🐍", {-1.45f, 1.0f, 0}, 0.9f, 6);
+  auto& snake = art::EmojiSprite(engine, "Snake", "🐍", {-1.45f, 1.0f, 0}, 0.9f, 6);
+  // Touched, the snake hisses and the boy trembles: neither is the way out.
+  snake.object().AddComponent<eng::CircleCollider2D>(0.5f);
+  ShrugOnPress(snake.object(), sounds.snake.clip);
 
   auto& before = art::EmojiSprite(engine, "BoyBefore", "😰", {-1.4f, -1.2f, 0}, 1.3f, 10);
+  before.object().AddComponent<eng::CircleCollider2D>(0.6f);
+  ShrugOnPress(before.object(), hud.Clip("huh"));
   auto& after = art::EmojiSprite(engine, "BoyAfter", "🙌", {-1.4f, -1.2f, 0}, 1.3f, 10);
   art::EmojiSprite(engine, "Smile", "😄", {0, 0.9f, 0}, 0.9f, 10, &after.object());
   after.object().SetActive(false);
@@ -70,6 +76,7 @@ void Build(eng::Engine& engine) {
   script.fire = &fire;
   script.boyBefore = &before.object();
   script.boyAfter = &after.object();
+  script.exitDoor = &door.object();
 
   OnDropOnto(bucket, *fire.GetComponent<eng::Collider2D>(), script, &Level76_Exit::BucketOnFire);
 }

@@ -20,6 +20,10 @@ eng::SpriteRef CardSprite(eng::Color fill, const std::string& name) {
 
 // A man the player can choose: a card (the image that turns green) with his face and letter.
 eng::Image& Man(eng::Object& ui, const std::string& name, float x, const std::string& face, const std::string& letter) {
+  // Under the card, its greyed-out frame: what is left when a wrong choice disables the
+  // card's image, so that the cards look out of play rather than gone.
+  art::Panel(ui, name + "Frame", {.size = kManCard, .pos = {x, kMenY}, .fill = {0.86f, 0.86f, 0.86f, 1}, .radius = 40,
+                                  .outline = {0.7f, 0.7f, 0.7f, 1}, .outlineWidth = 6, .takesTouches = false});
   auto& card = art::UiNode(ui, name, kManCard, {x, kMenY});
   auto& image = card.AddComponent<eng::Image>();
   image.sprite = CardSprite(eng::Color::White(), name);
@@ -97,6 +101,15 @@ void Build(eng::Engine& engine) {
   hands.isTrigger = true;
   eng::Handle<eng::Object> letter = &envelope.object();
   eng::Handle<eng::Object> shownPhoto = &photo;
+  // Before the photo, a man tapped only shrugs, and the letter wiggles: read it first.
+  for (auto* press : {&pressA, &pressB}) {
+    eng::Handle<eng::Object> man = &press->object();
+    press->onClick.AddListener([man, letter, shownPhoto, huh = hud.Clip("huh")] {
+      if (!shownPhoto || shownPhoto->activeInHierarchy()) return;
+      if (man) Shrug(*man, huh);
+      if (letter && letter->activeInHierarchy()) Shrug(*letter);
+    });
+  }
   OnDropOnto(envelope, hands, [letter, shownPhoto](eng::Object&) {
     if (letter) letter->SetActive(false);
     if (shownPhoto) shownPhoto->SetActive(true);

@@ -61,6 +61,16 @@ TEST_F(Penguin, ZoomedToItsLimitTheFridgeLocksOpensBigAndTheDoorClosesOnHim) {
   EXPECT_TRUE(h.RunUntil([&] { return TickShown(); }, 1.1f)) << "the tick a second after the door shuts";
 }
 
+// Unzoomed, the handle was 26 x 96 screen pixels: a tap beside it, on the door's edge,
+// opens the door too.
+TEST_F(Penguin, ATapBesideTheSmallHandleOpensTheDoor) {
+  StartLevel();
+  const eng::Vec3 reach = Pos("FridgeBtn"), handle = Pos("Kitchen/Fridge/FridgeDoor/FridgeBtn/Handle");
+  h.TapScreen(h.ScreenOf(reach + (reach - handle) * 8));  // 80 pixels of the picture left of the handle
+  h.Frame();
+  EXPECT_TRUE(Shown("FridgeOpen"));
+}
+
 TEST_F(Penguin, OpenedTooSmallItShakesHimOffUntilTheOpenFridgeIsZoomedUpToo) {
   auto& l = StartLevel();
   h.Tap("FridgeBtn");

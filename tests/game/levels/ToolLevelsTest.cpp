@@ -112,6 +112,10 @@ TEST_F(ToolLevel, ExitBucketPutsOutTheFireStepByStep) {
   EXPECT_FALSE(Shown("BoyBefore"));
   EXPECT_FALSE(TickShown());
   EXPECT_TRUE(h.RunUntil([&] { return TickShown(); }, 2));
+  // "Help the boy get out!": he has left through the door by the time the tick is up.
+  h.Advance(0.3f);
+  EXPECT_NEAR(Pos("BoyAfter").x, Pos("Door").x, 0.05f);
+  EXPECT_LT(h.Get("BoyAfter").transform().localScale().x, 0.05f) << "through the door";
 }
 
 TEST_F(ToolLevel, SaveHerDecoysBreakAndJumpHomeAndTheCryingEndsForGood) {
