@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "player/PainterPixels.h"
 #include "player/ShapeRaster.h"
 
 namespace player {
@@ -200,6 +201,13 @@ void Painter::FillConvex(const Vec2* points, size_t count, eng::Color color) {
     return;
   }
   SDL_Color c = ToSdl(color);
+  if (SDL_Surface* target = WindowPixels()) {
+    // One pass over the rows the polygon covers; SDL's software triangles each scan their
+    // whole bounding box.
+    drawablePoints_.clear();
+    for (size_t i = 0; i < count; ++i) drawablePoints_.push_back(D(points[i]));
+    if (FillConvexOn(target, ClipOn(target), drawablePoints_.data(), count, c)) return;
+  }
   vertices_.clear();
   for (size_t i = 1; i + 1 < count; ++i)
     for (const Vec2& p : {points[0], points[i], points[i + 1]}) {
@@ -231,22 +239,15 @@ void Painter::FillRect(eng::Rect r, eng::Color color) {
 
 bool Painter::BlendFillOnTarget(const SDL_FRect& rect, SDL_Color c) {
   // Only large fills are worth it (a dim over the whole screen); the rest take SDL's path.
-  if (!software_ || rect.w * rect.h < 256 * 256 || SDL_GetRenderTarget(renderer_)) return false;
-  SDL_Window* window = SDL_RenderGetWindow(renderer_);
-  SDL_Surface* target = window ? SDL_GetWindowSurface(window) : nullptr;
+  if (!software_ || rect.w * rect.h < 256 * 256) return false;
+  SDL_Surface* target = WindowPixels();
   if (!target) return false;
-  Uint32 format = target->format->format;
-  bool withAlpha = format == SDL_PIXELFORMAT_ARGB8888;
-  if (!withAlpha && format != SDL_PIXELFORMAT_RGB888) return false;
-  int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w != target->w || h != target->h) return false;
+  bool withAlpha = target->format->format == SDL_PIXELFORMAT_ARGB8888;
   // The rectangle as SDL's software renderer rounds it, inside the target.
   SDL_Rect want{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.w), 1),
                 std::max(static_cast<int>(rect.h), 1)};
   SDL_Rect bounds{0, 0, target->w, target->h}, area;
   if (!SDL_IntersectRect(&want, &bounds, &area)) return true;
-  SDL_RenderFlush(renderer_);  // what is queued lies under the fill
-  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
   // SDL's blend arithmetic for a filled rectangle, so the pixels come out the same.
   // Every channel value maps through a table of dst * (255 - a) / 255 + src * a / 255,
   // already shifted into place.
@@ -266,7 +267,6 @@ bool Painter::BlendFillOnTarget(const SDL_FRect& rect, SDL_Color c) {
       row[x] = toA[p >> 24] | toR[(p >> 16) & 0xff] | toG[(p >> 8) & 0xff] | toB[p & 0xff];
     }
   }
-  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   return true;
 }
 
@@ -311,7 +311,7 @@ const CachedTexture* Painter::SpriteTexture(const eng::SpriteRef& sprite, float 
     if (auto* t = cache_.Find(key)) return t;
     if (!fonts_.Emoji() || sprite->emoji.empty()) return nullptr;
     SDL_Surface* s = TTF_RenderUTF8_Blended(fonts_.Emoji(), sprite->emoji.c_str(), SDL_Color{255, 255, 255, 255});
-    return &cache_.Put(key, TextureCache::FromSurface(renderer_, s));
+    return &PutSurface(key, s);
   }
   // Shapes are rasterised near the size they are shown at, in half-octave steps.
   float wanted = quadPixels / std::max(1.0f, sprite->nativeSize.y);
@@ -322,12 +322,46 @@ const CachedTexture* Painter::SpriteTexture(const eng::SpriteRef& sprite, float 
   if (auto* t = cache_.Find(key)) return t;
   RgbaImage img = RasteriseShape(*sprite, ppr);
   SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
-  if (tex) {
-    SDL_UpdateTexture(tex, nullptr, img.pixels.data(), img.width * 4);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  if (!tex) return &cache_.Put(key, tex);
+  SDL_UpdateTexture(tex, nullptr, img.pixels.data(), img.width * 4);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  SDL_Surface* pixels = nullptr;
+  if (software_) {
+    // The painter's own copies read the picture, padded by its edge texels.
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(img.pixels.data(), img.width, img.height, 32,
+                                                              img.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    pixels = PadPixels(picture);
+    SDL_FreeSurface(picture);
   }
-  return &cache_.Put(key, tex);
+  return &cache_.PutWithPixels(key, tex, pixels);
+}
+
+const CachedTexture& Painter::PutSurface(const std::string& key, SDL_Surface* s) {
+  // On the software renderer a copy of the pixels, padded by its edge texels (PadPixels),
+  // stays beside the texture for the painter's own copies.
+  SDL_Surface* pixels = software_ ? PadPixels(s) : nullptr;
+  return cache_.PutWithPixels(key, TextureCache::FromSurface(renderer_, s), pixels);
+}
+
+SDL_Surface* Painter::WindowPixels() {
+  if (!software_ || SDL_GetRenderTarget(renderer_)) return nullptr;
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  SDL_Surface* target = window ? SDL_GetWindowSurface(window) : nullptr;
+  if (!target) return nullptr;
+  Uint32 format = target->format->format;
+  if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return nullptr;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w != target->w || h != target->h) return nullptr;
+  if (SDL_MUSTLOCK(target)) return nullptr;
+  SDL_RenderFlush(renderer_);  // what is queued lies underneath
+  return target;
+}
+
+SDL_Rect Painter::ClipOn(const SDL_Surface* target) const {
+  SDL_Rect clip{0, 0, target->w, target->h};
+  if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+  return clip;
 }
 
 const std::string& Painter::ShapeKey(const eng::SpriteRef& sprite) {
@@ -561,6 +595,20 @@ bool Painter::CopyQuad(SDL_Texture* texture, const Quad& q, eng::Rect area, eng:
       }
   }
   SDL_Color c = ToSdl(style.tint);
+  // Scaled, turned or mirrored on the software renderer's window: the painter's own
+  // bilinear copy, one pass where SDL takes three.
+  bool resampled = angle != 0 || flip != SDL_FLIP_NONE || std::fabs(dst.w - static_cast<float>(src.w)) > 1e-3f ||
+                   std::fabs(dst.h - static_cast<float>(src.h)) > 1e-3f;
+  if (resampled && software_) {
+    const SDL_Surface* pixels = cache_.PixelsOf(texture);
+    SDL_Surface* target = pixels ? WindowPixels() : nullptr;
+    // From a whole pixel, as SDL's software renderer places a copy (it truncates), so that a
+    // picture lands where SDL's own copy put it; an upright one at SDL's whole-pixel size too.
+    auto truncated = [](float v) { return static_cast<float>(static_cast<int>(v)); };
+    SDL_FRect placed{truncated(dst.x), truncated(dst.y), dst.w, dst.h};
+    if (angle == 0) placed = {truncated(dst.x), truncated(dst.y), truncated(dst.w), truncated(dst.h)};
+    if (target && AffineCopy(target, ClipOn(target), pixels, true, {src, placed, angle, flip}, c)) return true;
+  }
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
   const SDL_Rect* from = whole ? nullptr : &src;
@@ -596,7 +644,7 @@ const CachedTexture* Painter::TextTexture(const std::string& text, int pixelSize
   TTF_SetFontWrappedAlign(font, align);
   SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{rgb.r, rgb.g, rgb.b, 255},
                                                   static_cast<Uint32>(std::max(1, wrapWidth)));
-  return &cache_.Put(key, TextureCache::FromSurface(renderer_, s));
+  return &PutSurface(key, s);
 }
 
 void Painter::Text(const std::string& text, const Quad& q, const TextStyle& style) {

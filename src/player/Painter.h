@@ -99,6 +99,13 @@ class Painter {
   // where that does not apply (another renderer, a texture target, a small fill).
   bool BlendFillOnTarget(const SDL_FRect& rect, SDL_Color color);
   const CachedTexture* SpriteTexture(const eng::SpriteRef& sprite, float quadPixels);
+  // A texture of `surface` (freed, or kept beside it on the software renderer) under `key`.
+  const CachedTexture& PutSurface(const std::string& key, SDL_Surface* surface);
+  // The software renderer's window pixels, what is queued drawn into them, to draw on
+  // directly; nullptr on another renderer or a texture target.
+  SDL_Surface* WindowPixels();
+  // The renderer's clip rectangle on `target`.
+  SDL_Rect ClipOn(const SDL_Surface* target) const;
   // The cache key of a drawn shape by its content, remembered per sprite.
   const std::string& ShapeKey(const eng::SpriteRef& sprite);
   const CachedTexture* TextTexture(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align,
@@ -118,6 +125,7 @@ class Painter {
   bool signing_ = false;
   PictureSignature signature_;
   std::vector<SDL_Vertex> vertices_;
+  std::vector<eng::Vec2> drawablePoints_;
   std::string key_;  // cache keys are built here, in kept storage, so a look-up allocates nothing
   struct ShapeKeyEntry {
     std::weak_ptr<const eng::Sprite> sprite;  // a new sprite at the same address gets its own key

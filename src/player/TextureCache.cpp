@@ -30,6 +30,23 @@ const CachedTexture& TextureCache::Put(const std::string& key, SDL_Texture* text
   return e;
 }
 
+const CachedTexture& TextureCache::PutWithPixels(const std::string& key, SDL_Texture* texture, SDL_Surface* pixels) {
+  const CachedTexture& e = Put(key, texture);
+  if (texture && pixels) {
+    SDL_Surface*& kept = pixels_[texture];
+    if (kept && kept != pixels) SDL_FreeSurface(kept);
+    kept = pixels;
+  } else if (pixels) {
+    SDL_FreeSurface(pixels);
+  }
+  return e;
+}
+
+const SDL_Surface* TextureCache::PixelsOf(SDL_Texture* texture) const {
+  auto it = pixels_.find(texture);
+  return it == pixels_.end() ? nullptr : it->second;
+}
+
 SDL_Texture* TextureCache::FromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
   if (!surface) return nullptr;
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
@@ -132,6 +149,10 @@ SDL_Texture* TextureCache::MakePosed(SDL_Renderer* renderer, SDL_Texture* base, 
 
 void TextureCache::Destroy(SDL_Texture* texture) {
   if (!texture) return;
+  if (auto it = pixels_.find(texture); it != pixels_.end()) {
+    SDL_FreeSurface(it->second);
+    pixels_.erase(it);
+  }
   if (auto it = variants_.find(texture); it != variants_.end()) {
     for (Variant& v : it->second.made) SDL_DestroyTexture(v.texture);
     variants_.erase(it);
@@ -171,6 +192,8 @@ void TextureCache::Clear() {
   for (auto& [base, v] : variants_)
     for (Variant& made : v.made) SDL_DestroyTexture(made.texture);
   variants_.clear();
+  for (auto& [texture, pixels] : pixels_) SDL_FreeSurface(pixels);
+  pixels_.clear();
 }
 
 }  // namespace player

@@ -1,0 +1,42 @@
+#pragma once
+// The painter's own pixel loops, for the software renderer's window pixels: SDL's software
+// renderer scales and turns a picture in three passes (copy, scale, rotate, then blend), and
+// fills a polygon's triangles over each one's whole bounding box; these do the same in one
+// pass over the pixels covered, with SDL's arithmetic where it has one.
+#include <SDL.h>
+
+#include <cstddef>
+
+#include "engine/core/Math.h"
+
+namespace player {
+
+// Where a picture lands: the source rectangle `from` of `src` onto the rectangle `dst`
+// (drawable pixels), mirrored by `flip` (SDL_RendererFlip bits) and then turned by `angle`
+// degrees clockwise about the rectangle's centre, as SDL_RenderCopyExF places it.
+struct AffinePlacement {
+  SDL_Rect from;
+  SDL_FRect dst;
+  double angle = 0;
+  int flip = 0;
+};
+
+// Draws straight-alpha ARGB8888 `src` onto `target` (ARGB8888 or RGB888) inside `clip`,
+// sampled bilinearly (the edge texels of `from` repeat), modulated by `mod` (colour and
+// alpha) and blended as SDL_BLENDMODE_BLEND. A target pixel is drawn when its centre lies in
+// the placed rectangle. `padded`: `src` holds the picture one texel in from each side, the
+// edge texels repeated around it (see PadPixels), so a whole copy reads without clamping;
+// `from` is then in the picture's texels. False when the formats do not apply (nothing drawn).
+bool AffineCopy(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* src, bool padded,
+                const AffinePlacement& placement, SDL_Color mod);
+
+// A copy of ARGB8888 `picture` one texel larger on each side, the edge texels repeated into
+// the border; nullptr when it cannot be made.
+SDL_Surface* PadPixels(const SDL_Surface* picture);
+
+// Fills the convex polygon `points` (drawable pixels, either winding) in `color` on
+// `target` inside `clip`: the pixels whose centres lie inside, blended as
+// SDL_BLENDMODE_BLEND unless the colour is opaque. False when the format does not apply.
+bool FillConvexOn(SDL_Surface* target, const SDL_Rect& clip, const eng::Vec2* points, size_t count, SDL_Color color);
+
+}  // namespace player

@@ -1,0 +1,122 @@
+// The painter's own pixel loops: the bilinear copy that scales, turns and mirrors a picture,
+// and the convex fill, on plain surfaces.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+
+#include "player/PainterPixels.h"
+
+namespace {
+
+using player::AffineCopy;
+using player::AffinePlacement;
+
+struct Surface {
+  SDL_Surface* s;
+  Surface(int w, int h, uint32_t fill) : s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) At(x, y) = fill;
+  }
+  ~Surface() { SDL_FreeSurface(s); }
+  uint32_t& At(int x, int y) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x]; }
+};
+
+constexpr uint32_t kRed = 0xffff0000, kGreen = 0xff00ff00, kBlue = 0xff0000ff, kWhite = 0xffffffff, kClear = 0;
+
+// A 20 x 20 picture in four quadrants: red top-left, green top-right, blue bottom-left,
+// white bottom-right; padded as the painter keeps it.
+SDL_Surface* Quadrants() {
+  Surface q(20, 20, kClear);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) q.At(x, y) = y < 10 ? (x < 10 ? kRed : kGreen) : (x < 10 ? kBlue : kWhite);
+  return player::PadPixels(q.s);
+}
+
+uint32_t Rgb(uint32_t p) { return p & 0xffffff; }
+
+TEST(PainterPixels, CopiesScaleTurnAndMirrorAPicture) {
+  SDL_Surface* picture = Quadrants();
+  ASSERT_NE(picture, nullptr);
+  struct Case {
+    const char* what;
+    SDL_FRect dst;
+    double angle;
+    int flip;
+    // Colours at the centres of the placed picture's four quadrants, as seen on screen:
+    // top-left, top-right, bottom-left, bottom-right.
+    uint32_t tl, tr, bl, br;
+  };
+  const Case cases[] = {
+      {"in place", {40, 40, 20, 20}, 0, 0, kRed, kGreen, kBlue, kWhite},
+      {"twice the size", {30, 30, 40, 40}, 0, 0, kRed, kGreen, kBlue, kWhite},
+      {"a quarter turn clockwise", {30, 30, 40, 40}, 90, 0, kBlue, kRed, kWhite, kGreen},
+      {"mirrored left to right", {30, 30, 40, 40}, 0, SDL_FLIP_HORIZONTAL, kGreen, kRed, kWhite, kBlue},
+      {"upside down", {30, 30, 40, 40}, 0, SDL_FLIP_VERTICAL, kBlue, kWhite, kRed, kGreen},
+      {"mirrored, then a quarter turn", {30, 30, 40, 40}, 90, SDL_FLIP_HORIZONTAL, kWhite, kGreen, kBlue, kRed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Surface target(100, 100, 0xff000000);
+    ASSERT_TRUE(AffineCopy(target.s, {0, 0, 100, 100}, picture, true, {{0, 0, 20, 20}, c.dst, c.angle, c.flip},
+                           {255, 255, 255, 255}));
+    const int qx = static_cast<int>(c.dst.w / 4), cx = static_cast<int>(c.dst.x + c.dst.w / 2);
+    const int cy = static_cast<int>(c.dst.y + c.dst.h / 2);
+    EXPECT_EQ(Rgb(target.At(cx - qx, cy - qx)), Rgb(c.tl));
+    EXPECT_EQ(Rgb(target.At(cx + qx, cy - qx)), Rgb(c.tr));
+    EXPECT_EQ(Rgb(target.At(cx - qx, cy + qx)), Rgb(c.bl));
+    EXPECT_EQ(Rgb(target.At(cx + qx, cy + qx)), Rgb(c.br));
+    // Outside the placed picture nothing changed, just past each side.
+    for (auto [x, y] : {std::pair{cx, static_cast<int>(c.dst.y) - 2}, std::pair{cx, static_cast<int>(c.dst.y + c.dst.h) + 1},
+                        std::pair{static_cast<int>(c.dst.x) - 2, cy}, std::pair{static_cast<int>(c.dst.x + c.dst.w) + 1, cy}})
+      EXPECT_EQ(Rgb(target.At(x, y)), 0u) << x << "," << y;
+  }
+  // In place, every pixel is the picture's own.
+  Surface same(20, 20, 0xff000000);
+  ASSERT_TRUE(AffineCopy(same.s, {0, 0, 20, 20}, picture, true, {{0, 0, 20, 20}, {0, 0, 20, 20}, 0, 0}, {255, 255, 255, 255}));
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) ASSERT_EQ(Rgb(same.At(x, y)), Rgb(y < 10 ? (x < 10 ? kRed : kGreen) : (x < 10 ? kBlue : kWhite)));
+  SDL_FreeSurface(picture);
+}
+
+TEST(PainterPixels, CopiesAreTintedBlendedAndClipped) {
+  SDL_Surface* picture = Quadrants();
+  Surface target(100, 100, 0xff0000ff);
+  // The white quadrant at half alpha in red over blue; only the target's left 70 columns may change.
+  ASSERT_TRUE(AffineCopy(target.s, {0, 0, 70, 100}, picture, true, {{0, 0, 20, 20}, {10, 10, 80, 80}, 0, 0},
+                         {255, 0, 0, 128}));
+  uint32_t p = target.At(60, 80);  // the white quadrant (bottom-right)
+  EXPECT_NEAR(static_cast<int>((p >> 16) & 0xff), 128, 1);
+  EXPECT_EQ((p >> 8) & 0xff, 0u);
+  EXPECT_NEAR(static_cast<int>(p & 0xff), 127, 1);
+  EXPECT_EQ(target.At(80, 80), 0xff0000ffu) << "past the clip";
+  EXPECT_EQ(target.At(5, 5), 0xff0000ffu) << "outside the picture";
+  // A sub-rectangle copy shows only its part: the green quadrant stretched over the whole.
+  Surface part(40, 40, 0xff000000);
+  ASSERT_TRUE(AffineCopy(part.s, {0, 0, 40, 40}, picture, true, {{10, 0, 10, 10}, {0, 0, 40, 40}, 0, 0}, {255, 255, 255, 255}));
+  for (int y = 0; y < 40; y += 3)
+    for (int x = 0; x < 40; x += 3) ASSERT_EQ(Rgb(part.At(x, y)), Rgb(kGreen)) << x << "," << y;
+  SDL_FreeSurface(picture);
+}
+
+TEST(PainterPixels, ConvexFillsCoverTheirInsideOnceAndBlend) {
+  Surface target(100, 100, 0xffffffff);
+  const eng::Vec2 square[] = {{20, 20}, {80, 20}, {80, 80}, {20, 80}};
+  ASSERT_TRUE(player::FillConvexOn(target.s, {0, 0, 100, 100}, square, 4, {0, 0, 0, 128}));
+  uint32_t in = target.At(50, 50);
+  EXPECT_NEAR(static_cast<int>(in & 0xff), 127, 1) << "blended once, not once per triangle";
+  EXPECT_EQ(target.At(10, 50), 0xffffffffu);
+  EXPECT_EQ(target.At(90, 50), 0xffffffffu);
+  // An opaque triangle, wound either way, inside a clip.
+  for (bool clockwise : {true, false}) {
+    Surface t(100, 100, 0xff000000);
+    eng::Vec2 tri[] = {{10, 10}, {90, 10}, {10, 90}};
+    if (!clockwise) std::swap(tri[1], tri[2]);
+    ASSERT_TRUE(player::FillConvexOn(t.s, {0, 0, 100, 50}, tri, 3, {255, 0, 0, 255}));
+    EXPECT_EQ(t.At(20, 20), kRed);
+    EXPECT_EQ(t.At(80, 80), 0xff000000u) << "outside the triangle";
+    EXPECT_EQ(t.At(20, 60), 0xff000000u) << "past the clip";
+  }
+}
+
+}  // namespace
