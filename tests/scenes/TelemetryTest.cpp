@@ -312,13 +312,42 @@ TEST(Telemetry, APinnedGroupKeepsItsFirstValuesAcrossRestartsAndANewGroupPinsAfr
   EXPECT_EQ(h->settings().GetString("AdTimerValue_C"), "45");
 }
 
-TEST(Telemetry, APinnedValueThatDoesNotParseIsPublishedAsZero) {
-  Harness h;
-  h->settings().SetString("HasAdTimerABVariant_B", "yes");
-  h->settings().SetString("AdTimerValue_B", "soon");
-  Boot(h, Server({{"ab_test_group_name", "B"}, {"timer", "90"}}));
-  h.Advance(kAfterRead);
-  EXPECT_EQ(FirebaseManager::adTimer, 0);
+// A stored pin is outside input: read with the server's range, and one it cannot take is
+// pinned afresh to the server's value and said as a data problem (a timer of -100 or 0
+// would give an interstitial after nearly every level; the lowest 64-bit level overflowed).
+TEST(Telemetry, AStoredPinOutsideTheServersRangeIsPinnedAfreshAndSaid) {
+  struct Case {
+    const char* key;
+    const char* stored;
+    int64_t timer, level;  // published
+    bool mended;
+  };
+  const Case cases[] = {
+      {"AdTimerValue_B", "soon", 90, 3, true},
+      {"AdTimerValue_B", "-100", 90, 3, true},
+      {"AdTimerValue_B", "86401", 90, 3, true},
+      {"AdTimerValue_B", "45", 45, 3, false},
+      {"AdLevelValue_B", "-9223372036854775808", 90, 3, true},
+      {"AdLevelValue_B", "99999999999999999999", 90, 3, true},
+      {"AdLevelValue_B", "7", 90, 7, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + c.stored);
+    Harness h;
+    h->log().SetProblemStream(nullptr);
+    for (const char* has : {"HasAdTimerABVariant_B", "HasAdLevelABVariant_B"}) h->settings().SetString(has, "yes");
+    h->settings().SetString("AdTimerValue_B", "90");
+    h->settings().SetString("AdLevelValue_B", "3");
+    h->settings().SetString(c.key, c.stored);
+    Boot(h, Server({{"ab_test_group_name", "B"}, {"timer", "90"}, {"targetAdLvl", "3"}}));
+    h.Advance(kAfterRead);
+    EXPECT_EQ(FirebaseManager::adTimer, c.timer);
+    EXPECT_EQ(FirebaseManager::targetAdLevel, c.level);
+    EXPECT_EQ(h->log().problemCount(), c.mended ? 1u : 0u);
+    if (c.mended) {
+      EXPECT_EQ(h->settings().GetString(c.key), std::string(c.key) == "AdTimerValue_B" ? "90" : "3") << "mended";
+    }
+  }
 }
 
 TEST(Telemetry, ConsentBeforeTheSetUpIsDroppedWithAWarning) {

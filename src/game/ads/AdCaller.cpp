@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "game/ads/AdFlags.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/StoredAdValues.h"
 #include "game/telemetry/TelemetryPlaceholders.h"
 #include "services/CatchAll.h"
 
@@ -61,9 +62,9 @@ void AdCaller::ArmTimer() {
 void AdCaller::calInterAd() {
   eng::Debug::Log("Ad Calling ============================");
   auto& settings = engine().settings();
-  int64_t c = settings.GetInt(kLevelCounter, 0);
-  if (c < tp::TargetAdLevel() - 1) {
-    settings.SetInt(kLevelCounter, static_cast<int>(c + 1));
+  const int64_t c = stored_ad_values::ReadCount(engine(), kLevelCounter);
+  if (c + 1 < tp::TargetAdLevel()) {
+    settings.SetInt(kLevelCounter, stored_ad_values::Next(static_cast<int>(c)));
     eng::Debug::Log("lvl_adcounter : " + std::to_string(settings.GetInt(kLevelCounter, 0) + 1));
     return;
   }
@@ -105,7 +106,7 @@ void AdCaller::ChangeTimeFromRemote() {
 void AdCaller::CheckTheRevenue(double revenue) {
   eng::Debug::Log("RevenueAds:" + std::to_string(revenue));
   auto& settings = engine().settings();
-  custom_revenue = ParseStoredRevenue(settings.GetString(kRevenue, "0")).value_or(0);
+  custom_revenue = stored_ad_values::ReadRevenue(engine(), kRevenue);
   currentAccumulatedRevenue = custom_revenue + revenue;
   double threshold = tp::RevenueMaxValue();
   eng::Debug::Log("RevenueAds!:" + std::to_string(currentAccumulatedRevenue));
@@ -126,8 +127,8 @@ void AdCaller::CheckTheRevenue(double revenue) {
 void AdCaller::CheckTheImpressionForRevenue(double revenue) {
   eng::Debug::Log("RevenueAds:" + std::to_string(revenue));
   auto& settings = engine().settings();
-  impressionCount = settings.GetInt(kImpressions, 0) + 1;
-  custom_revenue_forImpressrion = ParseStoredRevenue(settings.GetString(kWindowRevenue, "0")).value_or(0);
+  impressionCount = stored_ad_values::Next(stored_ad_values::ReadCount(engine(), kImpressions));
+  custom_revenue_forImpressrion = stored_ad_values::ReadRevenue(engine(), kWindowRevenue);
   currentAccumulatedRevenue_OnImpression = custom_revenue_forImpressrion + revenue;
   int window = tp::ImpressionValueForRevenue();
   if (impressionCount < window) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/ads/AdCaller.h"
+#include "game/ads/StoredAdValues.h"
 #include "game/telemetry/EventsManager.h"
 #include "services/CatchAll.h"
 #include "services/ServiceHub.h"
@@ -16,12 +17,6 @@ eng::Handle<FirebaseManager> FirebaseManager::Instance;
 namespace {
 
 svc::ConfigAnalyticsClient& Service(eng::Engine& engine) { return svc::ServiceHub::Of(engine).configAnalytics(); }
-
-int64_t ParseIntegerOrZero(const std::string& text) {
-  int64_t v = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  return ec == std::errc() && end == text.data() + text.size() ? v : 0;
-}
 
 int64_t InRange(int64_t v, int64_t lo, int64_t hi, const char* key) {
   if (v < lo || v > hi) throw std::out_of_range(std::string("remote \"") + key + "\" out of range");
@@ -136,9 +131,12 @@ void FirebaseManager::OnActivated() {
   });
 }
 
-int64_t FirebaseManager::PinnedValue(const std::string& hasKey, const std::string& valueKey, int64_t current) {
+// A stored pin is read with the server's range: one that does not parse or is out of it is
+// pinned afresh to the server's current value, and said on stderr.
+int64_t FirebaseManager::PinnedValue(const std::string& hasKey, const std::string& valueKey, int64_t current,
+                                     int64_t max) {
   auto& settings = engine().settings();
-  if (settings.HasKey(hasKey)) return ParseIntegerOrZero(settings.GetString(valueKey, ""));
+  if (settings.HasKey(hasKey)) return stored_ad_values::ReadPin(engine(), valueKey, 0, max, current);
   settings.SetString(hasKey, "yes");
   settings.SetString(valueKey, std::to_string(current));
   return current;
@@ -162,8 +160,8 @@ void FirebaseManager::ReadValues() {
     const std::string& g = ab_test_group_name;
     if (g != "default") {
       eng::Debug::Log("Running AB Test");
-      remoteAdTimer = PinnedValue("HasAdTimerABVariant_" + g, "AdTimerValue_" + g, remoteAdTimer);
-      remoteAdLevel = PinnedValue("HasAdLevelABVariant_" + g, "AdLevelValue_" + g, remoteAdLevel);
+      remoteAdTimer = PinnedValue("HasAdTimerABVariant_" + g, "AdTimerValue_" + g, remoteAdTimer, kMaxTimer);
+      remoteAdLevel = PinnedValue("HasAdLevelABVariant_" + g, "AdLevelValue_" + g, remoteAdLevel, kMaxLevelGate);
       engine().settings().Flush();
     }
     adTimer = remoteAdTimer;

@@ -54,5 +54,5 @@ class FirebaseManager : public eng::Component {
   void OnFetched(svc::TaskEnd end);
   void OnActivated();
   void ReadValues();
-  int64_t PinnedValue(const std::string& hasKey, const std::string& valueKey, int64_t current);
+  int64_t PinnedValue(const std::string& hasKey, const std::string& valueKey, int64_t current, int64_t max);
 };

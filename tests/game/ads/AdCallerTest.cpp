@@ -119,4 +119,44 @@ TEST(AdCaller, StoredRevenueTextIsReadWithAPointAndNeverTrusted) {
   EXPECT_EQ(h->settings().GetString("revenue_add", ""), "0.02");
 }
 
+// The stored counters are outside input: a count at the top of its range saturates instead
+// of overflowing (which stopped every later window event), a negative one is mended to 0
+// and said as a data problem.
+TEST(AdCaller, StoredCountersAreReadWithTheirRangeAndSaturate) {
+  struct Case {
+    const char* what;
+    int storedImpressions;
+    size_t windowEvents;  // after one impression, window 20
+    int storedAfter;
+    size_t problems;
+  };
+  const Case cases[] = {
+      {"the largest count completes the window", 2147483647, 1, 0, 0},
+      {"a count past the window completes it", 25, 1, 0, 0},
+      {"a negative count is mended to 0", -5, 0, 1, 1},
+      {"an ordinary count", 3, 0, 4, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness h;
+    h->log().SetProblemStream(nullptr);
+    h->settings().SetInt("ImpressionCount", c.storedImpressions);
+    Boot(h);
+    AdCaller::_inst->CheckTheImpressionForRevenue(0.01);
+    EXPECT_EQ(Events(h, "count_ad_impression"), c.windowEvents);
+    EXPECT_EQ(h->settings().GetInt("ImpressionCount", -1), c.storedAfter);
+    EXPECT_EQ(h->log().problemCount(), c.problems);
+  }
+  Harness h;
+  h->log().SetProblemStream(nullptr);
+  h->settings().SetInt("lvl_adcounter", -3);
+  h->settings().SetString("revenue_add", "-1");
+  Boot(h);
+  AdCaller::_inst->calInterAd();
+  EXPECT_EQ(h->settings().GetInt("lvl_adcounter", -1), 1) << "mended to 0, then counted";
+  AdCaller::_inst->CheckTheRevenue(0.02);
+  EXPECT_EQ(h->settings().GetString("revenue_add", ""), "0.02") << "a negative total is no total";
+  EXPECT_EQ(h->log().problemCount(), 2u);
+}
+
 }  // namespace
