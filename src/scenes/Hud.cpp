@@ -13,6 +13,7 @@
 #include "scenes/HudHintOffer.h"
 #include "scenes/HudNotice.h"
 #include "scenes/HudPanels.h"
+#include "scenes/HudVerdictCard.h"
 #include "scenes/LevelTexts.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/EscapeKey.h"
@@ -30,6 +31,9 @@ constexpr float kTopBarHeight = 150;
 constexpr float kTopMargin = 28;
 constexpr Vec2 kCoinIconCentre{-440, -(kTopMargin + kTopBarHeight * 0.5f)};  // from the top-right corner
 constexpr art::Anchor kCentredOnTopRight{{1, 1}, {0.5f, 0.5f}};
+// The question card, hanging from the top of the screen under the top bar.
+constexpr Vec2 kQuestionCardSize{1000, 190};
+constexpr float kQuestionCardTop = -(kTopMargin + kTopBarHeight + 24);
 
 using sounds::Clip;
 
@@ -84,8 +88,8 @@ void BuildTopBar(eng::Object& canvas, HudRefs& refs) {
 
 void BuildQuestion(eng::Object& canvas, HudRefs& refs, const std::string& question) {
   auto& card = art::Panel(canvas, "QuestionCard",
-                          {.size = {1000, 190},
-                           .pos = {0, -(kTopMargin + kTopBarHeight + 24)},
+                          {.size = kQuestionCardSize,
+                           .pos = {0, kQuestionCardTop},
                            .fill = art::kCard,
                            .radius = 40,
                            .anchor = art::kTop,
@@ -96,11 +100,36 @@ void BuildQuestion(eng::Object& canvas, HudRefs& refs, const std::string& questi
   card.SetActive(!question.empty());
 }
 
+// The holder of the verdict: on the question card (the HUD's place), or, for a level that
+// gives a place of its own, at the middle spot with the level's offset and size.
+eng::Object& VerdictHolder(eng::Object& canvas, const HudOptions& options, float& size, eng::Vec2& offset) {
+  const bool levelsOwn = options.verdictOffset != Vec2{} || options.verdictSize != HudOptions{}.verdictSize;
+  if (levelsOwn) {
+    size = options.verdictSize;
+    offset = options.verdictOffset;
+    return art::UiNode(canvas, "Verdict", {400, 400}, {0, 60});
+  }
+  size = kVerdictBadge;
+  offset = {};
+  auto& holder = art::UiNode(canvas, "Verdict", kQuestionCardSize, {0, kQuestionCardTop}, art::kTop);
+  auto& card = art::Panel(holder, "VerdictCard",
+                          {.size = kQuestionCardSize,
+                           .fill = art::kCard,
+                           .radius = 40,
+                           .outline = art::kCardEdge,
+                           .outlineWidth = 5,
+                           .takesTouches = false});
+  card.SetActive(false);
+  holder.AddComponent<VerdictCard>().card = &card;
+  return holder;
+}
+
 void BuildVerdict(eng::Engine& engine, eng::Object& canvas, HudRefs& refs, const HudOptions& options) {
-  auto& holder = art::UiNode(canvas, "Verdict", {400, 400}, {0, 60});
+  float size = 0;
+  Vec2 offset{};
+  auto& holder = VerdictHolder(canvas, options, size, offset);
   auto& verdict = holder.AddComponent<CorrectImage>();
-  const float size = options.verdictSize;
-  auto& image = art::EmojiImage(holder, "VerdictImage", "✅", size, options.verdictOffset);
+  auto& image = art::EmojiImage(holder, "VerdictImage", "✅", size, offset);
   image.object().SetActive(false);
   verdict.correctImage = &image;
   verdict.correct = eng::Sprite::MakeEmoji("✅", size, "tick");

@@ -52,9 +52,11 @@ struct HudOptions {
   // The level list of the end screen's Next; empty: the game's list (LevelScenes()).
   LevelDatabaseRef levelDatabase{};
   eng::Color background = eng::Color::Hex(0xf4efe6);
-  // The tick (or cross): its size, and where it sits from the verdict's spot, in reference
-  // pixels. Levels that move the verdict onto the answer use a small badge beside it, so the
-  // answer stays visible.
+  // The tick (or cross). Left as they are, the HUD's place: over the question card, which a
+  // plain card covers while the verdict shows, so the verdict never hides what was solved.
+  // A level that names a place of its own (beside the answer, over the empty space of its
+  // scene) gives its size and where it sits from the screen's middle spot (0, 60), in
+  // reference pixels.
   float verdictSize = 360;
   eng::Vec2 verdictOffset{};
 };

@@ -1,6 +1,7 @@
 #include "scenes/levels/AnswerChoiceScene.h"
 
 #include "engine/ui/RectTransform.h"
+#include "game/framework/CorrectImage.h"
 #include "game/kit/tween/TweenScale.h"
 
 namespace scenes::answer_scene {
@@ -57,9 +58,10 @@ std::vector<eng::SpriteRef> VerdictSprites(float size) {
   return {eng::Sprite::MakeEmoji("❌", size, "cross"), eng::Sprite::MakeEmoji("✅", size, "tick")};
 }
 
-void SetUpOwnVerdict(AnswerChoiceFields& script, eng::Object& ui, eng::Object& question, eng::Vec2 verdictPos) {
-  script.ansChecker = &OwnVerdict(ui, verdictPos);
-  script.ansCheck = VerdictSprites();
+void SetUpOwnVerdict(AnswerChoiceFields& script, eng::Object& ui, eng::Object& question, eng::Vec2 verdictPos,
+                     float size) {
+  script.ansChecker = &OwnVerdict(ui, verdictPos, size);
+  script.ansCheck = VerdictSprites(size);
   script.wrongColor = kWrongColor;
   script.rightColor = kRightColor;
   script.defaultColor = kDefaultColor;
@@ -67,9 +69,26 @@ void SetUpOwnVerdict(AnswerChoiceFields& script, eng::Object& ui, eng::Object& q
 }
 
 void RestoringHudVerdict(eng::Object& verdictHolder, eng::Image& picture, eng::Vec2 pos) {
-  if (auto* rect = verdictHolder.GetComponent<eng::RectTransform>()) rect->SetAnchoredPosition(pos);
-  GrowBackWhenShown(picture.object());
+  // Off the question card to the level's own place, with the full-size verdict.
+  if (auto* rect = verdictHolder.GetComponent<eng::RectTransform>()) {
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 0.5f};
+    rect->sizeDelta = {400, 400};
+    rect->SetAnchoredPosition(pos);
+  }
+  if (auto* verdict = verdictHolder.GetComponent<CorrectImage>(); verdict && verdict->correct) {
+    constexpr float kOwnPlaceSize = 360;
+    if (verdict->correct->nativeSize.x != kOwnPlaceSize) {
+      const bool tick = picture.sprite == verdict->correct;
+      verdict->correct = eng::Sprite::MakeEmoji("✅", kOwnPlaceSize, "tick");
+      verdict->wrong = eng::Sprite::MakeEmoji("❌", kOwnPlaceSize, "cross");
+      picture.sprite = tick ? verdict->correct : verdict->wrong;
+      picture.SetNativeSize();
+    }
+  }
+  HudVerdictGrowsBack(picture);
 }
+
+void HudVerdictGrowsBack(eng::Image& picture) { GrowBackWhenShown(picture.object()); }
 
 std::vector<eng::Button*> AnswerColumn(eng::Object& parent, const std::vector<Answer>& answers, float topY, bool hidden,
                                        const std::string& prefix) {

@@ -10,6 +10,7 @@
 #include "game/levels/AnswerChoice.h"
 #include "scenes/GameArt.h"
 #include "scenes/Hud.h"
+#include "scenes/HudVerdictCard.h"
 #include "scenes/SceneCatalog.h"
 
 namespace scenes::answer_scene {
@@ -31,11 +32,16 @@ inline constexpr float AnswerRowY(float topY, int i) { return topY - static_cast
 eng::Image& OwnVerdict(eng::Object& parent, eng::Vec2 pos, float size = 300);
 // The two pictures of the own verdict: 0 the cross, 1 the tick.
 std::vector<eng::SpriteRef> VerdictSprites(float size = 300);
-// Gives a riddle with its own verdict picture that picture (at `verdictPos`), the tints and
-// its question object.
-void SetUpOwnVerdict(AnswerChoiceFields& script, eng::Object& ui, eng::Object& question, eng::Vec2 verdictPos);
-// Gives the HUD's verdict picture the same grow-back-when-shown as OwnVerdict, and puts it at `pos`.
+// Gives a riddle with its own verdict picture that picture (under `ui` at `verdictPos`, `size`
+// square), the tints and its question object. Under the HUD's verdict holder (at 0, 0 and
+// kVerdictBadge) it takes the HUD's place over the question card.
+void SetUpOwnVerdict(AnswerChoiceFields& script, eng::Object& ui, eng::Object& question, eng::Vec2 verdictPos,
+                     float size = 300);
+// Gives the HUD's verdict picture the same grow-back-when-shown as OwnVerdict, and puts it at
+// `pos` (a place of the level's own, off the question card, at full size).
 void RestoringHudVerdict(eng::Object& verdictHolder, eng::Image& picture, eng::Vec2 pos);
+// The grow-back alone: the verdict stays in the HUD's place.
+void HudVerdictGrowsBack(eng::Image& picture);
 
 struct Answer {
   std::string text;
@@ -75,7 +81,7 @@ Level& BuildOwnVerdictRiddle(const HudRefs& hud, const OwnVerdictRiddle& riddle)
   card.SetActive(false);
   auto buttons = AnswerColumn(ui, riddle.answers, -20, true);
   auto& script = hud.Script<Level>();
-  SetUpOwnVerdict(script, ui, card, {0, 250});
+  SetUpOwnVerdict(script, hud.correct->object(), card, {0, 0}, kVerdictBadge);
   AddAnswers(script, buttons);
   BindAnswers(buttons, riddle.answers, script);
   return script;
@@ -95,7 +101,7 @@ Level& BuildHudVerdictRiddle(eng::Engine& engine, const HudVerdictRiddle& riddle
   auto& ui = *hud.levelUi;
   auto& card = PictureCard(ui, "QuestionCard", riddle.pictures, 150, {0, 250}, {860, 330}, riddle.line);
   card.SetActive(false);
-  RestoringHudVerdict(hud.correct->object(), *hud.correct->correctImage, {0, 250});
+  HudVerdictGrowsBack(*hud.correct->correctImage);
   auto buttons = AnswerColumn(ui, riddle.answers, -20, false);
   auto& script = hud.template Script<Level>();
   script.ansChecker = hud.correct;

@@ -42,7 +42,7 @@ void Build(eng::Engine& engine) {
   auto& part2 = QuestionPart(question, 2, second, script);
   part2.SetActive(false);
 
-  SetUpOwnVerdict(script, ui, question, {0, 250});
+  SetUpOwnVerdict(script, hud.correct->object(), question, {0, 0}, kVerdictBadge);
   script.questionPart = {&part1, &part2};
   script.correct = hud.Clip("correct");
   script.wrong = hud.Clip("wrong");

@@ -80,7 +80,7 @@ void Sentence(eng::Object& card) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.verdictSize = 200, .verdictOffset = {330, -190}});
+  auto hud = BuildHud(engine);
   auto& ui = *hud.levelUi;
 
   auto& box = Box(ui);

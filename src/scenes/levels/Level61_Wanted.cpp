@@ -115,7 +115,6 @@ void Build(eng::Engine& engine) {
   clue1Btn.onClick.AddListener(script, &Level61_Wanted::PressClue1);
   clue2Btn.onClick.AddListener(sounds, &Level61_WantedSounds::PlayDraw);
   clue2Btn.onClick.AddListener(script, &Level61_Wanted::PressClue2);
-  if (auto* rect = hud.correct->object().GetComponent<eng::RectTransform>()) rect->SetAnchoredPosition({0, kLineupY});
 }
 
 }  // namespace

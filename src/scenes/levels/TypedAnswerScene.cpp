@@ -55,10 +55,9 @@ void BuildWordLevel(eng::Engine& engine, const WordRiddle& riddle) {
   checker.finalObj = &solution.object();
   checker.margeObj = {&left.object(), &right.object()};
   checker.margeParti = &sparkle.object();
-  // The tick goes where the solution appears.
+  // The tick takes the HUD's place, over the question: the solution stays in full view.
   auto* verdict = hud.correct;
   verdict->correctImage->sprite = verdict->correct;
-  answer_scene::RestoringHudVerdict(verdict->object(), *verdict->correctImage, {330, art::Pixels(kPiecesY) - 40});
   checker.correctImg = &verdict->correctImage->object();
 
   // One slot per letter, on a row that shakes when a full word is not the answer.
@@ -141,7 +140,7 @@ eng::Object& BuildCodeLevel(eng::Engine& engine, const CodeRiddle& riddle) {
                                              .takesTouches = false});
   script.displayText = &art::Label(display, "DisplayText", {.text = "", .fontSize = 110, .size = {480, 150},
                                                             .pos = {0, 0}, .color = art::kCard, .bold = true});
-  answer_scene::RestoringHudVerdict(hud.correct->object(), *hud.correct->correctImage, {380, 10});
+  answer_scene::HudVerdictGrowsBack(*hud.correct->correctImage);
 
   eng::Handle<NumKeyBoard> level = &script;
   auto& typing = script.object().AddComponent<TypingKeys>();
