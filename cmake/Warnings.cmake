@@ -1,12 +1,13 @@
 # Common compile options for every target of the project.
 add_library(outwit_options INTERFACE)
 target_compile_options(outwit_options INTERFACE
-  -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-unused-parameter)
+  -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-unused-parameter)
 # GCC 12 reports "may be used uninitialized" inside std::vector for aggregates built with
 # designated initializers, and "restrict" overlaps inside std::string, once optimised; those
 # reports are false, so they stay warnings.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  target_compile_options(outwit_options INTERFACE -Wno-error=maybe-uninitialized -Wno-error=restrict)
+  # -Wshadow=local is GCC's alone (the web build and the fuzz targets compile with clang).
+  target_compile_options(outwit_options INTERFACE -Wshadow=local -Wno-error=maybe-uninitialized -Wno-error=restrict)
 endif()
 if(OUTWIT_WERROR)
   target_compile_options(outwit_options INTERFACE -Werror)

@@ -2,7 +2,29 @@
 
 namespace svc {
 
+#if OUTWIT_MAIN_THREAD_TASKS
+// A build without threads (the web build) runs each batch on the caller's thread, in the
+// same order and with the same errors handed back: the hub waited for the batch anyway.
+ServiceWorker::ServiceWorker() = default;
+ServiceWorker::~ServiceWorker() = default;
+
+std::vector<std::exception_ptr> ServiceWorker::RunAndWait(std::vector<std::function<void()>> tasks) {
+  std::vector<std::exception_ptr> errors;
+  for (auto& t : tasks) {
+    try {
+      t();
+    } catch (...) {
+      errors.push_back(std::current_exception());
+    }
+  }
+  return errors;
+}
+
+std::thread::id ServiceWorker::id() const { return std::this_thread::get_id(); }
+#else
 ServiceWorker::ServiceWorker() : thread_([this] { Loop(); }) {}
+
+std::thread::id ServiceWorker::id() const { return thread_.get_id(); }
 
 ServiceWorker::~ServiceWorker() {
   {
@@ -46,5 +68,7 @@ void ServiceWorker::Loop() {
     done_.notify_all();
   }
 }
+
+#endif
 
 }  // namespace svc

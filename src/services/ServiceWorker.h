@@ -22,9 +22,11 @@ class ServiceWorker {
   // Runs the tasks on the worker thread in order and returns when all have run. What a
   // task throws is handed back, one per task that threw.
   std::vector<std::exception_ptr> RunAndWait(std::vector<std::function<void()>> tasks);
-  std::thread::id id() const { return thread_.get_id(); }
+  // The thread the tasks run on (the caller's in a build without threads).
+  std::thread::id id() const;
 
  private:
+#if !OUTWIT_MAIN_THREAD_TASKS
   void Loop();
 
   std::mutex mutex_;
@@ -35,6 +37,7 @@ class ServiceWorker {
   bool busy_ = false;
   bool quit_ = false;
   std::thread thread_;
+#endif
 };
 
 }  // namespace svc

@@ -65,7 +65,7 @@ AudioClipRef SoundLibrary::Get(const std::string& name) {
   }
   built_[name] = clip;
   madeInOrder_.push_back(clip);
-  if (worker_.joinable() && !clip->ready()) {
+  if (warming_ && !clip->ready()) {
     {
       std::lock_guard lock(mutex_);
       toWarm_.push_back(clip);
@@ -76,13 +76,31 @@ AudioClipRef SoundLibrary::Get(const std::string& name) {
 }
 
 void SoundLibrary::WarmUpInBackground() {
-  if (worker_.joinable()) return;
+  if (warming_) return;
+  warming_ = true;
   {
     std::lock_guard lock(mutex_);
     for (auto& clip : madeInOrder_)
       if (!clip->ready()) toWarm_.push_back(clip);
   }
+#if !OUTWIT_MAIN_THREAD_TASKS
   worker_ = std::thread([this] { WarmUp(); });
+#endif
+}
+
+bool SoundLibrary::WarmUpNext() {
+  AudioClipRef next;
+  {
+    std::lock_guard lock(mutex_);
+    while (!next && !toWarm_.empty()) {
+      next = std::move(toWarm_.front());
+      toWarm_.pop_front();
+      if (next->ready()) next.reset();
+    }
+  }
+  if (!next) return false;
+  next->samples();
+  return true;
 }
 
 void SoundLibrary::WarmUp() {

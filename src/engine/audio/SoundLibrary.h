@@ -53,7 +53,12 @@ class SoundLibrary : public EngineSystem {
   void KnowLengths(const SoundLengthTable& lengths);
   // Starts a worker thread that synthesizes every clip made so far and every later one.
   // Call it when there is an audio output to play them; once is enough.
+  // In a build without threads (the web build) no worker starts: the player calls
+  // WarmUpNext between frames instead.
   void WarmUpInBackground();
+  // Synthesizes the next clip waiting for the warm-up on the caller's thread; false when
+  // none waits.
+  bool WarmUpNext();
 
  private:
   void WarmUp();
@@ -69,6 +74,7 @@ class SoundLibrary : public EngineSystem {
   std::condition_variable wake_;
   std::deque<AudioClipRef> toWarm_;
   bool stopping_ = false;
+  bool warming_ = false;  // WarmUpInBackground was called
   std::thread worker_;
 };
 

@@ -231,6 +231,8 @@ Scene* Object::scene() const {
 
 bool Object::IsDying(const Component& c) { return c.dying_; }
 
+const std::type_info& Object::TypeOf(const Component& c) { return typeid(c); }
+
 void Object::AttachComponent(std::unique_ptr<Component> c) {
   c->object_ = this;
   c->objectActive_ = activeInHierarchy_;

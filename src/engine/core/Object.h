@@ -116,7 +116,7 @@ class Object : public Trackable {
   template <class T>
   T* GetComponentExact() const {
     for (auto& c : components_)
-      if (typeid(*c) == typeid(T) && !IsDying(*c)) return static_cast<T*>(c.get());
+      if (TypeOf(*c) == typeid(T) && !IsDying(*c)) return static_cast<T*>(c.get());
     return nullptr;
   }
   template <class T>
@@ -169,6 +169,9 @@ class Object : public Trackable {
     for (auto& ch : children_) ch->CollectInChildren<T>(out, includeInactive);
   }
   static bool IsDying(const Component& c);
+  // The dynamic type of a component (Component is incomplete here, and clang checks typeid
+  // in a template's body at once).
+  static const std::type_info& TypeOf(const Component& c);
   // Recomputes the cached flag from the parent's, and the children's when it changed.
   void RefreshActiveInHierarchy();
   void AttachComponent(std::unique_ptr<Component> c);

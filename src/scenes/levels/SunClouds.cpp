@@ -27,12 +27,15 @@ SunClouds BuildSunClouds(eng::Engine& engine, const SunCloudsStyle& style) {
   out.zone = &zone;
   int i = 0;
   for (auto offset : style.cloudOffsets) {
-    auto& cloud = art::DraggableEmoji(engine, "Cloud" + std::to_string(i++),
+    // One read of the counter per cloud: the name and the order are two arguments, whose
+    // order of evaluation is the compiler's.
+    const int n = i++;
+    auto& cloud = art::DraggableEmoji(engine, "Cloud" + std::to_string(n),
                                       {.glyph = style.cloudGlyph,
                                        .pos = style.sun + offset,
                                        .size = style.cloudSize,
                                        .radius = style.cloudSize * 0.32f,
-                                       .order = style.order + 1 + i,
+                                       .order = style.order + 1 + n,
                                        .pickSound = "whoosh",
                                        .returns = false});
     if (auto* body = cloud.object().GetComponent<eng::Collider2D>()) zone.AddTarget(*body);

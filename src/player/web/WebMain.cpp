@@ -1,0 +1,146 @@
+// outwit in a web browser: the desktop player's windowed run, stepped from the browser's
+// frame callback. The page (web/outwit-page.js) mounts the saves' folder from IndexedDB,
+// writes the fonts, turns the address's parameters into the command line and calls main;
+// after each frame it copies changed saves back to IndexedDB.
+#include <SDL.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "engine/audio/SoundLibrary.h"
+#include "player/AppLifecycle.h"
+#include "player/CommandLine.h"
+#include "player/FocusPause.h"
+#include "player/Player.h"
+#include "player/Video.h"
+#include "player/web/WebOptions.h"
+
+extern "C" void outwit_web_link_sdl_helpers();  // src/player/web/outwit-library.js
+
+// What the page offers the game (web/outwit-page.js sets these up on Module).
+EM_JS(void, PageRunEnded, (int status), { if (Module.outwitEnded) Module.outwitEnded(status); });
+EM_JS(void, PageAfterFrame, (), { if (Module.outwitAfterFrame) Module.outwitAfterFrame(); });
+EM_JS(void, PageSaveNow, (), { if (Module.outwitSaveNow) Module.outwitSaveNow(); });
+EM_JS(void, PageKnowSession, (void* session), { Module.outwitSession = session; });
+EM_JS(void, PageOpenTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+constexpr float kLongestFrame = 0.1f;
+// A fast autoplay runs game frames for this long per browser frame, then draws the last.
+constexpr double kAutoplaySliceMs = 12;
+// Sounds are synthesized between frames while the frame took less than this.
+constexpr double kWarmUpBudgetMs = 8;
+
+// One run of the game in the page, from main until the run ends.
+struct WebSession {
+  player::PlayerOptions options;
+  player::GameSetup game = player::GameSetup::Outwit();
+  std::unique_ptr<player::Video> video;
+  std::unique_ptr<player::WindowedRun> run;
+  double lastFrameMs = 0;
+  bool ended = false;
+};
+
+void EndRun(WebSession& s) {
+  s.ended = true;
+  emscripten_cancel_main_loop();
+  int status = s.run->Finish();
+  s.run.reset();
+  std::cout.flush();
+  PageRunEnded(status);
+}
+
+void Frame(void* arg) {
+  auto& s = *static_cast<WebSession*>(arg);
+  if (s.ended) return;
+  const double start = emscripten_get_now();
+  bool running = true;
+  if (s.options.headless) {
+    // The headless autoplay inside the page: fixed 1/60 s frames, as many as fit in a slice.
+    for (;;) {
+      bool last = emscripten_get_now() - start >= kAutoplaySliceMs;
+      running = s.run->Step(kStep, last);
+      if (!running || last) break;
+    }
+  } else {
+    float dt = s.lastFrameMs > 0 ? static_cast<float>((start - s.lastFrameMs) / 1000.0) : kStep;
+    running = s.run->Step(std::min(kLongestFrame, std::max(0.0f, dt)));
+  }
+  s.lastFrameMs = start;
+  if (!running) {
+    EndRun(s);
+    return;
+  }
+  if (emscripten_get_now() - start < kWarmUpBudgetMs) s.run->engine().system<eng::SoundLibrary>().WarmUpNext();
+  PageAfterFrame();
+}
+
+// The tab hidden or shown: the app going to the background and coming back.
+void SetBackground(WebSession& s, bool background) {
+  if (!s.run) return;
+  SDL_Event e{};
+  if (background) {
+    e.type = SDL_APP_WILLENTERBACKGROUND;
+    player::HandleAppEvent(e, s.run->engine(), s.run->focus(), [&s] { s.run->ReleaseCaches(); });
+    e.type = SDL_APP_DIDENTERBACKGROUND;
+  } else {
+    e.type = SDL_APP_DIDENTERFOREGROUND;
+    s.lastFrameMs = 0;  // no catching up on the time away
+  }
+  player::HandleAppEvent(e, s.run->engine(), s.run->focus(), [&s] { s.run->ReleaseCaches(); });
+  s.run->FocusChanged();
+  // The stores were flushed: copy them to IndexedDB now, the tab may never come back.
+  if (background) PageSaveNow();
+}
+
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* arg) {
+  SetBackground(*static_cast<WebSession*>(arg), e->hidden);
+  return EM_FALSE;
+}
+
+// The privacy policy opens in a new tab. With noopener the browser gives no window back even
+// when it opened one, so there is no failure to tell.
+bool OpenInNewTab(const std::string& url, std::string&) {
+  PageOpenTab(url.c_str());
+  return true;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The page says the tab was hidden (1) or shown (0) by other means than visibilitychange
+// (pagehide, pageshow from the back-forward cache).
+EMSCRIPTEN_KEEPALIVE void outwit_web_visibility(void* session, int hidden) {
+  if (session) SetBackground(*static_cast<WebSession*>(session), hidden != 0);
+}
+
+}  // extern "C"
+
+int main(int argc, char** argv) {
+  outwit_web_link_sdl_helpers();
+  std::vector<std::string> args(argv, argv + argc);
+  auto parsed = player::ParseWebCommandLine(args, std::cout, std::cerr);
+  if (parsed.exitStatus) return *parsed.exitStatus;
+  auto* session = new WebSession();  // lives as long as the page: the frame callback holds it
+  session->options = parsed.options;
+  std::string error;
+  session->video = player::Video::OpenWindow(error);
+  if (!session->video) {
+    std::cerr << "outwit: cannot draw in the page: " << error << "\n";
+    return 1;
+  }
+  session->run = player::WindowedRun::Start(session->options, session->game, player::kWebDataFolder, *session->video,
+                                            std::cout, std::cerr, nullptr);
+  if (!session->run) return 1;
+  session->run->engine().platform().urlOpener = OpenInNewTab;
+  emscripten_set_visibilitychange_callback(session, EM_FALSE, OnVisibility);
+  PageKnowSession(session);
+  emscripten_set_main_loop_arg(Frame, session, 0, EM_FALSE);
+  return 0;
+}
