@@ -2,11 +2,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <ostream>
+#include <string_view>
 
 #include "player/Version.h"
 #include "services/ServiceProfile.h"
@@ -16,55 +18,98 @@ namespace player {
 
 namespace {
 
-// Checks that say in plain words what a value must be (CLI11's own print the limits of a
-// double for a word where a number belongs).
-CLI::Validator WholeAbove0() {
-  return CLI::Validator(
-      [](std::string& v) -> std::string {
-        long long n = 0;
-        auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-        if (ec != std::errc() || end != v.data() + v.size() || n <= 0 || n > std::numeric_limits<int>::max())
-          return "must be a whole number above 0, not '" + v + "'";
-        return {};
-      },
-      "N>0", "whole number above 0");
+bool AllDigits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+}  // namespace
+
+std::optional<uint64_t> ReadWholeNumber(std::string_view text) {
+  // Digits only: from_chars alone stops at "0x10"'s x and leaves the rest to the caller.
+  if (!AllDigits(text)) return {};
+  uint64_t n = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (ec != std::errc() || end != text.data() + text.size()) return {};  // past 2^64-1
+  return n;
+}
+
+std::optional<double> ReadDecimalNumber(std::string_view text) {
+  const auto point = text.find('.');
+  if (!AllDigits(text.substr(0, point))) return {};
+  if (point != std::string_view::npos && !AllDigits(text.substr(point + 1))) return {};
+  double x = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), x, std::chars_format::fixed);
+  if (ec != std::errc() || end != text.data() + text.size()) return {};
+  return x;
+}
+
+namespace {
+
+constexpr uint64_t kMostInt = static_cast<uint64_t>(std::numeric_limits<int>::max());
 // Game time is a float: past a day of it a run is a mistake (1e300 became infinity and the
 // run never ended).
 constexpr double kMostSeconds = 86400;
+// A monkey of this many events already runs for hours; more is a typo, not a plan.
+constexpr uint64_t kMostMonkeyEvents = 100'000'000;
+
+// Every number flag goes through ReadWholeNumber or ReadDecimalNumber, and its message
+// names the range.
+CLI::Validator Whole(uint64_t least, uint64_t most) {
+  return CLI::Validator(
+      [least, most](std::string& v) -> std::string {
+        auto n = ReadWholeNumber(v);
+        if (!n || *n < least || *n > most)
+          return "must be a whole number from " + std::to_string(least) + " to " + std::to_string(most) + ", not '" +
+                 v + "'";
+        v = std::to_string(*n);  // CLI11 converts with base 0, which would read "010" as octal
+        return {};
+      },
+      "", "whole number");
+}
 
 CLI::Validator Seconds(bool zeroAllowed) {
   return CLI::Validator(
       [zeroAllowed](std::string& v) -> std::string {
-        char* end = nullptr;
-        double x = std::strtod(v.c_str(), &end);
-        bool number = !v.empty() && end == v.c_str() + v.size() && std::isfinite(x);
-        if (!number || x < 0 || (x == 0 && !zeroAllowed) || x > kMostSeconds)
+        auto x = ReadDecimalNumber(v);
+        if (!x || (*x == 0 && !zeroAllowed) || *x > kMostSeconds)
           return std::string("must be a number of seconds ") + (zeroAllowed ? "from 0" : "above 0") + " up to " +
                  std::to_string(static_cast<int>(kMostSeconds)) + ", not '" + v + "'";
         return {};
       },
-      zeroAllowed ? "SECONDS>=0" : "SECONDS>0", "seconds");
-}
-
-// A 64-bit seed, written in decimal digits only: "-1" wrapped and "2^64" was clamped.
-CLI::Validator Seed() {
-  return CLI::Validator(
-      [](std::string& v) -> std::string {
-        uint64_t n = 0;
-        auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-        if (v.empty() || ec != std::errc() || end != v.data() + v.size())
-          return "must be a whole number from 0 to " + std::to_string(std::numeric_limits<uint64_t>::max()) +
-                 ", not '" + v + "'";
-        return {};
-      },
-      "SEED", "seed");
+      "", "seconds");
 }
 
 CLI::Validator NotEmpty(const char* what) {
   return CLI::Validator(
       [what](std::string& v) -> std::string { return v.empty() ? std::string("must name ") + what + ", not be empty" : ""; },
+      "", what);
+}
+
+// A file read at once: it must be there and be a file. Checked here so that a run that never
+// draws (headless) refuses a wrong font as a window would.
+CLI::Validator ReadableFile(const char* what) {
+  return CLI::Validator(
+      [what](std::string& v) -> std::string {
+        if (v.empty()) return std::string("must name ") + what + ", not be empty";
+        std::error_code ec;
+        if (std::filesystem::is_directory(v, ec)) return std::string("must name ") + what + ", not the folder '" + v + "'";
+        if (!std::filesystem::is_regular_file(v, ec)) return std::string("must name ") + what + " that exists, not '" + v + "'";
+        if (!std::ifstream(v, std::ios::binary)) return std::string("must name ") + what + " that can be read: '" + v + "' cannot";
+        return {};
+      },
+      "", what);
+}
+
+// A file the game reads later and complains about on stderr if it cannot use it; a folder
+// is refused at once, as it can never be one.
+CLI::Validator FileNotFolder(const char* what) {
+  return CLI::Validator(
+      [what](std::string& v) -> std::string {
+        if (v.empty()) return std::string("must name ") + what + ", not be empty";
+        std::error_code ec;
+        if (std::filesystem::is_directory(v, ec)) return std::string("must name ") + what + ", not the folder '" + v + "'";
+        return {};
+      },
       "", what);
 }
 
@@ -75,29 +120,126 @@ CLI::Validator SafeAreaValue() {
         if (ParseSafeArea(v, error)) return {};
         return error + ", not '" + v + "'";
       },
-      "TOP,BOTTOM", "safe area");
+      "", "safe area");
 }
 
-CLI::Validator AdsProfileName() {
+template <class Profiles>
+CLI::Validator ProfileName(const char* what) {
   return CLI::Validator(
       [](std::string& v) -> std::string {
-        if (svc::ServiceProfile::Named(v)) return {};
+        if (Profiles::Named(v)) return {};
         std::string names;
-        for (auto& n : svc::ServiceProfile::Names()) names += (names.empty() ? "" : ", ") + n;
+        for (auto& n : Profiles::Names()) names += (names.empty() ? "" : ", ") + n;
         return "must be one of " + names + ", not '" + v + "'";
       },
-      "PROFILE", "ads profile");
+      "", what);
 }
 
-CLI::Validator ConsentProfileName() {
-  return CLI::Validator(
-      [](std::string& v) -> std::string {
-        if (svc::ConsentProfile::Named(v)) return {};
-        std::string names;
-        for (auto& n : svc::ConsentProfile::Names()) names += (names.empty() ? "" : ", ") + n;
-        return "must be one of " + names + ", not '" + v + "'";
-      },
-      "PROFILE", "consent profile");
+// The help lists each flag with its placeholder only; what a flag needs or excludes is said
+// in its words (CLI11 would add an "Excludes:" line per flag).
+class HelpLayout : public CLI::Formatter {
+ public:
+  HelpLayout() { column_width(34); }
+  std::string make_option_opts(const CLI::Option* opt) const override {
+    return opt->get_type_size() == 0 ? std::string() : " " + opt->get_type_name();
+  }
+  std::string make_usage(const CLI::App*, std::string) const override {
+    return "Usage: outwit [OPTIONS]\nOutwit, a trick-puzzle game of one-screen levels.\n";
+  }
+  std::string make_description(const CLI::App*) const override { return {}; }
+};
+
+constexpr const char* kFooter =
+    "Saves and the event log live in $XDG_DATA_HOME/Outwit/outwit/ (or ~/.local/share/Outwit/outwit/),\n"
+    "or in --data-dir DIR.\n"
+    "In the window: Escape closes what is open (or opens the settings), Ctrl+Q quits, F11 or\n"
+    "Alt+Enter switches fullscreen.\n"
+    "A bad value exits with status 2.";
+
+// Every flag, on `app`, writing into `o` (and `safeArea`, read after the parse).
+void DefineFlags(CLI::App& app, PlayerOptions& o, std::string& safeArea) {
+  app.formatter(std::make_shared<HelpLayout>());
+  app.footer(kFooter);
+  app.add_flag("--headless", o.headless, "no window; fixed 1/60 s frames, deterministic for a seed");
+  auto* autoplay =
+      app.add_flag("--autoplay", o.autoplay, "play through the level list with each level's solve script and report");
+  app.add_option("--levels", o.levels, "with --autoplay: play only N levels")
+      ->type_name("N")
+      ->transform(Whole(1, kMostInt))
+      ->needs(autoplay);
+  auto* screenshot = app.add_option("--screenshot", o.screenshot, "write a PNG of the game (at --at) and exit")
+                         ->type_name("FILE")
+                         ->check(NotEmpty("a file"));
+  app.add_option("--at", o.at, "with --screenshot: its game time (default 2, up to 86400)")
+      ->type_name("SECONDS")
+      ->check(Seconds(true))
+      ->needs(screenshot);
+  app.add_option("--level", o.level, "start at level N of the list (1 to the list's length)")
+      ->type_name("N")
+      ->transform(Whole(1, kMostInt));
+  app.add_option("--data-dir", o.dataDir, "keep saves and the event log in DIR")
+      ->type_name("DIR")
+      ->check(NotEmpty("a folder"));
+  app.add_flag("--reset", o.reset, "delete the stored settings first");
+  app.add_option("--memory-mb", o.memoryMB, "pretend the device has N MB of memory")
+      ->type_name("N")
+      ->transform(Whole(1, kMostInt));
+  app.add_option("--seed", o.seed, "seed of the game's random generator (0 to 2^64-1, default 1)")
+      ->type_name("N")
+      ->transform(Whole(0, std::numeric_limits<uint64_t>::max()));
+  auto* events =
+      app.add_flag("--events", o.events, "print the event log readably (time, channel, event, parameters) and exit");
+  app.add_flag("--json", o.json, "with --events: print the log as stored, one JSON object a line")->needs(events);
+  app.add_option("--remote-config", o.remoteConfig,
+                 "serve the remote values of FILE (JSON, see README); one that cannot be used is said on stderr and "
+                 "the defaults stay")
+      ->type_name("FILE")
+      ->check(FileNotFolder("a file"));
+  app.add_option("--monkey", o.monkey,
+                 "headless: play N seeded random inputs (1 to " + std::to_string(kMostMonkeyEvents) +
+                     ") over every level, checking the game's invariants after every frame; status 1 on a finding")
+      ->type_name("N")
+      ->transform(Whole(1, kMostMonkeyEvents));
+  app.add_option("--ads", o.ads, "how the simulated ad services behave: " + svc::ServiceProfile::Describe())
+      ->type_name("PROFILE")
+      ->check(ProfileName<svc::ServiceProfile>("ads profile"));
+  app.add_option("--consent", o.consent,
+                 "how the simulated consent client behaves: required (default: the form shows until answered), "
+                 "not-required (no form), error (the consent update fails)")
+      ->type_name("PROFILE")
+      ->check(ProfileName<svc::ConsentProfile>("consent profile"));
+  auto* safeAreaOption = app.add_option("--safe-area", safeArea,
+                                        "pretend the screen has a notch: TOP and BOTTOM pixels (0 to " +
+                                            std::to_string(kMaxSafeAreaInset) +
+                                            ") outside the safe area, e.g. 120,60; not with --record or --replay")
+                             ->type_name("TOP,BOTTOM")
+                             ->check(SafeAreaValue());
+  app.add_option("--font", o.fontPath, "text font file (TrueType) in place of the Debian one")
+      ->type_name("FILE")
+      ->check(ReadableFile("a font file"));
+  app.add_option("--emoji-font", o.emojiFontPath, "colour emoji font file in place of the Debian one")
+      ->type_name("FILE")
+      ->check(ReadableFile("a font file"));
+  app.add_option("--run-for", o.runFor, "a plain --headless run stops after SECONDS of game time (default 10, up to 86400)")
+      ->type_name("SECONDS")
+      ->check(Seconds(false));
+  app.set_version_flag("--version", std::string("outwit ") + kVersion, "print the version and exit");
+  auto* record = app.add_option("--record", o.record, "write a recording of the run (every input, by frame) to FILE")
+                     ->type_name("FILE")
+                     ->check(NotEmpty("a file"));
+  auto* replay = app.add_option("--replay", o.replay,
+                                "play the recording FILE back headless and print the level, coins and stored-state "
+                                "checksum; the start flags come from the recording")
+                     ->type_name("FILE")
+                     ->check(NotEmpty("a file"));
+  record->excludes(replay);
+  // A recording does not hold the safe area, so its replay would not place the HUD the same.
+  safeAreaOption->excludes(record)->excludes(replay);
+  // The recording holds the start these would change.
+  for (const char* startFlag : {"--autoplay", "--levels", "--level", "--reset", "--memory-mb", "--seed", "--events",
+                                "--ads", "--consent", "--remote-config"})
+    replay->excludes(app.get_option(startFlag));
+  app.set_help_flag("--help", "print this help and exit");
 }
 
 }  // namespace
@@ -105,53 +247,9 @@ CLI::Validator ConsentProfileName() {
 ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   ParseResult result;
   PlayerOptions& o = result.options;
-  CLI::App app{"Outwit, a trick-puzzle game", args.empty() ? "outwit" : args.front()};
-  app.add_flag("--headless", o.headless, "no window; fixed 1/60 s frames, deterministic for a seed");
-  app.add_flag("--autoplay", o.autoplay, "play through the level list with the solve scripts and report");
-  app.add_option("--screenshot", o.screenshot, "write a PNG of the game at --at seconds and exit")
-      ->check(NotEmpty("a file"));
-  app.add_option("--at", o.at, "game time of the screenshot, seconds")->check(Seconds(true));
-  app.add_option("--level", o.level, "start at level N of the list (1-based)")->check(WholeAbove0());
-  app.add_option("--levels", o.levels, "with --autoplay: play only N levels")->check(WholeAbove0());
-  app.add_option("--data-dir", o.dataDir, "keep saves and the event log in DIR")->check(NotEmpty("a folder"));
-  app.add_flag("--reset", o.reset, "delete the stored settings first");
-  app.add_option("--memory-mb", o.memoryMB, "pretend the device has N MB of memory")->check(WholeAbove0());
-  app.add_option("--seed", o.seed, "seed of the game's random generator (0 to 2^64-1)")->check(Seed());
-  auto* events = app.add_flag("--events", o.events, "print the event log readably (time, channel, event, parameters) and exit");
-  app.add_flag("--json", o.json, "with --events: print the log as stored, one JSON object a line")->needs(events);
-  app.add_option("--remote-config", o.remoteConfig,
-                 "serve the remote values of this JSON file (see README); a file that cannot be used is said on "
-                 "stderr and the defaults stay");
-  app.add_option("--monkey", o.monkey,
-                 "headless: play EVENTS random inputs over every level (seeded by --seed), check the game's "
-                 "invariants after every frame, report the findings (status 1 when there are any)")
-      ->check(CLI::Range(uint64_t{1}, std::numeric_limits<uint64_t>::max()).description("EVENTS>0"));
-  app.add_option("--ads", o.ads, "how the simulated ad services behave: " + svc::ServiceProfile::Describe())
-      ->check(AdsProfileName());
-  app.add_option("--consent", o.consent,
-                 "how the simulated consent client behaves: required (the consent form is shown until the "
-                 "player has answered it), not-required (no form), error (the consent update fails)")
-      ->check(ConsentProfileName());
+  CLI::App app{"Outwit, a trick-puzzle game.", "outwit"};
   std::string safeArea;
-  auto* safeAreaOption =
-      app.add_option("--safe-area", safeArea,
-                     "pretend the screen has a notch: TOP and BOTTOM pixels (0 to " +
-                         std::to_string(kMaxSafeAreaInset) + ") outside the safe area, e.g. 120,60")
-          ->check(SafeAreaValue());
-  app.add_option("--font", o.fontPath, "text font file (TrueType)");
-  app.add_option("--emoji-font", o.emojiFontPath, "colour emoji font file");
-  app.add_option("--run-for", o.runFor, "headless without autoplay: stop after this many game seconds")
-      ->check(Seconds(false));
-  app.set_version_flag("--version", std::string("outwit ") + kVersion, "print the version and exit");
-  auto* record = app.add_option("--record", o.record, "write a recording of the run (every input, by frame) to FILE");
-  auto* replay = app.add_option("--replay", o.replay,
-                                "play a recording back headless and print the level, coins and stored-state checksum");
-  record->excludes(replay);
-  // A recording does not hold the safe area, so its replay would not place the HUD the same.
-  safeAreaOption->excludes(record)->excludes(replay);
-  // The recording holds the start these would change.
-  for (const char* startFlag : {"--autoplay", "--levels", "--level", "--reset", "--memory-mb", "--seed", "--events", "--ads", "--consent", "--remote-config"})
-    replay->excludes(app.get_option(startFlag));
+  DefineFlags(app, o, safeArea);
 
   std::vector<std::string> rest(args.size() > 1 ? args.begin() + 1 : args.end(), args.end());
   std::reverse(rest.begin(), rest.end());  // CLI11 takes the arguments last-first
@@ -169,10 +267,22 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
     out << e.what() << "\n";
     result.exitStatus = 0;
   } catch (const CLI::ParseError& e) {
-    err << "outwit: " << e.what() << "\n\n" << app.help();
+    // The message alone: the whole help would push it off the screen.
+    err << "outwit: " << e.what() << "\nsee outwit --help\n";
     result.exitStatus = 2;
   }
   return result;
+}
+
+std::vector<std::string> CommandLineFlags() {
+  CLI::App app{"", "outwit"};
+  PlayerOptions unused;
+  std::string safeArea;
+  DefineFlags(app, unused, safeArea);
+  std::vector<std::string> flags;
+  for (const CLI::Option* opt : app.get_options())
+    for (const auto& name : opt->get_lnames()) flags.push_back("--" + name);
+  return flags;
 }
 
 }  // namespace player

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <istream>
@@ -31,6 +32,7 @@ const char* StoreName(RecordedEvent::Store s) {
 std::string KeyName(int code) {
   if (code == eng::RawInput::kBackspace) return "backspace";
   if (code == eng::RawInput::kEnter) return "enter";
+  if (code == eng::RawInput::kEscape) return "escape";
   return std::string(1, static_cast<char>(code));
 }
 
@@ -122,6 +124,10 @@ RecordingStart ParseStart(const json& j) {
   const json& format = j["outwit_recording"];
   if (!format.is_number_integer() || format.get<int64_t>() != kRecordingFormat)
     Fail(fmt::format("recording format {}, this game reads format {}", format.dump(), kRecordingFormat));
+  for (auto& [key, value] : j.items())
+    if (key != "outwit_recording" && key != "version" && key != "seed" && key != "memory_mb" && key != "network" &&
+        key != "clock_start_us" && key != "settings" && key != "shared_prefs" && key != "services")
+      Fail(fmt::format("unknown field \"{}\" in the start line", key));
   RecordingStart s;
   const json& version = Field(j, "version");
   if (!version.is_string() || version.get<std::string>().empty()) Fail("\"version\" must be text");
@@ -135,9 +141,10 @@ RecordingStart ParseStart(const json& j) {
   if (clock.is_number_unsigned() && clock.get<uint64_t>() > uint64_t(std::numeric_limits<int64_t>::max()))
     Fail("\"clock_start_us\" is out of range");
   s.clockStartMicros = clock.get<int64_t>();
-  // Ten thousand years either way is more than any clock the game could read.
-  if (s.clockStartMicros > 315'569'520'000'000'000 || s.clockStartMicros < -315'569'520'000'000'000)
-    Fail("\"clock_start_us\" is out of range");
+  // The writer records microseconds since 1970; ten thousand years is more than any clock the
+  // game could read.
+  if (s.clockStartMicros < 0) Fail("\"clock_start_us\" is below 0");
+  if (s.clockStartMicros > 315'569'520'000'000'000) Fail("\"clock_start_us\" is out of range");
   s.settings = OptionalText(j, "settings");
   s.sharedPrefs = OptionalText(j, "shared_prefs");
   if (auto it = j.find("services"); it != j.end() && !it->is_null()) {
@@ -198,11 +205,15 @@ RecordedEvent ParseEvent(const json& a) {
     arity(2);
     if (!a[1].is_string()) Fail("a key must be text");
     const std::string name = a[1].get<std::string>();
-    int code = name == "backspace" ? RawInput::kBackspace : name == "enter" ? RawInput::kEnter
-               : name.size() == 1  ? static_cast<unsigned char>(name[0])
+    // A one-character name is what it types: a letter or a digit, never a control character.
+    const bool typed = name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]));
+    int code = name == "backspace" ? RawInput::kBackspace
+               : name == "enter"   ? RawInput::kEnter
+               : name == "escape"  ? RawInput::kEscape
+               : typed             ? static_cast<unsigned char>(name[0])
                                    : 0;
     if (!RawInput::IsKnownKey(code))
-      Fail("a key must be a letter A-Z, a digit, \"backspace\" or \"enter\"");
+      Fail("a key must be a letter A-Z, a digit, \"backspace\", \"enter\" or \"escape\"");
     return RecordedEvent::Of(RawInput::KeyDown(code));
   }
   if (kind == "focus") {
@@ -296,6 +307,16 @@ bool ReadLine(std::istream& in, std::string& line, bool& complete) {
 
 }  // namespace
 
+double RecordedSeconds(const Recording& rec) {
+  // A listed frame's time holds until the next listed frame; the last one until the end.
+  double total = 0;
+  for (size_t i = 0; i < rec.frames.size(); ++i) {
+    const uint64_t next = i + 1 < rec.frames.size() ? rec.frames[i + 1].frame : rec.lastFrame + 1;
+    total += static_cast<double>(rec.frames[i].dt) * static_cast<double>(next - rec.frames[i].frame);
+  }
+  return total;
+}
+
 std::string FormatStartLine(const RecordingStart& s) {
   json j;
   j["outwit_recording"] = kRecordingFormat;
@@ -378,6 +399,8 @@ RecordingReadResult ReadRecording(std::istream& in) {
         uint64_t listed = rec.frames.empty() ? 0 : rec.frames.back().frame;
         if (rec.lastFrame < listed) Fail(fmt::format("the run ends at frame {} but frame {} is listed", rec.lastFrame, listed));
         if (rec.lastFrame > 0 && rec.frames.empty()) Fail("the run has frames but no frame time");
+        if (const double t = RecordedSeconds(rec); t > kMaxRecordedSeconds)
+          Fail(fmt::format("the frames add up to {:.0f} s, more than a run's {:.0f} s", t, kMaxRecordedSeconds));
         ended = true;
         continue;
       }

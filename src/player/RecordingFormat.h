@@ -14,12 +14,18 @@ namespace player {
 
 // Limits of what the reader accepts.
 inline constexpr size_t kMaxRecordingLine = 16u << 20;         // bytes
-inline constexpr uint64_t kMaxRecordedFrames = 50'000'000;     // days of play at any refresh rate
+// A recording is bounded like a run: a day of game time (--run-for's limit), in at most a
+// day's frames at 240 Hz.
+inline constexpr double kMaxRecordedSeconds = 86400;
+inline constexpr uint64_t kMaxRecordedFrames = 86400 * 240;
 inline constexpr size_t kMaxEventsPerFrame = 100'000;
 inline constexpr int kMaxRecordedFinger = 63;
 inline constexpr float kMaxRecordedCoordinate = 1e6f;
 inline constexpr float kMaxRecordedFrameTime = 10;             // seconds
 inline constexpr size_t kMaxRecordedName = 4096;               // bytes of a key or scene name
+
+// The frame times of a recording added up: the seconds its replay plays.
+double RecordedSeconds(const Recording& recording);
 
 std::string FormatStartLine(const RecordingStart& start);
 // `withDt`: the frame's time differs from the frame before (always on the first line).
