@@ -107,7 +107,9 @@ void AdOverlay::PaintFullScreen(Painter& p) {
     float total = std::max(0.01f, ad.rewardAfter);
     float done = screen_.rewardEarned() ? 1.0f : std::clamp(1 - left / total, 0.0f, 1.0f);
     if (done > 0) p.FillRoundedRect({bar.x, bar.y, bar.width * done, bar.height}, 17, kTag);
-    std::string line = screen_.rewardEarned() ? "Reward earned! Close the ad to collect it."
+    // The reward is paid the moment the countdown ends (a skip has loaded the next level by
+    // then): closing only goes back to the game.
+    std::string line = screen_.rewardEarned() ? "Reward earned! Close the ad to go on."
                                               : "Reward in " + Seconds(left) + " s — closing now forfeits it";
     p.Text(line, eng::Rect{60, 1580, 960, 80}, {44, eng::Color::White(), eng::TextAlign::MiddleCenter, true});
   }

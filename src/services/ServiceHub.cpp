@@ -17,7 +17,7 @@ ServiceHub::ServiceHub(eng::Engine& engine)
       events_(std::make_unique<EventLog>(engine.dataDir().empty() ? std::filesystem::path()
                                                                   : engine.dataDir() / kEventLogFile)),
       screen_(engine),
-      consentScreen_(engine) {
+      consentScreen_(engine, screen_) {
   SetAdsProfile(adsProfile_);
   SetTelemetryProfile(telemetryProfile_);
   SetReviewProfile(reviewProfile_);

@@ -96,7 +96,9 @@ TEST(AdOverlay, ABottomBannerHasAStripOfItsOwnBelowTheCanvas) {
   EXPECT_EQ(feed.mouse, 1);
 }
 
-TEST(AdOverlay, TheRewardedCountdownAndTheBannerAreDrawn) {
+// The rewarded ad is drawn with its countdown; the banner is not drawn under it (no one can
+// see it there), and is drawn again in its strip once the ad has closed.
+TEST(AdOverlay, TheRewardedCountdownIsDrawnAndTheBannerOnlyOnceTheAdHasClosed) {
   player::OffscreenDrawing d;
   if (!d.Open()) GTEST_SKIP() << d.error;
   Harness h;
@@ -120,14 +122,26 @@ TEST(AdOverlay, TheRewardedCountdownAndTheBannerAreDrawn) {
   SDL_Surface* shot = d.video->ReadPixels();
   ASSERT_TRUE(shot);
   auto backdrop = test_pixels::PixelAt(shot, 540, 250);  // the ad's dark backdrop over the canvas
-  auto strip = test_pixels::PixelAt(shot, 300, 1905);    // the banner, in its strip below the canvas
+  auto strip = test_pixels::PixelAt(shot, 300, 1905);    // the banner's strip below the canvas
   SDL_FreeSurface(shot);
   EXPECT_LT(backdrop.r + backdrop.g + backdrop.b, 120);
-  EXPECT_GT(strip.r + strip.g + strip.b, 600);
+  EXPECT_LT(strip.r + strip.g + strip.b, 100) << "no banner under the full-screen ad";
   d.painter->EndFrame();
   EXPECT_TRUE(hub.screen().fullScreenShowing());
   EXPECT_GT(hub.screen().RewardSecondsLeft(), 0);
   EXPECT_TRUE(hub.screen().CanClose()) << "a rewarded ad can be left at any time, without its reward";
+
+  ASSERT_TRUE(hub.screen().PressClose());
+  h.Frame();
+  d.painter->BeginFrame(eng::Color::White());
+  d.painter->ClipToCanvas(false);
+  overlay.Paint(*d.painter);
+  shot = d.video->ReadPixels();
+  ASSERT_TRUE(shot);
+  strip = test_pixels::PixelAt(shot, 300, 1905);
+  SDL_FreeSurface(shot);
+  d.painter->EndFrame();
+  EXPECT_GT(strip.r + strip.g + strip.b, 600) << "the banner is back in its strip";
 }
 
 }  // namespace

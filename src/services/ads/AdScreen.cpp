@@ -59,6 +59,7 @@ std::shared_ptr<BannerSlot> AdScreen::AddBanner(BannerSlot slot) {
 
 std::vector<std::shared_ptr<const BannerSlot>> AdScreen::VisibleBanners() const {
   std::vector<std::shared_ptr<const BannerSlot>> out;
+  if (covered()) return out;
   for (auto& w : banners_)
     if (auto s = w.lock(); s && s->visible()) out.push_back(s);
   return out;
@@ -66,8 +67,9 @@ std::vector<std::shared_ptr<const BannerSlot>> AdScreen::VisibleBanners() const 
 
 int AdScreen::BannerInset(AdPosition edge) const {
   int inset = 0;
-  for (auto& s : VisibleBanners())
-    if (s->position == edge && s->size.height <= AdSize::Banner().height) inset = std::max(inset, s->size.height);
+  for (auto& w : banners_)
+    if (auto s = w.lock(); s && s->visible() && s->position == edge && s->size.height <= AdSize::Banner().height)
+      inset = std::max(inset, s->size.height);
   return inset;
 }
 

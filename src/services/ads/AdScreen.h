@@ -68,10 +68,17 @@ class AdScreen {
 
   // --- Banners ---
   std::shared_ptr<BannerSlot> AddBanner(BannerSlot slot);
-  // The visible strips and rectangles, oldest first.
+  // The visible strips and rectangles, oldest first; none while a full-screen screen covers
+  // the game (a full-screen ad, the consent form): no one can see them then.
   std::vector<std::shared_ptr<const BannerSlot>> VisibleBanners() const;
-  // Height in ad points of the visible standard banners at the bottom (or top) of the screen.
+  // Height in ad points of the placed standard banners at the bottom (or top) of the screen;
+  // kept while they are covered, so the game's layout does not jump under a full-screen ad.
   int BannerInset(AdPosition edge) const;
+  // A full-screen ad or another full-screen screen is over the game: banners are not drawn,
+  // not refreshed and earn no impressions.
+  bool covered() const { return current_.has_value() || screensOver_ > 0; }
+  // Another full-screen screen (the consent form) goes over the game, or goes.
+  void ScreenOver(bool over) { screensOver_ += over ? 1 : (screensOver_ > 0 ? -1 : 0); }
 
  private:
   struct Current {
@@ -87,6 +94,7 @@ class AdScreen {
   int shownCount_ = 0;
   eng::Signal<bool> foregroundChanged_;
   std::vector<std::weak_ptr<BannerSlot>> banners_;
+  int screensOver_ = 0;
 };
 
 }  // namespace svc

@@ -159,7 +159,7 @@ class SimBannerView : public NetworkBannerView, public std::enable_shared_from_t
         return;
       }
       if (v->OnBannerAdLoaded) v->OnBannerAdLoaded();
-      if (!v->slot_->shown) return;
+      if (!v->slot_->shown || hub.screen().covered()) return;  // an unseen banner earns nothing
       hub.Record(SimulatedAdNetwork::kService, "paid",
                  {{"format", format}, {"ad_unit", v->adUnitId_}, {"value_micros", value.valueMicros},
                   {"currency", value.currencyCode}});

@@ -205,7 +205,7 @@ void SimulatedMediation::LoadStrip(std::string format, std::string adUnitId, Med
                s->loaded = fills;
                if (fills) {
                  events->loaded.Emit(adUnitId, info);
-                 if (s->shown) {
+                 if (s->shown && !hub.screen().covered()) {  // an unseen banner earns nothing
                    hub.Record(kService, "paid", {{"format", format}, {"ad_unit", adUnitId},
                                                  {"network", info.networkName}, {"revenue", info.revenue}});
                    events->revenuePaid.Emit(adUnitId, info);
@@ -213,11 +213,20 @@ void SimulatedMediation::LoadStrip(std::string format, std::string adUnitId, Med
                } else {
                  events->loadFailed.Emit(adUnitId, error);
                }
-               // Created banners refresh themselves.
-               hub.After(profile_.bannerRefreshSeconds, DeliverOn::Main, [this, alive, weakSlot, events, format, adUnitId] {
-                 if (auto s2 = weakSlot.lock(); s2 && !alive.expired()) LoadStrip(format, adUnitId, events, s2);
-               });
+               // Created banners refresh themselves, but not while covered.
+               RefreshLater(profile_.bannerRefreshSeconds, format, adUnitId, events, weakSlot);
              });
+}
+
+void SimulatedMediation::RefreshLater(float seconds, std::string format, std::string adUnitId,
+                                      MediationAdEvents* events, std::weak_ptr<BannerSlot> slot) {
+  std::weak_ptr<bool> alive = alive_;
+  hub_.After(seconds, DeliverOn::Main, [this, alive, slot, events, format, adUnitId] {
+    auto s = slot.lock();
+    if (!s || alive.expired()) return;
+    if (hub_.screen().covered()) RefreshLater(kCoveredRecheckSeconds, format, adUnitId, events, slot);
+    else LoadStrip(format, adUnitId, events, s);
+  });
 }
 
 void SimulatedMediation::SetStripShown(std::map<std::string, std::shared_ptr<BannerSlot>>& slots,

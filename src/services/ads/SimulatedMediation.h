@@ -60,6 +60,10 @@ class SimulatedMediation : public MediationClient {
                       std::map<std::string, FullScreenState>& states);
   void CreateStrip(const char* format, const std::string& adUnitId, AdPosition position, AdSize size,
                    MediationAdEvents& events, std::map<std::string, std::shared_ptr<BannerSlot>>& slots);
+  // The next refresh of a banner strip, held back while a full-screen screen covers it.
+  void RefreshLater(float seconds, std::string format, std::string adUnitId, MediationAdEvents* events,
+                    std::weak_ptr<BannerSlot> slot);
+  static constexpr float kCoveredRecheckSeconds = 0.5f;
   void LoadStrip(std::string format, std::string adUnitId, MediationAdEvents* events, std::shared_ptr<BannerSlot> slot);
   void SetStripShown(std::map<std::string, std::shared_ptr<BannerSlot>>& slots, const std::string& adUnitId, bool shown);
   MediationAdInfo Info(const std::string& format, const std::string& adUnitId);

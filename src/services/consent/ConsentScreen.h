@@ -14,9 +14,12 @@ class Engine;
 
 namespace svc {
 
+class AdScreen;
+
 class ConsentScreen {
  public:
-  explicit ConsentScreen(eng::Engine& engine) : engine_(engine) {}
+  // `ads`: the ad screen, whose banners the form covers while it shows.
+  ConsentScreen(eng::Engine& engine, AdScreen& ads) : engine_(engine), ads_(ads) {}
   bool showing() const { return onChoice_ != nullptr; }
   // False when a form already shows.
   bool Show(std::function<void(bool consented)> onChoice);
@@ -26,6 +29,7 @@ class ConsentScreen {
 
  private:
   eng::Engine& engine_;
+  AdScreen& ads_;
   std::function<void(bool)> onChoice_;
   eng::PauseHold pause_;
   int shown_ = 0;

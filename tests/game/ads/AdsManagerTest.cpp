@@ -170,6 +170,42 @@ TEST(AdsManager, InterstitialFailuresUnderARewardedAdLeaveTheGameStill) {
   EXPECT_GT(h->time().time, gameTime);
 }
 
+// Banners that no one can see are not impressions: under a full-screen ad and under the
+// consent form they are not drawn, not refreshed and report no paid impression.
+TEST(AdsManager, CoveredBannersAreNotDrawnRefreshedOrPaid) {
+  enum class Cover { Interstitial, ConsentForm };
+  for (Cover cover : {Cover::Interstitial, Cover::ConsentForm}) {
+    SCOPED_TRACE(cover == Cover::Interstitial ? "interstitial" : "consent form");
+    Harness h;
+    auto mediation = Steady();
+    mediation.bannerRefreshSeconds = 5;
+    mediation.interstitialCloseAfter = 30;
+    Boot(h, Steady(), mediation);
+    h.Advance(6);  // the mediation banner is up and paid once
+    ASSERT_EQ(Screen(h).VisibleBanners().size(), 1u);
+    const int inset = Screen(h).BannerInset(svc::AdPosition::Bottom);
+    if (cover == Cover::Interstitial) {
+      AdsManager::instance->ShowInterstitial();
+      h.Frame();
+      ASSERT_TRUE(Screen(h).fullScreenShowing());
+    } else {
+      ASSERT_TRUE(Hub(h).consentScreen().Show([](bool) {}));
+    }
+    const size_t paid = Count(h, "mediation", "paid", "BANNER"), loads = Count(h, "mediation", "load", "BANNER");
+    h.Advance(20);  // four refreshes would have come
+    EXPECT_TRUE(Screen(h).VisibleBanners().empty()) << "nothing drawn under the full-screen screen";
+    EXPECT_EQ(Screen(h).BannerInset(svc::AdPosition::Bottom), inset) << "the layout keeps its strip";
+    EXPECT_EQ(Count(h, "mediation", "paid", "BANNER"), paid);
+    EXPECT_EQ(Count(h, "mediation", "load", "BANNER"), loads) << "no refresh while covered";
+    if (cover == Cover::Interstitial) CloseAd(h);
+    else Hub(h).consentScreen().Choose(true);
+    h.Advance(3);
+    EXPECT_EQ(Screen(h).VisibleBanners().size(), 1u);
+    EXPECT_EQ(Count(h, "mediation", "load", "BANNER"), loads + 1) << "the refresh comes once uncovered";
+    EXPECT_EQ(Count(h, "mediation", "paid", "BANNER"), paid + 1);
+  }
+}
+
 TEST(AdsManager, ABrokenAdClientNeverStopsTheGame) {
   Harness h;
   auto broken = Steady();
