@@ -36,6 +36,12 @@ struct SampleRow {
     while (passed < crossings.size() && crossings[passed] <= x) ++passed;
     return (crossings.size() - passed) % 2 == 1;
   }
+  // True when no edge crosses between samples `from` and `to` (from <= to): all samples there
+  // are `inside` alike. Asks about `from` as Inside does.
+  bool Alike(float from, float to, bool& inside) {
+    inside = Inside(from);
+    return passed == crossings.size() || crossings[passed] > to;
+  }
 };
 
 // Signed distance (negative inside) to a rounded box centred at the origin.
@@ -100,20 +106,62 @@ RgbaImage RasteriseShape(const eng::Sprite& s, float ppr) {
     return (ax <= half.x - reach && ay <= half.y - margin) || (ay <= half.y - reach && ax <= half.x - margin);
   };
 
+  // Ellipses likewise, and far outside they are clear: only a band around the edge takes
+  // the distance. With k the normalised radius (1 on the edge) and m the shorter half axis,
+  // the distance is at most (k - 1) m inside and at least (k - 1) m outside, so k below
+  // 1 - (outline + 1.5) / m is all fill, and k above 1 + 1.5 / m is clear (the values the
+  // distance gives there).
+  bool ellipse = s.kind == eng::SpriteKind::Circle || s.kind == eng::SpriteKind::Ellipse;
+  float shorter = std::min(half.x, half.y);
+  float kIn = shorter > 0 ? 1 - margin / shorter : 0, kOut = shorter > 0 ? 1 + 1.5f / shorter : 0;
+
   SampleRow rows[3];
-  std::vector<std::pair<Vec2, Vec2>> nearEdges;  // polygon edges close enough to outline this row
+  // Polygon edges close enough to outline this row, with the columns they can reach: beyond
+  // them an edge is farther than the outline and the smoothed edge, so it colours nothing.
+  struct NearEdge {
+    Vec2 a, b;
+    float fromX, toX;
+  };
+  std::vector<NearEdge> nearEdges;
   for (int y = 0; y < img.height; ++y) {
     if (s.kind == eng::SpriteKind::Polygon && pts.size() >= 3) {
       for (int sy = 0; sy < 3; ++sy) rows[sy].Build(pts, y + (sy + 0.5f) / 3);
       nearEdges.clear();
       float cy = y + 0.5f, reach = outlineW + 1;
       for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++)
-        if (std::min(pts[i].y, pts[j].y) - reach <= cy && std::max(pts[i].y, pts[j].y) + reach >= cy)
-          nearEdges.push_back({pts[j], pts[i]});
+        if (std::min(pts[i].y, pts[j].y) - reach <= cy && std::max(pts[i].y, pts[j].y) + reach >= cy) {
+          // The part of the edge within `reach` of the row, widened by `reach`.
+          Vec2 a = pts[j], b = pts[i];
+          float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
+          if (a.y != b.y) {
+            float t0 = (cy - reach - a.y) / (b.y - a.y), t1 = (cy + reach - a.y) / (b.y - a.y);
+            if (t0 > t1) std::swap(t0, t1);
+            t0 = std::clamp(t0, 0.0f, 1.0f), t1 = std::clamp(t1, 0.0f, 1.0f);
+            float xa = a.x + (b.x - a.x) * t0, xb = a.x + (b.x - a.x) * t1;
+            x0 = std::min(xa, xb), x1 = std::max(xa, xb);
+          }
+          nearEdges.push_back({a, b, x0 - reach - 1, x1 + reach + 1});
+        }
+    }
+    // For an ellipse, the row's columns wholly inside (|x| < inX) and wholly outside (|x| > outX).
+    float inX = -1, outX = 1e30f;
+    if (ellipse && shorter > 0) {
+      float ny = (y + 0.5f - half.y) / half.y, ny2 = ny * ny;
+      if (kIn > 0 && kIn * kIn > ny2) inX = half.x * std::sqrt(kIn * kIn - ny2);
+      outX = kOut * kOut > ny2 ? half.x * std::sqrt(kOut * kOut - ny2) : -1;
     }
     for (int x = 0; x < img.width; ++x) {
       Vec2 p{x + 0.5f, y + 0.5f};
       Vec2 c = p - half;
+      if (ellipse) {
+        float ax = std::fabs(c.x);
+        // A pixel of slack on each side of both bounds: near them the distance decides.
+        if (ax > outX + 1) continue;  // clear, as the pixels start
+        if (ax < inX - 1) {
+          img.pixels[static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)] = inside;
+          continue;
+        }
+      }
       if (box && deepInside(c)) {
         img.pixels[static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)] = inside;
         continue;
@@ -143,13 +191,21 @@ RgbaImage RasteriseShape(const eng::Sprite& s, float ppr) {
           if (pts.size() < 3) break;
           // 3 x 3 samples per pixel for the fill edge; exact distance for the outline.
           int in = 0;
-          for (int sx = 0; sx < 3; ++sx)
-            for (int sy = 0; sy < 3; ++sy) in += rows[sy].Inside(x + (sx + 0.5f) / 3) ? 1 : 0;
+          for (int sy = 0; sy < 3; ++sy) {
+            // Mostly no edge passes between a row's three samples: count them at once.
+            bool allIn = false;
+            if (rows[sy].Alike(x + 0.5f / 3, x + 2.5f / 3, allIn)) {
+              in += allIn ? 3 : 0;
+              continue;
+            }
+            for (int sx = 0; sx < 3; ++sx) in += rows[sy].Inside(x + (sx + 0.5f) / 3) ? 1 : 0;
+          }
           fillCov = static_cast<float>(in) / 9;
           if (hasOutline && fillCov > 0) {
             // Edges farther than the outline reach cannot colour this pixel.
             float d = 1e9f;
-            for (auto& [a, b] : nearEdges) d = std::min(d, DistanceToSegment(p, a, b));
+            for (const NearEdge& e : nearEdges)
+              if (p.x >= e.fromX && p.x <= e.toX) d = std::min(d, DistanceToSegment(p, e.a, e.b));
             outlineCov = std::min(fillCov, Coverage(d - outlineW));
           }
           break;
@@ -158,8 +214,13 @@ RgbaImage RasteriseShape(const eng::Sprite& s, float ppr) {
           break;
       }
       eng::Color fill = s.kind == eng::SpriteKind::Line ? s.outline : s.fill;
-      img.pixels[static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)] =
-          Compose(fill, fillCov, s.outline, outlineCov);
+      uint32_t& out = img.pixels[static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)];
+      // Wholly outside or wholly fill (most pixels): the colours composed once above.
+      if (outlineCov <= 0 && (fillCov <= 0 || (fillCov >= 1 && s.kind != eng::SpriteKind::Line))) {
+        if (fillCov > 0) out = inside;
+        continue;
+      }
+      out = Compose(fill, fillCov, s.outline, outlineCov);
     }
   }
   return img;

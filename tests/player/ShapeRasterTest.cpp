@@ -71,3 +71,53 @@ TEST(ShapeRaster, PolygonCoverageIsTheEvenOddRuleOnNineSamples) {
 }
 
 }  // namespace
+
+namespace {
+
+// Large shapes skip the distance far inside and far outside; what shows must still be the
+// fill inside, the outline along the edge, a smoothed edge and clear beyond, all round.
+TEST(ShapeRaster, LargeOutlinedShapesShowFillOutlineSmoothEdgeAndClear) {
+  const eng::Color fill(1, 0.5f, 0, 1), outline(0, 0, 1, 1);
+  struct Case {
+    const char* what;
+    eng::SpriteRef sprite;
+  };
+  const Case cases[] = {
+      {"circle", eng::Sprite::MakeCircle(600, fill, outline, 12)},
+      {"square polygon", eng::Sprite::MakePolygon({600, 600}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, fill, outline, 12)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    player::RgbaImage img = player::RasteriseShape(*c.sprite, 1);
+    ASSERT_EQ(img.width, 600);
+    // A pixel by its offset from the centre.
+    auto at = [&](float dx, float dy) {
+      int x = static_cast<int>(300 + dx), y = static_cast<int>(300 + dy);
+      return img.pixels[static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)];
+    };
+    // Along eight directions from the centre: fill well inside, outline just inside the edge.
+    for (int k = 0; k < 8; ++k) {
+      float a = static_cast<float>(k) * 3.14159265f / 4, cx = std::cos(a), cy = std::sin(a);
+      float edge = c.sprite->kind == eng::SpriteKind::Circle ? 300 : 300 / std::max(std::fabs(cx), std::fabs(cy));
+      EXPECT_EQ(at(cx * (edge - 60), cy * (edge - 60)), 0xffff8000u) << "fill, direction " << k;
+      EXPECT_EQ(at(cx * (edge - 6), cy * (edge - 6)), 0xff0000ffu) << "outline, direction " << k;
+    }
+    if (c.sprite->kind != eng::SpriteKind::Circle) continue;
+    EXPECT_EQ(at(-290, -290), 0u) << "past the circle, in the square's corner";
+    // Across the edge, a row away from the middle, the alpha rises from none to whole,
+    // partly between.
+    bool partial = false;
+    uint32_t last = 0;
+    for (float dx = -275; dx <= -245; dx += 1) {
+      uint32_t alpha = at(dx, -150) >> 24;
+      partial |= alpha > 0 && alpha < 255;
+      EXPECT_GE(alpha, last) << "at " << dx;
+      last = alpha;
+    }
+    EXPECT_TRUE(partial);
+    EXPECT_EQ(last, 255u);
+    EXPECT_EQ(at(-275, -150), 0u);
+  }
+}
+
+}  // namespace
