@@ -79,7 +79,11 @@ bool SaveBackupCode(const fs::path& folder, const std::string& code, std::string
     return false;
   }
   SDL_SetClipboardText(code.c_str());  // a convenience: the file is the backup
-  whereOrError = "Saved in " + file.string() + " and copied.";
+  // Said as a person would write it: ~ for the home folder.
+  std::string shown = file.string();
+  if (const char* home = std::getenv("HOME"); home && *home && shown.rfind(std::string(home) + "/", 0) == 0)
+    shown = "~" + shown.substr(std::string(home).size());
+  whereOrError = "Saved in " + shown + " and copied.";
   return true;
 }
 

@@ -359,7 +359,7 @@ HudRefs BuildHud(eng::Engine& engine, const HudOptions& given) {
   eng::Handle<UIManager> hud(&ui);
   BuildShopPanel(engine, canvas, refs);
   ui.Shop = refs.shopPanel;
-  refs.settingPanel = &BuildSettingPanel(canvas).object();
+  refs.settingPanel = &BuildSettingPanel(canvas, options.levelDatabase).object();
   ui.Setting = refs.settingPanel;
   BuildHintPanel(canvas, refs, options);
   BuildHintOfferPanel(canvas, refs);

@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/GameArt.h"
+#include "scenes/Hud.h"
 #include "scenes/PrivacyPolicy.h"
 
 namespace scenes {
@@ -25,9 +26,14 @@ constexpr float kRowsFromTop = 680;      // the first row's middle
 constexpr eng::Vec2 kRowSize{560, 112};
 constexpr float kRowPitch = 150;
 constexpr float kBottomMargin = 90;
+// Half rows (Back up and Restore) side by side, apart enough for both at the pop's full scale.
+constexpr eng::Vec2 kHalfRowSize{300, 112};
+constexpr float kHalfRowOffset = 185;
+// The line under the rows that says how a backup or a restore went (empty until then).
+constexpr float kNoteHeight = 150;
 
 // A button row of the panel, top to bottom under the switches. A new row is one line of
-// kRows; the card grows to hold it.
+// kRows; the card grows to hold it. Two half rows in a row of the list share one line.
 struct PanelRow {
   const char* name;
   const char* label;
@@ -35,10 +41,13 @@ struct PanelRow {
   eng::Color fill;
   void (*press)(SettingManager&);
   bool desktopOnly;  // leaving the game and window modes belong to the desktop program
+  bool half = false;
 };
 
 const PanelRow kRows[] = {
     {"PrivacyBtn", "Privacy Policy", "🔒", art::kBlue, [](SettingManager& s) { s.PrivacyPolicy(); }, false},
+    {"BackupBtn", "Back up", "", art::kGreen, [](SettingManager& s) { s.BackUpProgress(); }, false, true},
+    {"RestoreBtn", "Restore", "", art::kPurple, [](SettingManager& s) { s.RestoreProgress(); }, false, true},
     {"QuitBtn", "Quit", "🚪", art::kInkSoft, [](SettingManager& s) { s.QuitGame(); }, true},
 };
 
@@ -60,7 +69,7 @@ std::array<eng::SpriteRef, 2> SwitchSprites(const std::string& name) {
 
 }  // namespace
 
-SettingManager& BuildSettingPanel(eng::Object& canvas) {
+SettingManager& BuildSettingPanel(eng::Object& canvas, LevelDatabaseRef levels) {
   const bool desktop = canvas.engine().platform().desktop;
   std::vector<const PanelRow*> rows;
   for (auto& row : kRows)
@@ -70,7 +79,15 @@ SettingManager& BuildSettingPanel(eng::Object& canvas) {
   art::Shade(panel, "Shade");  // takes every press, so nothing under the panel reacts
   auto& settings = panel.AddComponent<SettingManager>();
 
-  const float height = kRowsFromTop + kRowPitch * static_cast<float>(rows.size() - 1) + kRowSize.y * 0.5f + kBottomMargin;
+  // Each row's line: a half row shares the line of the half row before it.
+  std::vector<int> lineOf;
+  int lines = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const bool sharesLine = rows[i]->half && i > 0 && rows[i - 1]->half && lineOf[i - 1] != (i > 1 ? lineOf[i - 2] : -1);
+    lineOf.push_back(sharesLine ? lines - 1 : lines++);
+  }
+  const float height =
+      kRowsFromTop + kRowPitch * static_cast<float>(lines - 1) + kRowSize.y * 0.5f + kNoteHeight + kBottomMargin;
   const float top = height * 0.5f;
   auto& card = art::Panel(panel, "Dialogue",
                           {.size = {kCardWidth, height},
@@ -114,14 +131,28 @@ SettingManager& BuildSettingPanel(eng::Object& canvas) {
 
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto& row = *rows[i];
-    auto& b = art::MakeButton(card, row.name, kRowSize, {0, top - kRowsFromTop - kRowPitch * static_cast<float>(i)},
-                              row.fill, row.label, row.icon, art::kCenter, 48);
+    const float y = top - kRowsFromTop - kRowPitch * static_cast<float>(lineOf[i]);
+    const bool left = row.half && (i + 1 < rows.size() && lineOf[i + 1] == lineOf[i]);
+    const bool right = row.half && i > 0 && lineOf[i - 1] == lineOf[i];
+    const float x = left ? -kHalfRowOffset : right ? kHalfRowOffset : 0;
+    auto& b = art::MakeButton(card, row.name, row.half ? kHalfRowSize : kRowSize, {x, y}, row.fill, row.label, row.icon,
+                              art::kCenter, 48);
     if (std::string_view(row.name) == "PrivacyBtn")
       settings.privacy = &b.object();
     else
       settings.moreButtons.emplace_back(&b.object());
     bind(b, row.press);
   }
+  auto& note = art::Label(card, "BackupNote",
+                          {.text = "",
+                           .fontSize = 38,
+                           .size = {kCardWidth - 100, kNoteHeight},
+                           .pos = {0, top - height + kBottomMargin + kNoteHeight * 0.5f},
+                           .color = art::kInkSoft});
+  note.object().SetActive(false);
+  settings.backupNote = &note;
+  settings.levelDatabase = levels ? levels : GameLevelDatabase();
+
   auto& cross = art::IconButton(card, "SettingCloseBtn", "✖️", 120, {30, 30}, art::kCard, art::kTopRight);
   bind(cross, [](SettingManager& s) { s.ClosePanel(); });
 

@@ -270,6 +270,64 @@ TEST_F(OpenSettings, QuitEndsTheGame) {
   EXPECT_EQ(h->platform().quitStatus, 0) << "a plain quit, not a refusal";
 }
 
+std::string Note(Harness& h) {
+  auto& note = h.Get("BackupNote");
+  return note.activeInHierarchy() ? note.GetComponent<eng::Text>()->text : "";
+}
+
+TEST(SettingsPanel, BackUpThenRestoreBringsTheProgressBackAfterAConfirmingSecondPress) {
+  ResetFlags();
+  Harness h;
+  RegisterGame(h, 3);
+  Preferences::SetCoinsAvailable(140);
+  Preferences::SetCurrentLevelNumber(2);
+  Preferences::SetCurrentLevelNumberInfinite(2);
+  h.Load(LevelName(2));
+  h.Frame();
+  OpenSettled(h);
+  h.Tap("BackupBtn");
+  const std::string code = h->platform().backupCode;
+  ASSERT_FALSE(code.empty());
+  EXPECT_NE(Note(h).find(code), std::string::npos) << "the code is shown: " << Note(h);
+
+  // Later, on level 3 with fewer coins, the player restores.
+  h.Tap("SettingCloseBtn");
+  Preferences::SetCoinsAvailable(20);
+  Preferences::SetCurrentLevelNumber(3);
+  Preferences::SetCurrentLevelNumberInfinite(3);
+  h.Load(LevelName(3));
+  h.Frame();
+  OpenSettled(h);
+  h.Tap("RestoreBtn");
+  EXPECT_NE(Note(h).find("Press Restore again"), std::string::npos) << Note(h);
+  EXPECT_EQ(Preferences::CoinsAvailable(), 20) << "one press changes nothing";
+  h.Tap("RestoreBtn");
+  h.Frames(2);
+  EXPECT_EQ(Preferences::CoinsAvailable(), 140);
+  EXPECT_EQ(Preferences::CurrentLevelNumber(), 2);
+  EXPECT_EQ(h->activeSceneName(), LevelName(2)) << "the restored level is loaded";
+  EXPECT_FALSE(Preferences::isPause);
+}
+
+TEST_F(OpenSettings, ARestoreThatIsNotConfirmedOrNotSoundChangesNothing) {
+  Preferences::SetCoinsAvailable(60);
+  h.Tap("RestoreBtn");
+  EXPECT_NE(Note(h).find("No backup code"), std::string::npos) << Note(h);
+  h->platform().backupCode = "OW-04S0-2080-1THS-F";  // its last character mistyped
+  h.Tap("RestoreBtn");
+  EXPECT_NE(Note(h).find("typing mistake"), std::string::npos) << Note(h);
+  h->platform().backupCode = "OW-04S0-2080-1THS-E";  // a fresh player's code
+  h.Tap("RestoreBtn");
+  h.Advance(static_cast<float>(SettingManager::kRestoreConfirmSeconds) + 1);
+  h.Tap("RestoreBtn");
+  EXPECT_EQ(Preferences::CoinsAvailable(), 60) << "a second press too late only asks again";
+  EXPECT_NE(Note(h).find("Press Restore again"), std::string::npos) << Note(h);
+  h.Tap("SettingCloseBtn");
+  OpenSettled(h);
+  h.Tap("RestoreBtn");
+  EXPECT_EQ(Preferences::CoinsAvailable(), 60) << "closing the panel forgets the first press";
+}
+
 // Every row and switch of the settled card lies inside it, none over another, each at full
 // size: a row added to the list cannot fall off the card or hide another.
 struct PanelKind {
@@ -312,8 +370,14 @@ TEST_P(PanelRows, SitInsideTheCardWithoutOverlap) {
 
 INSTANTIATE_TEST_SUITE_P(
     SettingsPanel, PanelRows,
-    ::testing::Values(PanelKind{"desktop", true, {"SoundBtn", "MusicBtn", "FullscreenBtn", "PrivacyBtn", "QuitBtn"}, {}},
-                      PanelKind{"browser", false, {"SoundBtn", "MusicBtn", "PrivacyBtn"}, {"FullscreenBtn", "QuitBtn"}}),
+    ::testing::Values(PanelKind{"desktop",
+                                true,
+                                {"SoundBtn", "MusicBtn", "FullscreenBtn", "PrivacyBtn", "QuitBtn", "BackupBtn", "RestoreBtn"},
+                                {}},
+                      PanelKind{"browser",
+                                false,
+                                {"SoundBtn", "MusicBtn", "PrivacyBtn", "BackupBtn", "RestoreBtn"},
+                                {"FullscreenBtn", "QuitBtn"}}),
     [](const ::testing::TestParamInfo<PanelKind>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -70,25 +70,32 @@ Outcome BackUp(eng::Engine& engine) {
   return out;
 }
 
-Outcome Restore(eng::Engine& engine, int levelCount) {
+backup_code::ReadResult Find(eng::Engine& engine, int levelCount) {
   auto& platform = engine.platform();
   std::string code = platform.backupCode, error;
-  Outcome out;
+  backup_code::ReadResult none;
+  none.problem = backup_code::Problem::Empty;
+  none.message = "No backup code was found.";
   if (platform.backup.load) {
     bool found = false;
     svc::CatchAll([&] { found = platform.backup.load(code, error); });
     if (!found) {
-      out.message = error.empty() ? "No backup code was found." : error;
-      return out;
+      if (!error.empty()) none.message = error;
+      return none;
     }
   } else if (code.empty()) {
-    out.message = "No backup code was found.";
-    return out;
+    return none;
   }
   auto read = backup_code::Read(code, levelCount);
+  if (!read.record) engine.log().Problem("a progress backup was refused: " + read.message);
+  return read;
+}
+
+Outcome Restore(eng::Engine& engine, int levelCount) {
+  auto read = Find(engine, levelCount);
+  Outcome out;
   if (!read.record) {
     out.message = read.message;
-    engine.log().Problem("a progress backup was refused: " + read.message);
     return out;
   }
   Apply(engine, *read.record);

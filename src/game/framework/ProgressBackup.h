@@ -27,6 +27,11 @@ struct Outcome {
 
 // Makes the code of the stored progress and hands it to the platform.
 Outcome BackUp(eng::Engine& engine);
+// Asks the platform for the kept code and reads it against this game's list of `levelCount`
+// levels, changing nothing: the record, or the refusal's message (reported as a data problem
+// when the code itself is bad).
+backup_code::ReadResult Find(eng::Engine& engine, int levelCount);
+
 // Asks the platform for a code, reads it against this game's list of `levelCount` levels
 // and, when it is sound, applies it. A refused code changes nothing.
 Outcome Restore(eng::Engine& engine, int levelCount);

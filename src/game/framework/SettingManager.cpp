@@ -5,6 +5,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/framework/BGSound.h"
 #include "game/framework/Preferences.h"
+#include "game/framework/ProgressBackup.h"
 #include "game/framework/SoundManager.h"
 
 namespace {
@@ -68,6 +69,9 @@ void SettingManager::ClosePanel() {
     if (o) o->transform().SetLocalScale({0, 0, 0});
   for (auto& more : moreButtons)
     if (auto* o = more.get()) o->transform().SetLocalScale({0, 0, 0});
+  // A restore waits for its second press only while the panel stays open.
+  pendingRestore_.reset();
+  if (auto* note = backupNote.get()) note->object().SetActive(false);
   object().SetActive(false);
 }
 
@@ -89,6 +93,44 @@ void SettingManager::FullscreenPress() {
 }
 
 void SettingManager::QuitGame() { engine().platform().Quit(); }
+
+void SettingManager::SayBackup(const std::string& text) {
+  if (auto* note = backupNote.get()) {
+    note->text = text;
+    note->object().SetActive(true);
+  }
+}
+
+void SettingManager::BackUpProgress() {
+  pendingRestore_.reset();
+  SayBackup(progress_backup::BackUp(engine()).message);
+}
+
+void SettingManager::RestoreProgress() {
+  const int count = levelDatabase ? static_cast<int>(levelDatabase->levelSceneNames.size()) : 0;
+  const double now = engine().time().realtime;
+  if (pendingRestore_ && now - pendingRestoreAt_ <= kRestoreConfirmSeconds) {
+    const backup_code::ProgressRecord record = *pendingRestore_;
+    pendingRestore_.reset();
+    progress_backup::Apply(engine(), record);
+    ClosePanel();
+    if (record.currentLevel >= 1 && record.currentLevel <= count)
+      engine().LoadScene(levelDatabase->levelSceneNames[static_cast<size_t>(record.currentLevel - 1)]);
+    return;
+  }
+  pendingRestore_.reset();
+  auto found = progress_backup::Find(engine(), count);
+  if (!found.record) {
+    SayBackup(found.message);
+    return;
+  }
+  pendingRestore_ = found.record;
+  pendingRestoreAt_ = now;
+  SayBackup("Replace your level " + std::to_string(Preferences::CurrentLevelNumberInfinite()) + " and " +
+            std::to_string(Preferences::CoinsAvailable()) + " coins with the backup's level " +
+            std::to_string(found.record->currentLevelInfinite) + " and " + std::to_string(found.record->coins) +
+            " coins? Press Restore again to do it.");
+}
 
 void SettingManager::MusicPress() {
   Preferences::SetMusicState(Flipped(Preferences::MusicState()));

@@ -4,11 +4,18 @@
 // opens it and sets the pause flag; ClosePanel clears the flag. The dialog enters with a staged animation on real time, so it plays even while
 // game time is slowed or stopped (a shown ad, a lost focus).
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
+#include "game/framework/BackupCode.h"
+#include "game/framework/LevelDatabase.h"
+
+namespace eng {
+class Text;
+}
 
 class SettingManager : public eng::Component {
  public:
@@ -43,6 +50,18 @@ class SettingManager : public eng::Component {
   void FullscreenPress();
   // Ends the game; the saves are on disk already (every change is, by the end of its frame).
   void QuitGame();
+  // "Back up": the stored progress as a code, handed to the platform (a file and the
+  // clipboard on the desktop) and shown on the panel.
+  void BackUpProgress();
+  // "Restore": the first press reads the kept code and says what it would replace; a second
+  // press within kRestoreConfirmSeconds puts it in and loads the restored level.
+  void RestoreProgress();
+
+  // The list the restored level is loaded from, and the line that tells the player how a
+  // backup or a restore went.
+  LevelDatabaseRef levelDatabase;
+  eng::Handle<eng::Text> backupNote;
+  static constexpr double kRestoreConfirmSeconds = 10;
 
   // The entrance's pops after the privacy button's, this far apart.
   static constexpr float kMorePopStep = 0.1f;
@@ -56,4 +75,8 @@ class SettingManager : public eng::Component {
   void PlayEntrance();
   void KillEntrance();
   bool shownFullscreen_ = false;
+  void SayBackup(const std::string& text);
+  // The code read by a first Restore press, waiting for the second, and when it was read.
+  std::optional<backup_code::ProgressRecord> pendingRestore_;
+  double pendingRestoreAt_ = 0;
 };
