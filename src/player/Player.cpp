@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/input/InputSystem.h"
+#include "game/framework/Preferences.h"
 #include "player/AppIcon.h"
 #include "player/AdOverlay.h"
 #include "player/BrowserOpener.h"
@@ -74,6 +75,15 @@ struct Drawing {
     painter = std::make_unique<Painter>(renderer, *fonts);
     scene = std::make_unique<SceneDrawer>(*painter);
     return true;
+  }
+  // The overlays hold the services' screens of one engine: an app restart (in a replay)
+  // makes them again for the new one, never drawing from the freed ones.
+  void ShowOverlaysOf(eng::Engine& engine, const PlayerOptions& o) {
+    overlays = OverlayList{};
+    overlays.Add(std::make_shared<AdOverlay>(svc::ServiceHub::Of(engine).screen()));
+    overlays.Add(std::make_shared<ReviewOverlay>(svc::ServiceHub::Of(engine).reviewScreen()));
+    overlays.Add(std::make_shared<ConsentOverlay>(svc::ServiceHub::Of(engine).consentScreen()));
+    if (o.safeArea) overlays.Add(std::make_shared<NotchOverlay>(*o.safeArea));
   }
   void Frame(eng::Engine& engine) {
     // A bottom banner gets a strip of its own below the canvas: it never covers the game.
@@ -159,6 +169,8 @@ std::unique_ptr<eng::Engine> StartEngine(const PlayerOptions& o, const GameSetup
   if (!o.remoteConfig.empty()) svc::ServiceHub::Of(*engine).SetTelemetryProfile(RemoteConfigProfile(o.remoteConfig, problems));
   if (o.level) {
     engine->settings().SetInt("currentLevelKey", *o.level);
+    // The level asked for, not the one a stored name would find (the first scene stores its name).
+    engine->settings().DeleteKey(Preferences::currentLevelNameKey);
     // The label shows the level number the player has reached, which never runs behind the
     // level list's position.
     int shown = engine->settings().GetInt("currentLevelInfiniteKey", 1);
@@ -214,10 +226,7 @@ int RunHeadless(const PlayerOptions& o, const GameSetup& game, const std::filesy
   auto engine = StartEngine(o, game, dataDir, false, err, tape);
   std::unique_ptr<Video> video;
   Drawing drawing;
-  drawing.overlays.Add(std::make_shared<AdOverlay>(svc::ServiceHub::Of(*engine).screen()));
-  drawing.overlays.Add(std::make_shared<ReviewOverlay>(svc::ServiceHub::Of(*engine).reviewScreen()));
-  drawing.overlays.Add(std::make_shared<ConsentOverlay>(svc::ServiceHub::Of(*engine).consentScreen()));
-  if (o.safeArea) drawing.overlays.Add(std::make_shared<NotchOverlay>(*o.safeArea));
+  drawing.ShowOverlaysOf(*engine, o);
   if (!o.screenshot.empty()) {
     std::string error;
     video = Video::OpenOffscreen(error);
@@ -265,6 +274,7 @@ int RunHeadless(const PlayerOptions& o, const GameSetup& game, const std::filesy
         tape.replay->EndEngine(*engine);
         engine.reset();
         engine = StartEngine(o, game, dataDir, false, err, tape);
+        drawing.ShowOverlaysOf(*engine, o);
       }
       dt = tape.replay->BeforeFrame(*engine);
     }
@@ -393,10 +403,7 @@ std::unique_ptr<WindowedRun> WindowedRun::Start(const PlayerOptions& o, const Ga
   }
   s->engine = StartEngine(o, game, dataDir, true, err, {recorder, nullptr});
   eng::Engine& engine = *s->engine;
-  drawing.overlays.Add(std::make_shared<AdOverlay>(svc::ServiceHub::Of(engine).screen()));
-  drawing.overlays.Add(std::make_shared<ReviewOverlay>(svc::ServiceHub::Of(engine).reviewScreen()));
-  drawing.overlays.Add(std::make_shared<ConsentOverlay>(svc::ServiceHub::Of(engine).consentScreen()));
-  if (o.safeArea) drawing.overlays.Add(std::make_shared<NotchOverlay>(*o.safeArea));
+  drawing.ShowOverlaysOf(engine, o);
   s->audio = MixerAudioOutput::Open(engine.log());
   if (s->audio) {
     engine.system<eng::AudioSystem>().SetOutput(s->audio);

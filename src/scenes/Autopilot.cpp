@@ -6,6 +6,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "game/framework/Preferences.h"
 #include "services/ServiceHub.h"
 #include "services/review/SimulatedReview.h"
 
@@ -282,7 +283,7 @@ void Autopilot::Finish(bool solved, std::string why) {
   }
   if (!solved) {
     // Go on as a player who skips would: the next level becomes the current one.
-    engine_.settings().SetInt(kCurrentLevelKey, static_cast<int>(index_) + 1);
+    Preferences::SetCurrentLevelNumber(static_cast<int>(index_) + 1);
     engine_.LoadScene(level().name);
   }
 }

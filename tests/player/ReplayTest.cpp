@@ -358,10 +358,9 @@ namespace {
 // What reaches the game from outside its frames and not as input (a stored value written
 // by a dialog or by the autopilot skipping a level, a scene it loads) and an app restart on
 // the same folder are in the recording, and the replay ends as the recorded run did.
-TEST(Replay, OutsideWritesSceneLoadsAndRestartsAreReplayed) {
-  testing_support::TempDir dir;
-  auto game = demo::Game();
-  auto file = dir.path() / "restart.jsonl";
+// Records the run described above into `file`, with its end checksum.
+void RecordARunWithARestart(const testing_support::TempDir& dir, const player::GameSetup& game, const fs::path& file,
+                            std::string& checksum) {
   std::string error;
   auto recorder = player::RunRecorder::Open(file, error);
   ASSERT_TRUE(recorder) << error;
@@ -392,8 +391,16 @@ TEST(Replay, OutsideWritesSceneLoadsAndRestartsAreReplayed) {
   engine->Advance(1.2f);
   ASSERT_EQ(engine->activeSceneName(), "DemoDrag");  // from the stored level
   ASSERT_TRUE(recorder->Finish(error)) << error;
-  std::string recordedSum = recorder->end().checksum;
-  engine.reset();
+  checksum = recorder->end().checksum;
+}
+
+TEST(Replay, OutsideWritesSceneLoadsAndRestartsAreReplayed) {
+  testing_support::TempDir dir;
+  auto game = demo::Game();
+  auto file = dir.path() / "restart.jsonl";
+  std::string recordedSum;
+  RecordARunWithARestart(dir, game, file, recordedSum);
+  ASSERT_FALSE(HasFailure());
 
   std::stringstream text;
   text << std::ifstream(file).rdbuf();
@@ -408,6 +415,24 @@ TEST(Replay, OutsideWritesSceneLoadsAndRestartsAreReplayed) {
   EXPECT_EQ(Field(out.str(), "coins"), "77");
   EXPECT_EQ(Field(out.str(), "stored state checksum"), recordedSum);
   EXPECT_NE(out.str().find("scene DemoDrag"), std::string::npos) << out.str();
+}
+
+// A picture taken after a recorded restart is drawn from the new engine's services (the
+// overlays once kept drawing from the first engine's, freed at the restart).
+TEST(Replay, AScreenshotAfterARecordedRestartIsDrawn) {
+  testing_support::TempDir dir;
+  auto game = demo::Game();
+  auto file = dir.path() / "restart.jsonl";
+  std::string checksum;
+  RecordARunWithARestart(dir, game, file, checksum);
+  ASSERT_FALSE(HasFailure());
+  // Without --at: the last frame, drawn by the engine started at the restart.
+  player::PlayerOptions r;
+  r.replay = file.string();
+  r.screenshot = (dir.path() / "end.png").string();
+  std::ostringstream out, err;
+  ASSERT_EQ(player::RunPlayer(r, game, out, err), 0) << out.str() << err.str();
+  EXPECT_GT(fs::file_size(r.screenshot), 0u);
 }
 
 }  // namespace

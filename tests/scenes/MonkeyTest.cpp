@@ -118,6 +118,38 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
+// Coins still in flight when the app closes are paid by the teardown (a coin counter's hide
+// step): the values a restart must find are those after it, not those before.
+class PaysOnHide : public eng::Component {
+ public:
+  void OnHide() override {
+    auto& s = engine().settings();
+    s.SetInt("coinsAvailable", s.GetInt("coinsAvailable", 50) + 5);
+  }
+};
+
+TEST(Monkey, ValuesStoredByTheTeardownAreNoFinding) {
+  TempDir dir;
+  monkey::MonkeyConfig cfg;
+  cfg.seed = 4;
+  cfg.events = 40;
+  cfg.odds.solveEvery = 1e9;
+  cfg.odds.restartEvery = 4;
+  const eng::SceneBuilder build = [](eng::Engine& e) { e.CreateObject("Coins").AddComponent<PaysOnHide>(); };
+  cfg.levels = {scenes::SceneEntry{"Payer", build}};
+  monkey::Monkey m(cfg, [&dir, build] {
+    eng::EngineConfig c;
+    c.dataDir = dir.path();
+    auto engine = std::make_unique<eng::Engine>(c);
+    engine->RegisterScene("Payer", build);
+    engine->LoadSceneImmediately("Payer");
+    return engine;
+  });
+  auto report = m.Run();
+  ASSERT_GT(report.restarts, 1) << report.Describe();
+  EXPECT_TRUE(report.findings.empty()) << report.Describe();
+}
+
 TEST(InvariantChecker, ARestartThatLosesAValueIsAFinding) {
   testing_support::Harness h;
   h->settings().SetInt("coinsAvailable", 70);

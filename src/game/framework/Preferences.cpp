@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "game/framework/Saturating.h"
 
 namespace {
@@ -74,6 +75,27 @@ void Write(const Range& r, int value) {
   engine->settings().SetInt(r.key, value);
 }
 
+// The level list the running game plays (kept by the engine, so a restart starts without one).
+class RunningLevelList : public eng::EngineSystem {
+ public:
+  explicit RunningLevelList(eng::Engine&) {}
+  LevelDatabaseRef list;
+};
+
+const std::vector<std::string>* RunningList(eng::Engine& engine) {
+  auto* known = engine.findSystem<RunningLevelList>();
+  return known && known->list ? &known->list->levelSceneNames : nullptr;
+}
+
+// The name of the level at `position` beside it, or no name when it cannot be known.
+void StoreLevelName(eng::Engine& engine, int position) {
+  auto* names = RunningList(engine);
+  if (names && position >= 1 && position <= static_cast<int>(names->size()))
+    engine.settings().SetString(Preferences::currentLevelNameKey, (*names)[static_cast<size_t>(position - 1)]);
+  else
+    engine.settings().DeleteKey(Preferences::currentLevelNameKey);
+}
+
 }  // namespace
 
 int Preferences::MusicState() { return Read(kMusic); }
@@ -87,7 +109,46 @@ void Preferences::SetFullscreenState(int v) { Write(kFullscreen, v); }
 int Preferences::CoinsAvailable() { return Read(kCoins); }
 void Preferences::SetCoinsAvailable(int v) { Write(kCoins, v); }
 int Preferences::CurrentLevelNumber() { return Read(kLevel); }
-void Preferences::SetCurrentLevelNumber(int v) { Write(kLevel, v); }
+void Preferences::SetCurrentLevelNumber(int v) {
+  Write(kLevel, v);
+  if (auto* engine = eng::Engine::Current()) StoreLevelName(*engine, engine->settings().GetInt(kLevel.key, 1));
+}
+
+void Preferences::ResolveStoredLevel(LevelDatabaseRef list) {
+  auto* engine = eng::Engine::Current();
+  if (!engine || !list || list->levelSceneNames.empty()) return;
+  engine->system<RunningLevelList>().list = list;
+  auto& store = engine->settings();
+  if (!store.HasKey(kLevel.key)) {
+    store.DeleteKey(currentLevelNameKey);  // a first run: level 1, nothing to find
+    return;
+  }
+  const auto& names = list->levelSceneNames;
+  const int count = static_cast<int>(names.size());
+  const int position = Read(kLevel);
+  const auto* stored = store.Find(currentLevelNameKey);
+  const auto* name = stored ? std::get_if<std::string>(stored) : nullptr;
+  if (stored && !name) engine->log().Problem(std::string("stored \"") + currentLevelNameKey + "\" is not a level name: ignored");
+  if (name) {
+    auto it = std::find(names.begin(), names.end(), *name);
+    if (it != names.end()) {
+      const int at = static_cast<int>(it - names.begin()) + 1;
+      if (at != position) {
+        engine->log().Problem("the stored level " + std::to_string(position) + " (\"" + *name +
+                              "\") is now at position " + std::to_string(at) + " of the level list: the game goes on there");
+        store.SetInt(kLevel.key, at);
+      }
+      return;
+    }
+    engine->log().Problem("the stored level \"" + *name + "\" is no longer in the level list: the game goes on at its position " +
+                          std::to_string(position));
+  }
+  // Past the list (it got shorter) counts as a played-through list: the splash starts it again.
+  if (position > count)
+    engine->log().Problem("the stored level " + std::to_string(position) + " is past the level list (" + std::to_string(count) +
+                          " levels): the game starts again at level 1");
+  StoreLevelName(*engine, position);
+}
 int Preferences::CurrentLevelNumberInfinite() { return Read(kShownLevel); }
 void Preferences::SetCurrentLevelNumberInfinite(int v) { Write(kShownLevel, v); }
 int Preferences::HasLevelFinished() { return Read(kFinished); }

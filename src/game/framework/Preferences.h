@@ -12,6 +12,8 @@
 // same way, and sums saturate.
 #include <string>
 
+#include "game/framework/LevelDatabase.h"
+
 class Preferences {
  public:
   Preferences() = delete;
@@ -29,6 +31,10 @@ class Preferences {
   // the same store write as the coins, so neither a quit on the end screen nor a crash before
   // Next can pay one play twice.
   static constexpr const char* coinsCreditedLevelKey = "coinsCreditedLevelKey";
+  // The scene name of the level at currentLevelKey, written with it. The position stays the
+  // stored key (saves in the field rely on it); the name finds the level again when the list
+  // has changed since (a level inserted before it).
+  static constexpr const char* currentLevelNameKey = "currentLevelNameKey";
 
   // A panel (shop, settings, hint) is open: drag and effector components ignore touches.
   static inline bool isPause = false;
@@ -46,7 +52,14 @@ class Preferences {
   static int CoinsAvailable();
   static void SetCoinsAvailable(int v);
   static int CurrentLevelNumber();
+  // Also stores the name of the level at that position when the running list is known (see
+  // ResolveStoredLevel), and drops a name that may no longer match when it is not.
   static void SetCurrentLevelNumber(int v);
+  // On start, with the level list the game plays: a stored name found at another position
+  // wins (the position is mended and reported); a name no longer in the list, or a position
+  // past the list, is reported and the game goes on at the stored position (or level 1). A
+  // save without a name gets the name of its position. The list is kept for later writes.
+  static void ResolveStoredLevel(LevelDatabaseRef list);
   static int CurrentLevelNumberInfinite();
   static void SetCurrentLevelNumberInfinite(int v);
   static int HasLevelFinished();

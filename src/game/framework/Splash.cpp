@@ -16,6 +16,7 @@ void Splash::OnStart() {
 
 void Splash::LoadStoredLevel() {
   const int count = levelDatabase ? static_cast<int>(levelDatabase->levelSceneNames.size()) : 0;
+  Preferences::ResolveStoredLevel(levelDatabase);
   const int n = Preferences::CurrentLevelNumber();
   if (count == 0) {
     eng::Debug::LogError("Invalid level index: " + std::to_string(n));

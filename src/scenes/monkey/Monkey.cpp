@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/core/EngineSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,22 @@ namespace monkey {
 namespace {
 constexpr float kStep = 1.0f / 60.0f;
 constexpr float kSolveTimeout = 40;  // game seconds for tidying up, the script and the end screen
+
+// Copies the stored values when the engine frees its systems: after every scene's hide and
+// destroy steps (which may still pay coins in flight) and the last flush, while the stores
+// are still there. That is what a restart must find again.
+class TeardownSnapshot : public eng::EngineSystem {
+ public:
+  explicit TeardownSnapshot(eng::Engine& engine) : engine_(engine) {}
+  ~TeardownSnapshot() override {
+    if (into_) *into_ = engine_.settings().values();
+  }
+  void Into(eng::SettingsValues* values) { into_ = values; }
+
+ private:
+  eng::Engine& engine_;
+  eng::SettingsValues* into_ = nullptr;
+};
 }  // namespace
 
 std::string MonkeyReport::Describe() const {
@@ -92,7 +109,8 @@ void Monkey::Restart(bool quit) {
     LetGo();
     Frame(kStep);
   }
-  const eng::SettingsValues before = engine_->settings().values();
+  eng::SettingsValues before = engine_->settings().values();
+  engine_->system<TeardownSnapshot>().Into(&before);
   engine_.reset();
   // A new process starts with the process-wide flags at their initial values.
   Preferences::isPause = false;
@@ -158,7 +176,7 @@ void Monkey::Solve() {
                    fresh + ")");
   // Go on from the next level, as a player who skips would.
   const int next = engine_->settings().GetInt("currentLevelKey", 1) % static_cast<int>(config_.levels.size()) + 1;
-  engine_->settings().SetInt("currentLevelKey", next);
+  Preferences::SetCurrentLevelNumber(next);
   engine_->LoadScene(config_.levels[static_cast<size_t>(next - 1)].name);
   Frame(kStep);
 }
