@@ -19,7 +19,8 @@ DataFolderResult ResolveDataFolder(const std::string& overrideDir) {
     if (ec) out.path = overrideDir;
     return out;
   }
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '\0') unsetenv("XDG_DATA_HOME");
+  // The XDG rules: a value that is not an absolute path is ignored (~/.local/share is used).
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg != '/') unsetenv("XDG_DATA_HOME");
   char* pref = SDL_GetPrefPath("Outwit", "outwit");
   if (!pref) {
     out.error = std::string("cannot find a user data folder: ") + SDL_GetError();

@@ -13,8 +13,8 @@ struct DataFolderResult {
   std::string error;
 };
 
-// Resolves and creates the data folder. An empty XDG_DATA_HOME counts as unset (SDL would
-// otherwise make a relative path of it).
+// Resolves and creates the data folder. An XDG_DATA_HOME that is empty or relative counts as
+// unset, as the XDG rules say (SDL would otherwise put the saves under the current folder).
 DataFolderResult ResolveDataFolder(const std::string& overrideDir);
 
 }  // namespace player

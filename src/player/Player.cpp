@@ -139,20 +139,37 @@ struct RunTape {
   ReplayDriver* replay = nullptr;
 };
 
-// `tape` sees the engine just before the first scene loads.
+// The stores of a --reset, removed only once the engine holds the folder's lock: a copy
+// that does not hold it never touches another copy's saves. Empty when done, else why not.
+std::string ResetStores(eng::Engine& engine) {
+  if (!engine.ownsDataFolder()) {
+    return engine.dataFolderLock() == eng::FolderLock::Outcome::InUse
+               ? "the data folder " + engine.dataDir().string() + " is in use by another copy of the game"
+               : "the data folder " + engine.dataDir().string() + " cannot be locked";
+  }
+  for (auto* store : {&engine.settings(), &engine.sharedPreferences()})
+    if (std::string why = store->Reset(); !why.empty()) return why;
+  return {};
+}
+
+// `tape` sees the engine just before the first scene loads. Null (said on `problems`, status
+// in `refused`) when a --reset cannot be done.
 std::unique_ptr<eng::Engine> StartEngine(const PlayerOptions& o, const GameSetup& game,
                                          const std::filesystem::path& dataDir, bool echoLog, std::ostream& problems,
-                                         RunTape tape = {}) {
-  if (o.reset) {
-    eng::SettingsStore::RemoveFiles(dataDir / "settings.json");
-    eng::SettingsStore::RemoveFiles(dataDir / "shared_prefs.json");
-  }
+                                         RunTape tape = {}, int* refused = nullptr) {
   eng::EngineConfig cfg;
   cfg.dataDir = dataDir;
   cfg.seed = o.seed;
   cfg.echoLog = echoLog;
   cfg.problemStream = &problems;
   auto engine = std::make_unique<eng::Engine>(cfg);
+  if (o.reset && !dataDir.empty()) {
+    if (std::string why = ResetStores(*engine); !why.empty()) {
+      problems << "outwit: --reset refused: " << why << "; nothing was deleted\n";
+      if (refused) *refused = engine->ownsDataFolder() ? 1 : 2;
+      return nullptr;
+    }
+  }
   auto& p = engine->platform();
   // Screen pixels are reference pixels: the canvas is letterboxed, never stretched.
   p.screenWidth = static_cast<int>(kLogicalWidth);
@@ -223,7 +240,9 @@ bool FinishRecording(RunRecorder* recorder, std::ostream& out, std::ostream& err
 
 int RunHeadless(const PlayerOptions& o, const GameSetup& game, const std::filesystem::path& dataDir,
                 std::ostream& out, std::ostream& err, RunTape tape = {}) {
-  auto engine = StartEngine(o, game, dataDir, false, err, tape);
+  int refused = 1;
+  auto engine = StartEngine(o, game, dataDir, false, err, tape, &refused);
+  if (!engine) return refused;
   std::unique_ptr<Video> video;
   Drawing drawing;
   drawing.ShowOverlaysOf(*engine, o);
@@ -273,7 +292,11 @@ int RunHeadless(const PlayerOptions& o, const GameSetup& game, const std::filesy
         // The recorded app was closed and started again.
         tape.replay->EndEngine(*engine);
         engine.reset();
-        engine = StartEngine(o, game, dataDir, false, err, tape);
+        // A plain start on the same folder: --reset and --level applied once.
+        PlayerOptions again = o;
+        again.reset = false;
+        again.level.reset();
+        engine = StartEngine(again, game, dataDir, false, err, tape);
         drawing.ShowOverlaysOf(*engine, o);
       }
       dt = tape.replay->BeforeFrame(*engine);
@@ -340,15 +363,15 @@ int RunMonkey(const PlayerOptions& options, const GameSetup& game, const std::fi
   cfg.seed = o.seed;
   cfg.events = *o.monkey;
   cfg.levels = game.levels;
-  bool first = true;
+  int refused = 1;
+  auto firstEngine = StartEngine(o, game, dataDir, false, err, {recorder, nullptr}, &refused);
+  if (!firstEngine) return refused;
   monkey::Monkey m(cfg, [&] {
+    if (firstEngine) return std::move(firstEngine);
     // A restart is a plain start on the same folder: --reset and --level apply once.
     PlayerOptions start = o;
-    if (!first) {
-      start.reset = false;
-      start.level.reset();
-    }
-    first = false;
+    start.reset = false;
+    start.level.reset();
     return StartEngine(start, game, dataDir, false, err, {recorder, nullptr});
   });
   m.stopRequested = [] { return PendingStopSignal() != 0; };
@@ -402,6 +425,7 @@ std::unique_ptr<WindowedRun> WindowedRun::Start(const PlayerOptions& o, const Ga
     SDL_FreeSurface(icon);
   }
   s->engine = StartEngine(o, game, dataDir, true, err, {recorder, nullptr});
+  if (!s->engine) return nullptr;
   eng::Engine& engine = *s->engine;
   drawing.ShowOverlaysOf(engine, o);
   s->audio = MixerAudioOutput::Open(engine.log());
@@ -593,6 +617,16 @@ int RunPlayer(const PlayerOptions& options, const GameSetup& game, std::ostream&
     return 2;
   }
   if (!options.replay.empty()) return RunReplay(options, game, out, err);
+  // A window run without a display stops before it touches anything of the player's.
+  std::unique_ptr<Video> video;
+  if (!options.events && !options.monkey && !options.headless && options.screenshot.empty()) {
+    std::string error = "no DISPLAY or WAYLAND_DISPLAY is set";
+    if (DisplayAvailable()) video = Video::OpenWindow(error);
+    if (!video) {
+      err << "outwit: no display (" << error << "): the game needs a window; --headless runs it without one\n";
+      return 1;
+    }
+  }
   auto folder = ResolveDataFolder(options.dataDir);
   if (folder.path.empty()) {
     err << "outwit: " << folder.error << "\n";
@@ -600,6 +634,19 @@ int RunPlayer(const PlayerOptions& options, const GameSetup& game, std::ostream&
   }
   if (options.events) return PrintEvents(folder.path, options.json, out, err);
   PlayerOptions o = options;
+  // A reset deletes nothing while another copy holds the folder (the engine checks again
+  // once it holds the lock itself).
+  if (o.reset) {
+    auto outcome = eng::FolderLock::Outcome::Unavailable;
+    std::string why;
+    if (!eng::FolderLock::Acquire(folder.path, outcome, why)) {
+      err << "outwit: --reset refused: the data folder " << folder.path.string()
+          << (outcome == eng::FolderLock::Outcome::InUse ? " is in use by another copy of the game"
+                                                          : " cannot be locked (" + why + ")")
+          << "; nothing was deleted\n";
+      return 2;
+    }
+  }
   std::unique_ptr<RunRecorder> recorder;
   if (!o.record.empty()) {
     std::string error;
@@ -610,15 +657,7 @@ int RunPlayer(const PlayerOptions& options, const GameSetup& game, std::ostream&
     }
   }
   if (o.monkey) return RunMonkey(o, game, folder.path, out, err, recorder.get());
-  if (o.headless || !o.screenshot.empty()) return RunHeadless(o, game, folder.path, out, err, {recorder.get(), nullptr});
-  std::string error = "no DISPLAY or WAYLAND_DISPLAY is set";
-  std::unique_ptr<Video> video;
-  if (DisplayAvailable()) video = Video::OpenWindow(error);
-  if (!video) {
-    out << "outwit: no display (" << error << "): running the headless autoplay instead" << std::endl;
-    o.headless = o.autoplay = true;
-    return RunHeadless(o, game, folder.path, out, err, {recorder.get(), nullptr});
-  }
+  if (!video) return RunHeadless(o, game, folder.path, out, err, {recorder.get(), nullptr});
   return RunWindowed(o, game, folder.path, *video, out, err, recorder.get());
 }
 

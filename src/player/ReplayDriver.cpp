@@ -1,8 +1,12 @@
 #include "player/ReplayDriver.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <bit>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <ostream>
@@ -24,13 +28,28 @@ namespace {
 constexpr const char* kSettingsFile = "settings.json";
 constexpr const char* kSharedPrefsFile = "shared_prefs.json";
 
+// A new file only (O_EXCL: never through a link, never over something there).
 bool WriteFile(const std::filesystem::path& file, const std::string& text, std::string& error) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  if (!out) error = "cannot write " + file.string();
-  return static_cast<bool>(out);
+  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  bool ok = fd >= 0;
+  for (size_t off = 0; ok && off < text.size();) {
+    ssize_t n = ::write(fd, text.data() + off, text.size() - off);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) off += static_cast<size_t>(n);
+  }
+  if (!ok) error = "cannot write " + file.string() + ": " + std::strerror(errno);
+  if (fd >= 0 && ::close(fd) != 0 && ok) {
+    error = "cannot write " + file.string() + ": " + std::strerror(errno);
+    ok = false;
+  }
+  return ok;
 }
+
+// Every name the game keeps in a data folder: a replay's folder holds none of them yet.
+constexpr const char* kGameEntries[] = {"settings.json",  "settings.json.bak", "shared_prefs.json",
+                                        "shared_prefs.json.bak", "events.jsonl", "events.jsonl.1",
+                                        "outwit.lock"};
 
 // FNV-1a, 64 bits.
 struct Fnv {
@@ -106,13 +125,14 @@ PlayerOptions ReplayDriver::StartOptions(const PlayerOptions& options) const {
 }
 
 bool ReplayDriver::PrepareDataFolder(const std::filesystem::path& dir, std::string& error) const {
-  std::error_code ec;
-  for (const char* name : {kSettingsFile, kSharedPrefsFile})
-    if (std::filesystem::exists(dir / name, ec)) {
+  for (const char* name : kGameEntries) {
+    struct stat st {};
+    if (::lstat((dir / name).c_str(), &st) == 0 || errno != ENOENT) {  // links count, dangling or not
       error = "the replay's data folder " + dir.string() + " already holds " + name +
               "; a replay starts from the recorded state, so give an empty or new folder";
       return false;
     }
+  }
   if (rec_.start.settings && !WriteFile(dir / kSettingsFile, *rec_.start.settings, error)) return false;
   if (rec_.start.sharedPrefs && !WriteFile(dir / kSharedPrefsFile, *rec_.start.sharedPrefs, error)) return false;
   return true;

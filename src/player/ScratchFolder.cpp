@@ -1,6 +1,9 @@
 #include "player/ScratchFolder.h"
 
-#include <random>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 namespace player {
 
@@ -11,13 +14,15 @@ std::unique_ptr<ScratchFolder> ScratchFolder::Create(std::string& error) {
     error = "no temporary folder: " + ec.message();
     return nullptr;
   }
-  std::random_device rd;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    auto p = base / ("outwit-replay-" + std::to_string(rd()));
-    if (std::filesystem::create_directory(p, ec)) return std::unique_ptr<ScratchFolder>(new ScratchFolder(p));
+  // mkdtemp: a new folder of a name nobody could guess, readable by this user only (0700).
+  const std::string pattern = (base / "outwit-replay-XXXXXX").string();
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  if (!::mkdtemp(name.data())) {
+    error = "cannot make a folder under " + base.string() + ": " + std::strerror(errno);
+    return nullptr;
   }
-  error = "cannot make a folder under " + base.string() + ": " + ec.message();
-  return nullptr;
+  return std::unique_ptr<ScratchFolder>(new ScratchFolder(std::filesystem::path(name.data())));
 }
 
 ScratchFolder::~ScratchFolder() {

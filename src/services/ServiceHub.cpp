@@ -14,8 +14,10 @@ namespace svc {
 
 ServiceHub::ServiceHub(eng::Engine& engine)
     : engine_(engine),
-      events_(std::make_unique<EventLog>(engine.dataDir().empty() ? std::filesystem::path()
-                                                                  : engine.dataDir() / kEventLogFile)),
+      // A copy without the folder's lock keeps its log in memory: two runs never interleave.
+      events_(std::make_unique<EventLog>(engine.dataDir().empty() || !engine.ownsDataFolder()
+                                             ? std::filesystem::path()
+                                             : engine.dataDir() / kEventLogFile)),
       screen_(engine),
       consentScreen_(engine, screen_) {
   SetAdsProfile(adsProfile_);

@@ -1,6 +1,8 @@
 // Stored progress, the splash and the end screen's Next, driven through the real scenes.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "engine/ui/Graphic.h"
 #include "game/framework/BGSound.h"
 #include "game/framework/EndScreen.h"
@@ -95,6 +97,55 @@ INSTANTIATE_TEST_SUITE_P(Stored, SplashLoads,
                                            SplashCase{3, "TestLevel3", 3, false},
                                            SplashCase{7, "TestLevel1", 1, true},   // list got shorter
                                            SplashCase{-4, "TestLevel1", 1, false}));
+
+// A save made at the second level of one list, started with another: the stored name finds
+// the level the player was on wherever the list moved it; a name the list lost falls back to
+// the stored position. Either change is said as a data problem.
+struct ChangedList {
+  const char* name;
+  std::vector<std::string> next;
+  std::string expectScene;
+  int expectStored;
+  const char* problem;  // "" when nothing is said
+};
+
+class StartsWithAChangedList : public LevelFlow, public ::testing::WithParamInterface<ChangedList> {};
+
+TEST_P(StartsWithAChangedList, FromASaveMadeWithTheOldList) {
+  const auto& c = GetParam();
+  RegisterGame(h, {"TestLevel1", "TestLevel2", "TestLevel3"});
+  h.Load("Splash");
+  ASSERT_TRUE(h.RunUntil([&] { return Scene() == "TestLevel1"; }, 5));
+  SolveAndNext();
+  ASSERT_EQ(Scene(), "TestLevel2");
+  h.Frame();
+  h.Restart();
+  std::ostringstream problems;
+  h->log().SetProblemStream(&problems);
+  RegisterGame(h, c.next);
+  h.Load("Splash");
+  ASSERT_TRUE(h.RunUntil([&] { return Scene() != "Splash"; }, 5));
+  EXPECT_EQ(Scene(), c.expectScene);
+  EXPECT_EQ(Preferences::CurrentLevelNumber(), c.expectStored);
+  EXPECT_EQ(h->settings().GetString(Preferences::currentLevelNameKey), c.expectScene);
+  if (*c.problem) EXPECT_NE(problems.str().find(c.problem), std::string::npos) << problems.str();
+  else EXPECT_EQ(problems.str(), "");
+  // The mended position and name are what the next start reads.
+  h.Frame();
+  h.Restart();
+  EXPECT_EQ(h->settings().GetInt(Preferences::currentLevelKey), c.expectStored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, StartsWithAChangedList,
+    ::testing::Values(
+        ChangedList{"Unchanged", {"TestLevel1", "TestLevel2", "TestLevel3"}, "TestLevel2", 2, ""},
+        ChangedList{"OneInsertedBefore", {"TestLevel1", "New", "TestLevel2", "TestLevel3"}, "TestLevel2", 3,
+                    "is now at position 3"},
+        ChangedList{"MovedToTheFront", {"TestLevel2", "TestLevel1", "TestLevel3"}, "TestLevel2", 1,
+                    "is now at position 1"},
+        ChangedList{"TakenOut", {"TestLevel1", "TestLevel3"}, "TestLevel3", 2, "no longer in the level list"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(LevelFlow, MusicPlayerStartsOnceAndOutlivesTheSplash) {
   RegisterGame(h, 2);

@@ -20,8 +20,14 @@ class LogBackOn : public eng::Component {
 std::string LevelName(int n) { return "TestLevel" + std::to_string(n); }
 
 void RegisterGame(testing_support::Harness& h, int levels, Base base, bool firstRun) {
+  std::vector<std::string> names;
+  for (int i = 1; i <= levels; ++i) names.push_back(LevelName(i));
+  RegisterGame(h, names, base, firstRun);
+}
+
+void RegisterGame(testing_support::Harness& h, const std::vector<std::string>& levels, Base base, bool firstRun) {
   auto db = std::make_shared<LevelDatabase>();
-  for (int i = 1; i <= levels; ++i) db->levelSceneNames.push_back(LevelName(i));
+  db->levelSceneNames = levels;
   h.Register("Splash", [db, firstRun](eng::Engine& e) {
     // Flow tests start as a returning player who accepted the age gate and consented (so
     // reports go out from the first frame) and are not asked again, in every run of the
@@ -35,10 +41,10 @@ void RegisterGame(testing_support::Harness& h, int levels, Base base, bool first
     scenes::BuildFirstScene(e, db);
     e.CreateObject("LogBackOn").AddComponent<LogBackOn>();
   });
-  for (int i = 1; i <= levels; ++i) {
-    h.Register(LevelName(i), [db, base, i](eng::Engine& e) {
+  for (size_t i = 0; i < levels.size(); ++i) {
+    h.Register(levels[i], [db, base, i](eng::Engine& e) {
       scenes::HudOptions options;
-      options.question = "Test question " + std::to_string(i);
+      options.question = "Test question " + std::to_string(i + 1);
       options.levelDatabase = db;
       auto hud = scenes::BuildHud(e, options);
       auto& script = e.CreateObject("Level");

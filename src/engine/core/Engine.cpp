@@ -30,10 +30,16 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
     auto outcome = FolderLock::Outcome::Unavailable;
     std::string why;
     folderLock_ = FolderLock::Acquire(config_.dataDir, outcome, why);
+    folderLockOutcome_ = outcome;
+    // Without the lock this copy cannot know that it is alone: it writes nothing there.
     if (outcome == FolderLock::Outcome::InUse) {
       mode = SettingsStore::Mode::ReadOnly;
       log_.Problem("the data folder " + config_.dataDir.string() +
                    " is in use by another copy of the game: this one plays without saving");
+    } else if (outcome == FolderLock::Outcome::Unavailable) {
+      mode = SettingsStore::Mode::ReadOnly;
+      log_.Problem("the data folder " + config_.dataDir.string() + " cannot be locked (" + std::string(FolderLock::kFileName) +
+                   ": " + why + "): this copy plays without saving");
     }
   }
   settings_ = std::make_unique<SettingsStore>(settingsFile, &log_, mode);

@@ -124,6 +124,9 @@ class Engine {
   Logger& log() { return log_; }
   Random& random() { return random_; }
   const std::filesystem::path& dataDir() const { return config_.dataDir; }
+  // True when this engine holds the data folder's lock: it alone may write there.
+  bool ownsDataFolder() const { return folderLock_ != nullptr; }
+  FolderLock::Outcome dataFolderLock() const { return folderLockOutcome_; }
 
   // Logs an exception that escaped a step, with who raised it; the game goes on.
   void ReportException(const std::string& where, std::exception_ptr error);
@@ -216,6 +219,7 @@ class Engine {
   Logger log_;
   Random random_;
   std::unique_ptr<FolderLock> folderLock_;  // held while this engine may save into dataDir
+  FolderLock::Outcome folderLockOutcome_ = FolderLock::Outcome::Unavailable;
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<SettingsStore> sharedPrefs_;
 

@@ -18,7 +18,12 @@ std::unique_ptr<FolderLock> FolderLock::Acquire(const std::filesystem::path& dir
     error = std::strerror(errno);
     return nullptr;
   }
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+  int locked = -1;
+  for (int tries = 0; tries < 3 && locked != 0; ++tries) {
+    locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    if (locked != 0 && errno != EINTR) break;  // a signal may break in; anything else stands
+  }
+  if (locked != 0) {
     outcome = errno == EWOULDBLOCK ? Outcome::InUse : Outcome::Unavailable;
     error = std::strerror(errno);
     ::close(fd);

@@ -10,9 +10,10 @@ namespace eng {
 class FolderLock {
  public:
   enum class Outcome { Locked, InUse, Unavailable };
-  // Locks "<dir>/outwit.lock" (created when missing). InUse: another process holds it.
-  // Unavailable: the lock file cannot be made (a read-only folder): saving will fail on its
-  // own and say so, so the caller goes on.
+  // Locks "<dir>/outwit.lock" (created when missing; a link there is not followed). InUse:
+  // another process holds it. Unavailable: it cannot be taken (a read-only folder, a folder
+  // or link in its place, a filesystem without locks): the caller cannot know that it is
+  // alone, and writes nothing into the folder either.
   static std::unique_ptr<FolderLock> Acquire(const std::filesystem::path& dir, Outcome& outcome, std::string& error);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;

@@ -70,15 +70,16 @@ bool SyncFolder(const fs::path& dir, std::string& error) {
 
 // A copy, never a hard link: a link shares the file's blocks, so a main file damaged or
 // rewritten in place (an editor, a failing disk) would take its backup with it.
-bool UpdateBackup(const fs::path& file, const fs::path& backup, const std::string* previous) {
+std::string UpdateBackup(const fs::path& file, const fs::path& backup, const std::string* previous) {
   (void)file;
-  if (!previous) return false;
+  if (!previous) return "there is no earlier version to keep";
   std::string error;
   fs::path tmp = WriteTemporary(backup, *previous, error);
-  if (tmp.empty()) return false;
-  if (::rename(tmp.c_str(), backup.c_str()) == 0) return true;
+  if (tmp.empty()) return error;
+  if (::rename(tmp.c_str(), backup.c_str()) == 0) return {};
+  error = Errno();
   ::unlink(tmp.c_str());
-  return false;
+  return error;
 }
 
 bool Exists(const fs::path& path) {
@@ -88,12 +89,20 @@ bool Exists(const fs::path& path) {
 
 ReadResult Read(const fs::path& file, size_t limit) {
   ReadResult r;
-  // O_NONBLOCK: a pipe put in the file's place must not hang the game.
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  // O_NONBLOCK: a pipe put in the file's place must not hang the game. O_NOFOLLOW: a link in
+  // its place is never read through (nor, since it is Unreadable, replaced by the next write).
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
   if (fd < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return r;  // no file, or no folder for it yet
     r.state = ReadResult::State::Unreadable;
-    r.error = Errno();
+    struct stat st {};
+    if (errno == ELOOP && ::lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+      std::error_code ec;
+      r.error = std::filesystem::exists(file, ec) ? "it is a link, which the game does not follow"
+                                                  : "it is a link to nothing, which the game does not follow";
+    } else {
+      r.error = Errno();
+    }
     return r;
   }
   struct stat st {};
@@ -134,13 +143,16 @@ ReadResult Read(const fs::path& file, size_t limit) {
 }
 
 std::string ReplaceAtomically(const fs::path& file, const std::string& data, const fs::path& backup,
-                              const std::string* previous, bool& replaced) {
+                              const std::string* previous, bool& replaced, std::string* backupError) {
   replaced = false;
   std::string error;
   fs::path tmp = WriteTemporary(file, data, error);
   if (tmp.empty()) return error;
   // A backup that cannot be made is no reason to lose the save itself.
-  if (!backup.empty()) UpdateBackup(file, backup, previous);
+  if (!backup.empty()) {
+    std::string why = UpdateBackup(file, backup, previous);
+    if (backupError) *backupError = std::move(why);
+  }
   if (::rename(tmp.c_str(), file.c_str()) != 0) {
     error = Errno();
     ::unlink(tmp.c_str());

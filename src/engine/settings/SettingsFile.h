@@ -16,19 +16,22 @@ struct ReadResult {
 };
 
 // Reads a regular file of at most `limit` bytes. Anything else there (a folder, a pipe, a
-// device) is Unreadable: it is never read, moved or written over.
+// device, a link) is Unreadable: it is never read, moved or written over.
 ReadResult Read(const std::filesystem::path& file, size_t limit);
 
 // Replaces `file` with `data`: a fresh temporary file (O_EXCL, never through a link) in the
 // same folder, fsync, then, when `backup` is not empty, `previous` (the text of the last good
 // version, now at `file`) becomes `backup` (a copy, written the same safe way), then the
 // atomic rename and a folder fsync. Empty on success, else why.
-// `replaced` tells whether `file` holds `data` now (a failed folder sync comes after it).
+// `replaced` tells whether `file` holds `data` now (a failed folder sync comes after it);
+// `backupError` gets why the backup could not be made (the save goes on without it).
 std::string ReplaceAtomically(const std::filesystem::path& file, const std::string& data,
-                              const std::filesystem::path& backup, const std::string* previous, bool& replaced);
+                              const std::filesystem::path& backup, const std::string* previous, bool& replaced,
+                              std::string* backupError = nullptr);
 
-// Writes `previous` as `backup` (see above); false when it could not be written.
-bool UpdateBackup(const std::filesystem::path& file, const std::filesystem::path& backup, const std::string* previous);
+// Writes `previous` as `backup` (see above); empty on success, else why not.
+std::string UpdateBackup(const std::filesystem::path& file, const std::filesystem::path& backup,
+                         const std::string* previous);
 
 // Moves `file` to "<file>.corrupt-<n>" with the first free n; returns the new name (empty on failure).
 std::filesystem::path MoveAside(const std::filesystem::path& file);

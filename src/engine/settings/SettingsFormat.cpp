@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 namespace eng {
@@ -118,6 +119,24 @@ bool IntFromJson(const std::string& key, const json& j, int& out, std::vector<st
   return false;
 }
 
+// Keys given twice in one object ("version" or a value): JSON readers keep the last one in
+// silence. Said, so that a hand-edited store does not change meaning unseen.
+std::vector<std::string> DuplicateKeys(std::string_view document) {
+  std::vector<std::set<std::string>> open;
+  std::vector<std::string> twice;
+  auto note = [&](int, json::parse_event_t event, json& parsed) {
+    if (event == json::parse_event_t::object_start) open.emplace_back();
+    else if (event == json::parse_event_t::object_end && !open.empty()) open.pop_back();
+    else if (event == json::parse_event_t::key && !open.empty() && parsed.is_string() &&
+             !open.back().insert(parsed.get<std::string>()).second)
+      twice.push_back(parsed.get<std::string>());
+    return true;
+  };
+  const json walked = json::parse(document, note, false);
+  (void)walked;
+  return twice;
+}
+
 ParsedSettings Invalid(std::string why) {
   ParsedSettings p;
   p.outcome = ParsedSettings::Outcome::Invalid;
@@ -170,6 +189,8 @@ ParsedSettings ParseSettings(std::string_view bytes) {
       return Invalid("\"" + k + "\" is not a typed value");
     }
   }
+  for (auto& k : DuplicateKeys(std::string_view(text).substr(0, end)))
+    result.repairs.push_back("\"" + k + "\" is given more than once: the last one is read");
   if (badBytes > 0)
     result.repairs.push_back(std::to_string(badBytes) + " byte(s) that are not UTF-8 read as U+FFFD");
   if (text.find_first_not_of(" \t\r\n", end) != std::string::npos)

@@ -1,5 +1,9 @@
 #include "engine/settings/SettingsStore.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
 #include "engine/core/Log.h"
@@ -14,7 +18,8 @@ namespace {
 constexpr const char* kNoSaving = "this run does not save";
 }
 
-SettingsStore::SettingsStore(fs::path path, Logger* log, Mode mode) : file_(std::move(path)), log_(log), mode_(mode) {
+SettingsStore::SettingsStore(fs::path path, Logger* log, Mode mode)
+    : file_(std::move(path)), log_(log), mode_(mode), requestedMode_(mode) {
   Load();
 }
 
@@ -22,10 +27,21 @@ SettingsStore::~SettingsStore() { Flush(); }
 
 fs::path SettingsStore::backupFile() const { return file_.empty() ? fs::path() : fs::path(file_.string() + ".bak"); }
 
-void SettingsStore::RemoveFiles(const fs::path& path) {
-  std::error_code ec;
-  fs::remove(path, ec);
-  fs::remove(path.string() + ".bak", ec);
+std::string SettingsStore::Reset() {
+  values_.clear();
+  dirty_ = false;
+  fileIsGood_ = false;
+  lastWritten_.clear();
+  if (file_.empty()) return {};
+  if (requestedMode_ == Mode::ReadOnly) return file_.filename().string() + " is not this copy's to remove";
+  std::string failed;
+  for (const fs::path& p : {file_, backupFile()}) {
+    if (::unlink(p.c_str()) != 0 && errno != ENOENT)
+      failed += (failed.empty() ? "" : ", ") + p.filename().string() + " (" + std::strerror(errno) + ")";
+  }
+  if (!failed.empty()) return "cannot remove " + failed;
+  mode_ = requestedMode_;
+  return {};
 }
 
 void SettingsStore::Problem(const std::string& text) const {
@@ -38,7 +54,19 @@ void SettingsStore::StopSaving(const std::string& why) {
   Problem(why + ": " + kNoSaving);
 }
 
-bool SettingsStore::TakeBackup() { return file::UpdateBackup(file_, backupFile(), &lastWritten_); }
+bool SettingsStore::TakeBackup() { return NoteBackup(file::UpdateBackup(file_, backupFile(), &lastWritten_)); }
+
+bool SettingsStore::NoteBackup(const std::string& error) {
+  if (error.empty()) {
+    reportedNoBackup_ = false;
+    return true;
+  }
+  if (!reportedNoBackup_)
+    Problem(backupFile().filename().string() + " cannot be made (" + error + "): " + file_.filename().string() +
+            " is saved without a backup beside it");
+  reportedNoBackup_ = true;
+  return false;
+}
 
 void SettingsStore::Load() {
   values_.clear();
@@ -208,12 +236,25 @@ bool SettingsStore::Flush() {
   if (fs::path dir = file_.parent_path(); !dir.empty()) fs::create_directories(dir, ec);
   ++writes_;
   bool replaced = false;
-  const std::string error = file::ReplaceAtomically(file_, data, fileIsGood_ ? backupFile() : fs::path(),
-                                                    fileIsGood_ ? &lastWritten_ : nullptr, replaced);
+  std::string backupError;
+  const bool withBackup = fileIsGood_;
+  const std::string error = file::ReplaceAtomically(file_, data, withBackup ? backupFile() : fs::path(),
+                                                    withBackup ? &lastWritten_ : nullptr, replaced, &backupError);
+  if (withBackup && (replaced || error.empty())) NoteBackup(backupError);
   if (replaced) {
     fileIsGood_ = true;
     lastWritten_ = std::move(data);
   }
+  if (replaced && !error.empty()) {
+    // The new file is in place; only its folder entry may not yet be on the disk.
+    if (!reportedUnsynced_)
+      Problem(file_.filename().string() + " was replaced, but " + error +
+              ": after a power loss the disk may still hold the version before");
+    reportedUnsynced_ = true;
+    dirty_ = false;
+    return true;
+  }
+  reportedUnsynced_ = false;
   if (!error.empty()) {
     if (!reportedUnwritable_)
       Problem("settings cannot be saved to " + file_.parent_path().filename().string() + ": " + error +

@@ -65,23 +65,30 @@ class SettingsStore {
   // Reads the file again, dropping unsaved changes (tests use it to check what is on disk).
   void Reload();
 
-  // Removes the store's file and its backup (a reset by the player).
-  static void RemoveFiles(const std::filesystem::path& file);
+  // A reset by the player: the file and its backup are removed (links there, not what they
+  // point to) and the store starts empty, saving again if it was only kept from it by what
+  // was there. Empty on success, else what could not be removed.
+  std::string Reset();
 
  private:
   void Load();
   void Set(const std::string& key, Value v);
   void Problem(const std::string& text) const;
   bool TakeBackup();
+  // Says (once until one succeeds again) that the backup could not be made; true when it was.
+  bool NoteBackup(const std::string& error);
   void StopSaving(const std::string& why);
 
   std::filesystem::path file_;
   Logger* log_ = nullptr;
   Mode mode_;
+  const Mode requestedMode_;
   std::map<std::string, Value> values_;
   bool dirty_ = false;
   bool reportedUnwritable_ = false;
   bool reportedTooBig_ = false;
+  bool reportedNoBackup_ = false;
+  bool reportedUnsynced_ = false;
   // The file on disk is one this store read or wrote as good: it may become the backup.
   bool fileIsGood_ = false;
   std::string lastWritten_;  // the text now on disk: the next write copies it to the backup

@@ -157,7 +157,9 @@ TEST(SettingsStore, UnwritableFolderIsReportedOnceAndTheGameGoesOnInMemory) {
   EXPECT_EQ(h->settings().GetInt("Coins"), 4);
   EXPECT_FALSE(h->settings().Flush());
   size_t reports = 0;
-  for (auto& l : h.log().lines()) reports += l.text.find("cannot be saved") != std::string::npos ? 1 : 0;
+  // Said once: here the folder's lock cannot be taken either, so nothing is written there.
+  for (auto& l : h.log().lines())
+    reports += l.text.find("cannot be saved") != std::string::npos || l.text.find("plays without saving") != std::string::npos;
   EXPECT_EQ(reports, 1u);
 }
 
