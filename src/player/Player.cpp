@@ -238,6 +238,20 @@ bool FinishRecording(RunRecorder* recorder, std::ostream& out, std::ostream& err
   return true;
 }
 
+// True (said on `err`) when the run ends with changes that never reached the disk (a full
+// disk, a read-only folder, a store that could not be read): not a success. A copy that
+// found the folder in use plays without saving by design, and was told so at its start.
+bool UnsavedChanges(eng::Engine& engine, std::ostream& err) {
+  if (engine.dataDir().empty() || engine.dataFolderLock() == eng::FolderLock::Outcome::InUse) return false;
+  std::vector<std::string> unsaved;
+  for (auto* store : {&engine.settings(), &engine.sharedPreferences()})
+    if (!store->Flush()) unsaved.push_back(store->file().filename().string());
+  if (unsaved.empty()) return false;
+  err << "outwit: the changes of this run to " << unsaved[0] << (unsaved.size() > 1 ? " and " + unsaved[1] : "")
+      << " are not saved (see above)\n";
+  return true;
+}
+
 int RunHeadless(const PlayerOptions& o, const GameSetup& game, const std::filesystem::path& dataDir,
                 std::ostream& out, std::ostream& err, RunTape tape = {}) {
   int refused = 1;
@@ -313,6 +327,7 @@ int RunHeadless(const PlayerOptions& o, const GameSetup& game, const std::filesy
     err << "outwit: " << engine->platform().quitReason << "\n";
     return status;
   }
+  if (UnsavedChanges(*engine, err)) return 1;
   if (shotPending) {
     if (tape.replay)
       err << "outwit: the recording ends at " << engine->time().time << " s of game time, before --at " << o.at << "\n";

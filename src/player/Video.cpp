@@ -93,8 +93,14 @@ bool Video::SavePng(const std::string& file, std::string& error) const {
     error = std::string("cannot read the picture: ") + SDL_GetError();
     return false;
   }
-  bool ok = IMG_SavePNG(s, file.c_str()) == 0;
+  // The file is closed by hand: a full disk often shows only when the last bytes go out.
+  SDL_RWops* out = SDL_RWFromFile(file.c_str(), "wb");
+  bool ok = out && IMG_SavePNG_RW(s, out, 0) == 0;
   if (!ok) error = "cannot write '" + file + "': " + IMG_GetError();
+  if (out && SDL_RWclose(out) != 0 && ok) {
+    error = "cannot write '" + file + "': " + SDL_GetError();
+    ok = false;
+  }
   SDL_FreeSurface(s);
   return ok;
 }

@@ -1,6 +1,7 @@
 #include "services/EventLog.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,25 +28,58 @@ bool WriteLine(int fd, const std::string& line) {
     }
     off += static_cast<size_t>(n);
   }
-  return ::fdatasync(fd) == 0;
+  return true;
+}
+
+// Opens a regular file without following a link and without blocking on a pipe; -1 with
+// `why` when anything else is there.
+int OpenRegular(const std::filesystem::path& file, int flags, std::string& why) {
+  int fd = ::open(file.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+  if (fd < 0) {
+    why = errno == ELOOP ? "it is a link, which the game does not follow" : std::strerror(errno);
+    return -1;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    why = S_ISDIR(st.st_mode) ? "a folder is in its place" : "it is not a regular file";
+    ::close(fd);
+    return -1;
+  }
+  return fd;
 }
 
 }  // namespace
 
 EventLog::EventLog(std::filesystem::path file) : file_(std::move(file)) {
-  if (file_.empty()) return;
-  fd_ = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (!file_.empty()) Open();
+}
+
+std::filesystem::path EventLog::olderFile() const { return file_.string() + ".1"; }
+
+bool EventLog::Open() {
+  std::string why;
+  fd_ = OpenRegular(file_, O_RDWR | O_APPEND | O_CREAT, why);
   if (fd_ < 0) {
-    ReportOnce(std::strerror(errno));
+    ReportOnce(why);
+    return false;
+  }
+  struct stat st {};
+  size_ = ::fstat(fd_, &st) == 0 ? static_cast<uint64_t>(st.st_size) : 0;
+  // A line torn by a kill stays on its own line: the next one starts after a newline.
+  char last = '\n';
+  endTorn_ = size_ > 0 && ::pread(fd_, &last, 1, static_cast<off_t>(size_ - 1)) == 1 && last != '\n';
+  return true;
+}
+
+// The full file becomes the older one (replacing the one before) and a new file starts.
+void EventLog::Rotate() {
+  ::close(fd_);
+  fd_ = -1;
+  if (::rename(file_.c_str(), olderFile().c_str()) != 0) {
+    ReportOnce(std::string("it cannot be renamed to ") + olderFile().filename().string() + ": " + std::strerror(errno));
     return;
   }
-  // A line torn by a kill stays on its own line: the next one starts after a newline.
-  int rd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (rd >= 0) {
-    char last = '\n';
-    if (::lseek(rd, -1, SEEK_END) >= 0 && ::read(rd, &last, 1) == 1 && last != '\n') endTorn_ = true;
-    ::close(rd);
-  }
+  Open();
 }
 
 EventLog::~EventLog() {
@@ -69,6 +103,7 @@ void EventLog::Append(std::string_view service, std::string_view event, nlohmann
                          {"event", std::string(event)},
                          {"args", args.is_object() ? std::move(args) : nlohmann::json::object()}};
   if (consent.is_object()) line["consent"] = std::move(consent);
+  if (fd_ >= 0 && !failed_ && size_ >= kRotateBytes) Rotate();
   if (fd_ >= 0 && !failed_) {
     // Invalid UTF-8 from a service must not make the line unwritable.
     std::string text;
@@ -76,21 +111,24 @@ void EventLog::Append(std::string_view service, std::string_view event, nlohmann
     text += line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     text.push_back('\n');
     endTorn_ = false;
-    if (!WriteLine(fd_, text)) ReportOnce(std::strerror(errno));
+    if (WriteLine(fd_, text)) size_ += text.size();
+    else ReportOnce(std::strerror(errno));
   }
+  ++counts_[{std::string(service), std::string(event)}];
   recorded_.push_back(std::move(line));
+  if (recorded_.size() > kKeptLines) recorded_.pop_front();
 }
 
 std::vector<nlohmann::json> EventLog::recorded() const {
   std::lock_guard lock(mutex_);
-  return recorded_;
+  return {recorded_.begin(), recorded_.end()};
 }
 
 size_t EventLog::Count(std::string_view service, std::string_view event) const {
   std::lock_guard lock(mutex_);
   size_t n = 0;
-  for (auto& r : recorded_)
-    if ((service.empty() || r["service"] == service) && (event.empty() || r["event"] == event)) ++n;
+  for (auto& [key, count] : counts_)
+    if ((service.empty() || key.first == service) && (event.empty() || key.second == event)) n += count;
   return n;
 }
 
@@ -125,17 +163,46 @@ EventLogContents ParseEventLog(std::string_view text) {
   return out;
 }
 
-EventLogContents ReadEventLog(const std::filesystem::path& file, std::string* error) {
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return {};
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    if (error) *error = "cannot open " + file.string();
-    return {};
+namespace {
+
+// The text of one log file; false with `error` when something other than a regular file is there.
+bool ReadLogText(const std::filesystem::path& file, std::string& text, std::string* error) {
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) != 0) return true;  // not there: nothing to read
+  std::string why;
+  int fd = OpenRegular(file, O_RDONLY, why);
+  if (fd < 0) {
+    if (error) *error = "cannot read " + file.string() + ": " + why;
+    return false;
   }
-  std::stringstream buf;
-  buf << in.rdbuf();
-  return ParseEventLog(buf.str());
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      if (error) *error = "cannot read " + file.string() + ": " + std::strerror(errno);
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    text.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return true;
+}
+
+}  // namespace
+
+EventLogContents ReadEventLog(const std::filesystem::path& file, std::string* error) {
+  std::string older, newer;
+  if (!ReadLogText(file.string() + ".1", older, error) || !ReadLogText(file, newer, error)) return {};
+  EventLogContents out = ParseEventLog(older);
+  // A line the rotation cut short ends the older file: it is torn, not the newer file's start.
+  EventLogContents rest = ParseEventLog(newer);
+  out.badLines += rest.badLines + (out.tornLastLine ? 1 : 0);
+  out.tornLastLine = rest.tornLastLine;
+  for (auto& e : rest.events) out.events.push_back(std::move(e));
+  return out;
 }
 
 }  // namespace svc

@@ -547,6 +547,12 @@ void Engine::RunFrame(float realSeconds) {
   StepPhase(lateSteppers_, &Component::OnLateUpdate, Component::kNoLateStep);
   EachSystem([&](EngineSystem& s) { s.Late(); });
   DestroyPending();
+  // What this frame changed is on disk before a new scene starts and reports anything (its
+  // level start in the event log must never run ahead of the save).
+  if (!pendingScene_.empty()) {
+    settings_->Flush();
+    sharedPrefs_->Flush();
+  }
   SwitchScene();
   DestroyPending();
   settings_->Flush();
