@@ -28,6 +28,13 @@ void Level18_Blossom::RemoveCloud() {
   if (rays) rays->SetActive(true);
   if (sound) sound->PlayShine();
   if (fallingParti) fallingParti->SetActive(false);
-  CallCorrect(2.0f);
+  CallCorrect(kTickAfter);
+  // The end screen follows the tick (its usual second after the request), rather than
+  // opening over the blossom before the tick ever shows.
+  StartRoutine(CompleteAfterTheTick());
+}
+
+eng::Routine Level18_Blossom::CompleteAfterTheTick() {
+  co_await eng::WaitSeconds{kTickAfter};
   CallLevelComplete();
 }

@@ -4,6 +4,7 @@
 #include "game/framework/SoundManager.h"
 #include <vector>
 #include "engine/anim/Animator.h"
+#include "engine/core/Routine.h"
 #include "game/framework/CommonLevel.h"
 #include "game/kit/drag/DragComponent.h"
 #include "game/kit/tween/TweenScale.h"
@@ -36,4 +37,8 @@ class Level18_Blossom : public CommonLevel {
 
   void AddCloud();
   void RemoveCloud();
+
+ private:
+  static constexpr float kTickAfter = 2.0f;
+  eng::Routine CompleteAfterTheTick();
 };

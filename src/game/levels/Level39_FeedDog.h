@@ -15,7 +15,9 @@ class Level39_FeedDog : public BaseLevel {
 
   static constexpr float kRowEndX = -201;
   static constexpr float kRowSpeed = 2;       // units a second
-  static constexpr float kFirstRowDelay = 1.5f;
+  // A first-time player reads the question and finds the swipe before the first row
+  // comes: it sets off after 2.5 s, from the right edge.
+  static constexpr float kFirstRowDelay = 2.5f;
 
   eng::Handle<UIPositionSliderInstant> slider;  // moves the dog between the lanes
   std::vector<eng::Handle<eng::Object>> set_1;  // the row to meet with the fish

@@ -50,8 +50,9 @@ void Build(eng::Engine& engine) {
   auto& dog = engine.CreateObject("Dog");
   dog.transform().SetPosition(kDog);
   auto& sleeping = DogPose(engine, dog, "DogSleeping", "💤", {0.7f, 0.8f, 0}, true);
-  auto& awake = DogPose(engine, dog, "DogAwake", "❗", {0.6f, 0.9f, 0}, false);
-  auto& angry = DogPose(engine, dog, "DogAngry", "💢", {0.6f, 0.9f, 0}, false);
+  // Above its head, on the side away from where the ball or the horn hits it.
+  auto& awake = DogPose(engine, dog, "DogAwake", "❗", {-0.45f, 1.25f, 0}, false);
+  auto& angry = DogPose(engine, dog, "DogAngry", "💢", {-0.45f, 1.25f, 0}, false);
   angry.color = {1, 0.55f, 0.5f, 1};
   auto& dogZone = dog.AddComponent<eng::BoxCollider2D>(eng::Vec2{2.0f, 1.7f});
   dogZone.isTrigger = true;

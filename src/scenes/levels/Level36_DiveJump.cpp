@@ -1,5 +1,7 @@
 #include "game/levels/Level36_DiveJump.h"
 
+#include <vector>
+
 #include "engine/audio/Synth.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/kit/triggers/AnimationEventsScript.h"
@@ -96,6 +98,28 @@ AnimationEventsScript& Girl(eng::Engine& engine, Level36_DiveJump& script) {
   return landed;
 }
 
+// Where a jump that came down short of the pool fell: a dotted drop from the end of her jump
+// (the shadow) to the water, laid out when the failed landing shows. It says why she cries:
+// the pool was lower than her jump, and she fell the rest.
+class FallMarks : public eng::Component {
+ public:
+  eng::Handle<eng::Object> pool;
+  std::vector<eng::Handle<eng::Object>> dots;
+
+ protected:
+  void OnShow() override {
+    if (!pool) return;
+    const float top = kLanding + 0.15f, bottom = pool->transform().position().y + 0.45f;
+    for (size_t i = 0; i < dots.size(); ++i) {
+      auto* dot = dots[i].get();
+      if (!dot) continue;
+      const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(dots.size());
+      dot->transform().SetPosition({kPoolX, top + (bottom - top) * t, 0});
+      dot->SetActive(bottom < top - 0.2f);
+    }
+  }
+};
+
 // The front water drawn over the crying girl, parked away until she lands, and the spots on
 // the pool it moves to.
 void FailWater(eng::Engine& engine, eng::Object& pool, Level36_DiveJump& script) {
@@ -143,9 +167,18 @@ void Build(eng::Engine& engine) {
   auto& success = art::EmojiSprite(engine, "GirlSuccess", "🏊‍♀️", {0, 0.25f, 0}, 0.95f, 9, &pool).object();
   success.SetActive(false);
   auto& fail = art::EmojiSprite(engine, "GirlFail", "😭", {0, 0.3f, 0}, 0.85f, 9, &pool).object();
+  auto& marks = fail.AddComponent<FallMarks>();
+  marks.pool = &pool;
+  for (int i = 0; i < 6; ++i) {
+    auto& dot = art::ShapeSprite(engine, "FallDot", eng::Sprite::MakeCircle(art::Pixels(0.08f), {0.3f, 0.3f, 0.35f, 0.7f}),
+                                 {kPoolX, kLanding, 0}, 4);
+    dot.object().SetActive(false);
+    marks.dots.emplace_back(&dot.object());
+  }
   fail.SetActive(false);
   FailWater(engine, pool, script);
-  auto& splash = art::EmojiSprite(engine, "WaterSplash", "💦", {0, 0.65f, 0}, 1.1f, 12, &pool).object();
+  // Beside her, not over her face.
+  auto& splash = art::EmojiSprite(engine, "WaterSplash", "💦", {-0.7f, 0.6f, 0}, 0.9f, 12, &pool).object();
   splash.SetActive(false);
 
   auto& jump = art::MakeButton(*hud.levelUi, "JumpBtn", {300, 150}, {-190, -470}, art::kBlue, "Jump", "🤸");

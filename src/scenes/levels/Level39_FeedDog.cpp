@@ -13,8 +13,8 @@ namespace scenes {
 namespace {
 
 constexpr float kLane = 250;        // the switch's heights, reference pixels: up, centre, down
-constexpr float kDogX = -370;       // reference pixels
-constexpr float kFirstRowX = 300;   // in sight from the start
+constexpr float kDogX = -400;       // reference pixels: at the left edge
+constexpr float kFirstRowX = 450;   // in sight from the start, at the right edge
 constexpr float kLaterRowX = 1000;  // waiting off the right edge, a few seconds away
 constexpr float kReach = 0.45f;     // world units between the dog and what it takes
 constexpr float kItemSize = 170;
@@ -136,7 +136,7 @@ void Build(eng::Engine& engine) {
 
 SceneEntry Level39_FeedDogEntry() {
   return {.build = Build,
-          .solve = {SolveStep::DragTo("Dog", "LaneMarkUp"), SolveStep::WaitSeconds(3.0f),  // the fish, up
+          .solve = {SolveStep::DragTo("Dog", "LaneMarkUp"), SolveStep::WaitSeconds(4.8f),  // the fish, up
                     SolveStep::DragTo("Dog", "LaneMarkMid"), SolveStep::DragTo("Dog", "LaneMarkDown"),
                     SolveStep::WaitSeconds(3.0f),                                           // the water, down
                     SolveStep::DragTo("Dog", "LaneMarkMid"), SolveStep::WaitSeconds(4.6f)},  // the chicken, centre

@@ -58,6 +58,12 @@ TEST_F(CloudLevel, BlossomOpensOnlyWhenTheLastCloudLeavesTheSun) {
   EXPECT_FALSE(TickShown()) << "the tick comes 2 s after the win";
   EXPECT_TRUE(h.RunUntil([&] { return TickShown(); }, 0.8f));
   EXPECT_TRUE(Shown("Flower/Bloom"));
+  // The completion (coins, then the end screen) once began a second after the win, under
+  // which the tick at 2 s was never seen: it now begins with the tick.
+  EXPECT_FALSE(Shown("CoinAnimator")) << "the tick is seen before the completion";
+  EXPECT_EQ(h.log().Count("Level Complete!"), 0u);
+  EXPECT_TRUE(h.RunUntil([&] { return Shown("EndScreen"); }, 3.0f));
+  EXPECT_EQ(h.log().Count("Level Complete!"), 1u);
 }
 
 TEST_F(CloudLevel, RealShadowOnlyTheFirstShadowTapCounts) {

@@ -58,6 +58,7 @@ TEST_F(DiveJump, EveryFrameLogsThePoolHeight) {
 struct MissCase {
   const char* label;
   bool toTheMark;
+  bool fellShort;  // the pool well below her jump: the drop from its end is drawn
 };
 
 class DiveJumpMiss : public DiveJump, public ::testing::WithParamInterface<MissCase> {};
@@ -76,6 +77,7 @@ TEST_P(DiveJumpMiss, SheMissesCriesUnderTheCrossAndTheLevelReloads) {
   EXPECT_FALSE(Shown("GirlSuccess"));
   EXPECT_NEAR(Pos("WaterTopFail").y, Pos("WaterTopPos").y, 1e-4f) << "the water closes over her in the pool";
   EXPECT_NEAR(Pos("WaterLayerFail").y, Pos("WaterLayerPos").y, 1e-4f);
+  EXPECT_EQ(Shown("FallDot"), GetParam().fellShort) << "the drop from the end of her jump says why she cries";
   EXPECT_FALSE(CrossShown());
   EXPECT_TRUE(h.RunUntil([&] { return CrossShown(); }, 0.6f));
   auto* cry = Source(l.girlSadClip);
@@ -88,7 +90,8 @@ TEST_P(DiveJumpMiss, SheMissesCriesUnderTheCrossAndTheLevelReloads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PoolHeights, DiveJumpMiss,
-                         ::testing::Values(MissCase{"LeftAtTheBottom", false}, MissCase{"ExactlyAtTheMark", true}),
+                         ::testing::Values(MissCase{"LeftAtTheBottom", false, true},
+                                           MissCase{"ExactlyAtTheMark", true, false}),
                          [](const auto& param) { return std::string(param.param.label); });
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST_F(FeedDog, FishThenWaterThenChickenEachInItsLaneWinsWithTheTickASecondLater
   auto& l = StartLevel();
   SwipeTo("LaneMarkUp");
   EXPECT_FLOAT_EQ(DogHeight(), l.slider->upY);
-  EXPECT_TRUE(h.RunUntil([&] { return l.counter == 1; }, 3.5f));
+  EXPECT_TRUE(h.RunUntil([&] { return l.counter == 1; }, 5.5f));
   EXPECT_FALSE(Shown("Fish1"));
   EXPECT_FALSE(Shown("Water1")) << "the whole row is gone";
   EXPECT_TRUE(Playing(l.eatClip));
@@ -44,9 +44,20 @@ TEST_F(FeedDog, FishThenWaterThenChickenEachInItsLaneWinsWithTheTickASecondLater
   EXPECT_FALSE(CrossShown());
 }
 
+// The first row once reached the dog about 3 s after the level opened, before a first-time
+// player had read the question.
+TEST_F(FeedDog, TheFirstRowGivesANewPlayerTimeToReadTheQuestion) {
+  auto& l = StartLevel();
+  SwipeTo("LaneMarkUp");
+  h.Advance(4.0f);
+  EXPECT_EQ(l.counter, 0) << "not reached yet";
+  EXPECT_TRUE(Shown("Fish1"));
+  EXPECT_TRUE(h.RunUntil([&] { return l.counter == 1; }, 1.5f));
+}
+
 TEST_F(FeedDog, MeetingTheWaterFirstStopsEveryRowUnderTheCrossAndReloads) {
   auto& l = StartLevel();  // the dog stays in the middle lane, where the first row has water
-  EXPECT_TRUE(h.RunUntil([&] { return CrossShown(); }, 4));
+  EXPECT_TRUE(h.RunUntil([&] { return CrossShown(); }, 6));
   EXPECT_EQ(l.counter, 0);
   EXPECT_TRUE(Shown("Water1"));
   EXPECT_TRUE(Playing(l.dogClip));
@@ -63,7 +74,7 @@ TEST_F(FeedDog, MeetingTheWaterFirstStopsEveryRowUnderTheCrossAndReloads) {
 TEST_F(FeedDog, ThePanelOverTheLevelPausesTheChickenRowAndClosingItGoesOn) {
   auto& l = StartLevel();
   SwipeTo("LaneMarkUp");
-  ASSERT_TRUE(h.RunUntil([&] { return l.counter == 1; }, 3.5f));
+  ASSERT_TRUE(h.RunUntil([&] { return l.counter == 1; }, 5.5f));
   SwipeTo("LaneMarkMid");
   SwipeTo("LaneMarkDown");
   ASSERT_TRUE(h.RunUntil([&] { return l.counter == 2; }, 4));
