@@ -204,14 +204,15 @@ class SimBannerView : public NetworkBannerView, public std::enable_shared_from_t
 SimulatedAdNetwork::SimulatedAdNetwork(ServiceHub& hub, const ServiceProfile& profile)
     : hub_(hub), profile_(profile), dice_(profile, 1) {
   foreground_ = hub.screen().foregroundChanged().Connect([this](bool fg) { SetAway(kCoveredByAd, !fg); });
+  // Away is the phone's background: the app paused (minimised, hidden, in the background) or
+  // covered by a full-screen ad. Focus moving to another window leaves the game on screen and
+  // is no return from the background.
   platformPause_ = hub.engine().platform().applicationPause.Connect([this](bool paused) { SetAway(kPaused, paused); });
-  focus_ = hub.engine().platform().applicationFocus.Connect([this](bool focused) { SetAway(kUnfocused, !focused); });
 }
 
 SimulatedAdNetwork::~SimulatedAdNetwork() {
   foreground_.Disconnect();
   platformPause_.Disconnect();
-  focus_.Disconnect();
 }
 
 void SimulatedAdNetwork::SetAway(Away reason, bool away) {

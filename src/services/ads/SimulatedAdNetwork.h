@@ -41,7 +41,7 @@ class SimulatedAdNetwork : public AdNetworkClient {
   void Load(const char* format, const std::string& adUnitId, LoadCallback<Ad> done);
   // The app is in the background while a full-screen ad covers it, the window is unfocused
   // or the app is paused; listeners hear only real changes.
-  enum Away : unsigned { kCoveredByAd = 1, kUnfocused = 2, kPaused = 4 };
+  enum Away : unsigned { kCoveredByAd = 1, kPaused = 4 };
   void SetAway(Away reason, bool away);
   void AppStateChanged(AppState state);
 
@@ -52,7 +52,6 @@ class SimulatedAdNetwork : public AdNetworkClient {
   std::function<void(AppState)> appState_;
   eng::Connection foreground_;
   eng::Connection platformPause_;
-  eng::Connection focus_;
   unsigned away_ = 0;
 };
 

@@ -11,8 +11,16 @@ namespace {
 using namespace ads_test;
 using testing_support::Harness;
 
-// The player switches to another window and comes back.
+// The player minimises the game (or it goes to the background) and comes back.
 void LeaveAndReturn(Harness& h) {
+  h->platform().applicationPause.Emit(true);
+  h.Frame();
+  h->platform().applicationPause.Emit(false);
+  h.Frames(2);
+}
+
+// The player clicks into another window and back, the game staying on screen.
+void FocusElsewhereAndBack(Harness& h) {
   h->platform().applicationFocus.Emit(false);
   h.Frame();
   h->platform().applicationFocus.Emit(true);
@@ -33,7 +41,7 @@ TEST(AppOpen, ShownOnAReturnUnlessBackFromAFullScreenAdOrTooOld) {
     bool shownOnReturn;
   };
   const Case cases[] = {
-      {"back from another window", Before::Nothing, 0, true},
+      {"back from the background", Before::Nothing, 0, true},
       // The return from our own ad shows none; the next return from elsewhere does.
       {"after an interstitial", Before::Interstitial, 0, true},
       {"after a rewarded ad", Before::Rewarded, 0, true},
@@ -61,6 +69,18 @@ TEST(AppOpen, ShownOnAReturnUnlessBackFromAFullScreenAdOrTooOld) {
     LeaveAndReturn(h);
     EXPECT_EQ(AppOpenShowing(h), c.shownOnReturn);
   }
+}
+
+// The phone's rule on the desktop: "back from the background" is a return from minimised or
+// hidden; focus moving between windows is no return (it showed one ad per focus change).
+TEST(AppOpen, AFocusChangeBetweenWindowsShowsNoneAReturnFromMinimisedDoes) {
+  Harness h;
+  BootDevice(h, 4096);
+  h.Advance(5);
+  for (int i = 0; i < 3; ++i) FocusElsewhereAndBack(h);
+  EXPECT_EQ(Screen(h).fullScreenAdsShown(), 0);
+  LeaveAndReturn(h);
+  EXPECT_TRUE(AppOpenShowing(h));
 }
 
 TEST(AppOpen, WhileShowingItHidesTheBannersAndOnCloseLoadsAFreshOneAndBringsTheBannerBack) {
