@@ -1,8 +1,9 @@
 // Whole-process timings, each against its baseline, measured side by side (alternating, in
 // one run) so that a busy machine slows both alike:
 //   cold start: a fresh process that starts the player (offscreen video, fonts, engine, the
-//     game's first scene, first draw and present) and exits, against a fresh process that
-//     starts bare SDL with the same hints and presents once;
+//     game's first scene, first draw and present) and exits, against a fresh process of a
+//     program that links SDL alone (bench/bare/FirstFrame.cpp), starts it with the same hints
+//     and presents once;
 //   autoplay: `outwit --headless --autoplay` over the level list, against `outwit --headless
 //     --run-for 0.001` (the same process that plays nothing), as game seconds per wall second.
 // Usage: bench_process [runs] [outwit binary] [data folder root]
@@ -39,19 +40,6 @@ extern char** environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-int BareChild() {
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 1;
-  SDL_Window* w = SDL_CreateWindow("bare", 0, 0, 1080, 1920, SDL_WINDOW_HIDDEN);
-  SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE) : nullptr;
-  if (!r) return 1;
-  SDL_RenderClear(r);
-  SDL_RenderPresent(r);
-  std::_Exit(0);  // the time to the first frame is what counts, not the tidy-up
-}
 
 int PlayerChild() {
   std::string error;
@@ -130,7 +118,7 @@ bool Report(const char* what, const std::vector<double>& a, const std::vector<do
 int main(int argc, char** argv) {
   if (argc >= 3 && std::string(argv[1]) == "--child") {
     std::string mode = argv[2];
-    return mode == "bare" ? BareChild() : mode == "player" ? PlayerChild() : 2;
+    return mode == "player" ? PlayerChild() : 2;
   }
   int runs = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 15;
   std::string self = std::filesystem::canonical("/proc/self/exe").string();
@@ -143,7 +131,7 @@ int main(int argc, char** argv) {
 
   std::vector<double> bare, playerStart, autoplay, idle;
   for (int i = 0; i < runs; ++i) {
-    double b = TimeProcess({self, "--child", "bare"});
+    double b = TimeProcess({BARE_SDL_BINARY});
     double p = TimeProcess({self, "--child", "player"});
     if (b > 0 && p > 0) bare.push_back(b), playerStart.push_back(p);
     std::filesystem::remove_all(data / "a");

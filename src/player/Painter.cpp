@@ -321,27 +321,20 @@ const CachedTexture* Painter::SpriteTexture(const eng::SpriteRef& sprite, float 
   AppendNumber(key, ppr);
   if (auto* t = cache_.Find(key)) return t;
   RgbaImage img = RasteriseShape(*sprite, ppr);
-  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
-  if (!tex) return &cache_.Put(key, tex);
-  SDL_UpdateTexture(tex, nullptr, img.pixels.data(), img.width * 4);
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-  SDL_Surface* pixels = nullptr;
-  if (software_) {
-    // The painter's own copies read the picture, padded by its edge texels.
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(img.pixels.data(), img.width, img.height, 32,
-                                                              img.width * 4, SDL_PIXELFORMAT_ARGB8888);
-    pixels = PadPixels(picture);
-    SDL_FreeSurface(picture);
+  // Streaming on the software renderer, so that the painter's own copies read it in place.
+  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, img.width,
+                                       img.height);
+  if (tex) {
+    SDL_UpdateTexture(tex, nullptr, img.pixels.data(), img.width * 4);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
   }
-  return &cache_.PutWithPixels(key, tex, pixels);
+  return &cache_.Put(key, tex);
 }
 
 const CachedTexture& Painter::PutSurface(const std::string& key, SDL_Surface* s) {
-  // On the software renderer a copy of the pixels, padded by its edge texels (PadPixels),
-  // stays beside the texture for the painter's own copies.
-  SDL_Surface* pixels = software_ ? PadPixels(s) : nullptr;
-  return cache_.PutWithPixels(key, TextureCache::FromSurface(renderer_, s), pixels);
+  return cache_.Put(key, TextureCache::FromSurface(renderer_, s, software_));
 }
 
 SDL_Surface* Painter::WindowPixels() {
@@ -600,14 +593,25 @@ bool Painter::CopyQuad(SDL_Texture* texture, const Quad& q, eng::Rect area, eng:
   bool resampled = angle != 0 || flip != SDL_FLIP_NONE || std::fabs(dst.w - static_cast<float>(src.w)) > 1e-3f ||
                    std::fabs(dst.h - static_cast<float>(src.h)) > 1e-3f;
   if (resampled && software_) {
-    const SDL_Surface* pixels = cache_.PixelsOf(texture);
-    SDL_Surface* target = pixels ? WindowPixels() : nullptr;
+    SDL_Surface* target = WindowPixels();
+    Texels pixels;
+    int lockedPitch = 0;
+    void* locked = nullptr;
+    // A streaming texture of this painter: read in place (the software renderer's lock is the
+    // texture's own pixels, no copy).
+    if (target && SDL_LockTexture(texture, nullptr, &locked, &lockedPitch) == 0) {
+      int tw = 0, th = 0;
+      SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+      pixels = {locked, lockedPitch, tw, th};
+    }
     // From a whole pixel, as SDL's software renderer places a copy (it truncates), so that a
     // picture lands where SDL's own copy put it; an upright one at SDL's whole-pixel size too.
     auto truncated = [](float v) { return static_cast<float>(static_cast<int>(v)); };
     SDL_FRect placed{truncated(dst.x), truncated(dst.y), dst.w, dst.h};
     if (angle == 0) placed = {truncated(dst.x), truncated(dst.y), truncated(dst.w), truncated(dst.h)};
-    if (target && AffineCopy(target, ClipOn(target), pixels, true, {src, placed, angle, flip}, c)) return true;
+    bool drawn = pixels.pixels && AffineCopy(target, ClipOn(target), pixels, {src, placed, angle, flip}, c);
+    if (locked) SDL_UnlockTexture(texture);
+    if (drawn) return true;
   }
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);

@@ -99,7 +99,7 @@ class Painter {
   // where that does not apply (another renderer, a texture target, a small fill).
   bool BlendFillOnTarget(const SDL_FRect& rect, SDL_Color color);
   const CachedTexture* SpriteTexture(const eng::SpriteRef& sprite, float quadPixels);
-  // A texture of `surface` (freed, or kept beside it on the software renderer) under `key`.
+  // A texture of `surface` (freed) under `key`; readable in place on the software renderer.
   const CachedTexture& PutSurface(const std::string& key, SDL_Surface* surface);
   // The software renderer's window pixels, what is queued drawn into them, to draw on
   // directly; nullptr on another renderer or a texture target.

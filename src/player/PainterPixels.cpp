@@ -46,21 +46,21 @@ struct Shade {
   bool withAlpha;
 };
 
-template <bool kClamp>
-void CopySpan(const Span& s, const uint32_t* texels, int pitch, const Shade& shade, int fx0, int fx1, int fy0,
-              int fy1) {
+void CopySpan(const Span& s, const uint8_t* texels, int pitch, const Shade& shade, int fx0, int fx1, int fy0, int fy1) {
   int32_t u = s.u, v = s.v;
   const uint32_t alphaMod = shade.mod.a;
+  const unsigned spanX = static_cast<unsigned>(fx1 - fx0), spanY = static_cast<unsigned>(fy1 - fy0);
   for (int x = s.xa; x <= s.xb; ++x, u += s.du, v += s.dv) {
     int iu = u >> 16, iv = v >> 16;
     const uint32_t fu = static_cast<uint32_t>(u >> 8) & 0xff, fv = static_cast<uint32_t>(v >> 8) & 0xff;
     int u1 = iu + 1, v1 = iv + 1;
-    if constexpr (kClamp) {
+    // At the picture's edge the edge texels repeat; inside (nearly always) no clamping.
+    if (static_cast<unsigned>(iu - fx0) >= spanX || static_cast<unsigned>(iv - fy0) >= spanY) {
       iu = std::clamp(iu, fx0, fx1), u1 = std::clamp(u1, fx0, fx1);
       iv = std::clamp(iv, fy0, fy1), v1 = std::clamp(v1, fy0, fy1);
     }
-    const uint32_t* r0 = texels + iv * pitch;
-    const uint32_t* r1 = texels + v1 * pitch;
+    const uint32_t* r0 = reinterpret_cast<const uint32_t*>(texels + iv * pitch);
+    const uint32_t* r1 = reinterpret_cast<const uint32_t*>(texels + v1 * pitch);
     const uint32_t a00 = r0[iu], a10 = r0[u1], a01 = r1[iu], a11 = r1[u1];
     // All four clear: nothing to draw (the margins around emoji and shapes).
     if (((a00 | a10 | a01 | a11) >> 24) == 0) continue;
@@ -80,13 +80,11 @@ void CopySpan(const Span& s, const uint32_t* texels, int pitch, const Shade& sha
 
 }  // namespace
 
-bool AffineCopy(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* src, bool paddedSource,
-                const AffinePlacement& p, SDL_Color mod) {
-  if (!Writable(target) || !src || !src->pixels || src->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+bool AffineCopy(SDL_Surface* target, const SDL_Rect& clip, const Texels& src, const AffinePlacement& p,
+                SDL_Color mod) {
+  if (!Writable(target) || !src.pixels) return false;
   const SDL_Rect& from = p.from;
-  const int padding = paddedSource ? 1 : 0;
-  if (from.w <= 0 || from.h <= 0 || from.x < 0 || from.y < 0 || from.x + from.w > src->w - 2 * padding ||
-      from.y + from.h > src->h - 2 * padding)
+  if (from.w <= 0 || from.h <= 0 || from.x < 0 || from.y < 0 || from.x + from.w > src.w || from.y + from.h > src.h)
     return false;
   const float w = p.dst.w, h = p.dst.h;
   if (!(w > 0 && h > 0)) return true;
@@ -117,10 +115,7 @@ bool AffineCopy(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* sr
   const double sxx = (flipX ? -1 : 1) * kx, syy = (flipY ? -1 : 1) * ky;
   // local lx = (px - cx) * cs + (py - cy) * sn + w / 2;  ly = -(px - cx) * sn + (py - cy) * cs + h / 2
   const double lxdx = cs, lxdy = sn, lydx = -sn, lydy = cs;
-  const int pitch = src->pitch / 4;
-  // Texel (0, 0) of the picture, one in from the padding's corner.
-  const uint32_t* texels = static_cast<const uint32_t*>(src->pixels) + (padding ? pitch + 1 : 0);
-  const bool whole = padding && from.x == 0 && from.y == 0 && from.w == src->w - 2 && from.h == src->h - 2;
+  const uint8_t* texels = static_cast<const uint8_t*>(src.pixels);
   const int fx0 = from.x, fx1 = from.x + from.w - 1, fy0 = from.y, fy1 = from.y + from.h - 1;
   const Shade shade{mod, mod.r != 255 || mod.g != 255 || mod.b != 255, withAlpha};
   constexpr double kOne = 65536.0;
@@ -167,28 +162,9 @@ bool AffineCopy(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* sr
     const int64_t du = static_cast<int64_t>(std::llround(lxdx * sxx * kOne)), dv = static_cast<int64_t>(std::llround(lydx * syy * kOne));
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + y * target->pitch);
     Span span{row, xa, xb, static_cast<int32_t>(u), static_cast<int32_t>(v), static_cast<int32_t>(du), static_cast<int32_t>(dv)};
-    // The source is padded by its own edge texels all round, so a copy of the whole of it
-    // reads the edge repeated without clamping; a part of it clamps to the part.
-    if (whole) CopySpan<false>(span, texels, pitch, shade, 0, 0, 0, 0);
-    else CopySpan<true>(span, texels, pitch, shade, fx0, fx1, fy0, fy1);
+    CopySpan(span, texels, src.pitch, shade, fx0, fx1, fy0, fy1);
   }
   return true;
-}
-
-SDL_Surface* PadPixels(const SDL_Surface* picture) {
-  if (!picture || !picture->pixels || picture->format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
-  const int w = picture->w, h = picture->h;
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w + 2, h + 2, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!out) return nullptr;
-  auto in = [&](int y) { return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch); };
-  for (int y = -1; y <= h; ++y) {
-    const uint32_t* from = in(std::clamp(y, 0, h - 1));
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + (y + 1) * out->pitch);
-    row[0] = from[0];
-    std::copy_n(from, w, row + 1);
-    row[w + 1] = from[w - 1];
-  }
-  return out;
 }
 
 bool FillConvexOn(SDL_Surface* target, const SDL_Rect& clip, const eng::Vec2* points, size_t count, SDL_Color c) {

@@ -21,18 +21,19 @@ struct AffinePlacement {
   int flip = 0;
 };
 
-// Draws straight-alpha ARGB8888 `src` onto `target` (ARGB8888 or RGB888) inside `clip`,
-// sampled bilinearly (the edge texels of `from` repeat), modulated by `mod` (colour and
-// alpha) and blended as SDL_BLENDMODE_BLEND. A target pixel is drawn when its centre lies in
-// the placed rectangle. `padded`: `src` holds the picture one texel in from each side, the
-// edge texels repeated around it (see PadPixels), so a whole copy reads without clamping;
-// `from` is then in the picture's texels. False when the formats do not apply (nothing drawn).
-bool AffineCopy(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* src, bool padded,
-                const AffinePlacement& placement, SDL_Color mod);
+// A picture's pixels as the painter reads them: straight-alpha ARGB8888 rows `pitch` bytes apart.
+struct Texels {
+  const void* pixels = nullptr;
+  int pitch = 0;
+  int w = 0, h = 0;
+};
 
-// A copy of ARGB8888 `picture` one texel larger on each side, the edge texels repeated into
-// the border; nullptr when it cannot be made.
-SDL_Surface* PadPixels(const SDL_Surface* picture);
+// Draws `src` onto `target` (ARGB8888 or RGB888) inside `clip`, sampled bilinearly (the edge
+// texels of `from` repeat), modulated by `mod` (colour and alpha) and blended as
+// SDL_BLENDMODE_BLEND. A target pixel is drawn when its centre lies in the placed rectangle.
+// False when the formats do not apply (nothing drawn).
+bool AffineCopy(SDL_Surface* target, const SDL_Rect& clip, const Texels& src, const AffinePlacement& placement,
+                SDL_Color mod);
 
 // Fills the convex polygon `points` (drawable pixels, either winding) in `color` on
 // `target` inside `clip`: the pixels whose centres lie inside, blended as

@@ -30,26 +30,17 @@ const CachedTexture& TextureCache::Put(const std::string& key, SDL_Texture* text
   return e;
 }
 
-const CachedTexture& TextureCache::PutWithPixels(const std::string& key, SDL_Texture* texture, SDL_Surface* pixels) {
-  const CachedTexture& e = Put(key, texture);
-  if (texture && pixels) {
-    SDL_Surface*& kept = pixels_[texture];
-    if (kept && kept != pixels) SDL_FreeSurface(kept);
-    kept = pixels;
-  } else if (pixels) {
-    SDL_FreeSurface(pixels);
-  }
-  return e;
-}
-
-const SDL_Surface* TextureCache::PixelsOf(SDL_Texture* texture) const {
-  auto it = pixels_.find(texture);
-  return it == pixels_.end() ? nullptr : it->second;
-}
-
-SDL_Texture* TextureCache::FromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
+SDL_Texture* TextureCache::FromSurface(SDL_Renderer* renderer, SDL_Surface* surface, bool readable) {
   if (!surface) return nullptr;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_Texture* t = nullptr;
+  if (readable && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    if (t && SDL_UpdateTexture(t, nullptr, surface->pixels, surface->pitch) != 0) {
+      SDL_DestroyTexture(t);
+      t = nullptr;
+    }
+  }
+  if (!t) t = SDL_CreateTextureFromSurface(renderer, surface);
   SDL_FreeSurface(surface);
   if (t) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -149,10 +140,6 @@ SDL_Texture* TextureCache::MakePosed(SDL_Renderer* renderer, SDL_Texture* base, 
 
 void TextureCache::Destroy(SDL_Texture* texture) {
   if (!texture) return;
-  if (auto it = pixels_.find(texture); it != pixels_.end()) {
-    SDL_FreeSurface(it->second);
-    pixels_.erase(it);
-  }
   if (auto it = variants_.find(texture); it != variants_.end()) {
     for (Variant& v : it->second.made) SDL_DestroyTexture(v.texture);
     variants_.erase(it);
@@ -192,8 +179,6 @@ void TextureCache::Clear() {
   for (auto& [base, v] : variants_)
     for (Variant& made : v.made) SDL_DestroyTexture(made.texture);
   variants_.clear();
-  for (auto& [texture, pixels] : pixels_) SDL_FreeSurface(pixels);
-  pixels_.clear();
 }
 
 }  // namespace player

@@ -33,13 +33,10 @@ class TextureCache {
   // Takes the texture over (it is destroyed with the entry).
   const CachedTexture& Put(const std::string& key, SDL_Texture* texture, std::weak_ptr<const void> owner = {},
                            bool hasOwner = false);
-  // As Put, keeping `pixels` (taken over; may be null) beside the texture for the painter's
-  // own pixel loops (PainterPixels.h), which read a picture where the renderer cannot.
-  const CachedTexture& PutWithPixels(const std::string& key, SDL_Texture* texture, SDL_Surface* pixels);
-  // The pixels kept for a texture of this cache, or nullptr.
-  const SDL_Surface* PixelsOf(SDL_Texture* texture) const;
-  // Makes a texture of a 32-bit ARGB surface; the surface is freed.
-  static SDL_Texture* FromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
+  // Makes a texture of a 32-bit ARGB surface; the surface is freed. `readable`: a streaming
+  // texture, whose pixels the painter reads in place (SDL_LockTexture) on the software
+  // renderer for its own copies.
+  static SDL_Texture* FromSurface(SDL_Renderer* renderer, SDL_Surface* surface, bool readable = false);
   // How a picture is shown: its size in pixels, turned by `angle` degrees (clockwise, about
   // its centre) and flipped (SDL_RendererFlip bits).
   struct Pose {
@@ -83,7 +80,6 @@ class TextureCache {
 
   std::unordered_map<std::string, CachedTexture> entries_;
   std::unordered_map<SDL_Texture*, Variants> variants_;
-  std::unordered_map<SDL_Texture*, SDL_Surface*> pixels_;
   uint64_t frame_ = 0;
 };
 

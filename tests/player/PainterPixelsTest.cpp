@@ -25,19 +25,20 @@ struct Surface {
 constexpr uint32_t kRed = 0xffff0000, kGreen = 0xff00ff00, kBlue = 0xff0000ff, kWhite = 0xffffffff, kClear = 0;
 
 // A 20 x 20 picture in four quadrants: red top-left, green top-right, blue bottom-left,
-// white bottom-right; padded as the painter keeps it.
-SDL_Surface* Quadrants() {
-  Surface q(20, 20, kClear);
-  for (int y = 0; y < 20; ++y)
-    for (int x = 0; x < 20; ++x) q.At(x, y) = y < 10 ? (x < 10 ? kRed : kGreen) : (x < 10 ? kBlue : kWhite);
-  return player::PadPixels(q.s);
-}
+// white bottom-right.
+struct Quadrants : Surface {
+  Quadrants() : Surface(20, 20, kClear) {
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x) At(x, y) = y < 10 ? (x < 10 ? kRed : kGreen) : (x < 10 ? kBlue : kWhite);
+  }
+  player::Texels texels() const { return {s->pixels, s->pitch, s->w, s->h}; }
+};
 
 uint32_t Rgb(uint32_t p) { return p & 0xffffff; }
 
 TEST(PainterPixels, CopiesScaleTurnAndMirrorAPicture) {
-  SDL_Surface* picture = Quadrants();
-  ASSERT_NE(picture, nullptr);
+  Quadrants quadrants;
+  const player::Texels picture = quadrants.texels();
   struct Case {
     const char* what;
     SDL_FRect dst;
@@ -58,7 +59,7 @@ TEST(PainterPixels, CopiesScaleTurnAndMirrorAPicture) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Surface target(100, 100, 0xff000000);
-    ASSERT_TRUE(AffineCopy(target.s, {0, 0, 100, 100}, picture, true, {{0, 0, 20, 20}, c.dst, c.angle, c.flip},
+    ASSERT_TRUE(AffineCopy(target.s, {0, 0, 100, 100}, picture, {{0, 0, 20, 20}, c.dst, c.angle, c.flip},
                            {255, 255, 255, 255}));
     const int qx = static_cast<int>(c.dst.w / 4), cx = static_cast<int>(c.dst.x + c.dst.w / 2);
     const int cy = static_cast<int>(c.dst.y + c.dst.h / 2);
@@ -73,17 +74,17 @@ TEST(PainterPixels, CopiesScaleTurnAndMirrorAPicture) {
   }
   // In place, every pixel is the picture's own.
   Surface same(20, 20, 0xff000000);
-  ASSERT_TRUE(AffineCopy(same.s, {0, 0, 20, 20}, picture, true, {{0, 0, 20, 20}, {0, 0, 20, 20}, 0, 0}, {255, 255, 255, 255}));
+  ASSERT_TRUE(AffineCopy(same.s, {0, 0, 20, 20}, picture, {{0, 0, 20, 20}, {0, 0, 20, 20}, 0, 0}, {255, 255, 255, 255}));
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < 20; ++x) ASSERT_EQ(Rgb(same.At(x, y)), Rgb(y < 10 ? (x < 10 ? kRed : kGreen) : (x < 10 ? kBlue : kWhite)));
-  SDL_FreeSurface(picture);
 }
 
 TEST(PainterPixels, CopiesAreTintedBlendedAndClipped) {
-  SDL_Surface* picture = Quadrants();
+  Quadrants quadrants;
+  const player::Texels picture = quadrants.texels();
   Surface target(100, 100, 0xff0000ff);
   // The white quadrant at half alpha in red over blue; only the target's left 70 columns may change.
-  ASSERT_TRUE(AffineCopy(target.s, {0, 0, 70, 100}, picture, true, {{0, 0, 20, 20}, {10, 10, 80, 80}, 0, 0},
+  ASSERT_TRUE(AffineCopy(target.s, {0, 0, 70, 100}, picture, {{0, 0, 20, 20}, {10, 10, 80, 80}, 0, 0},
                          {255, 0, 0, 128}));
   uint32_t p = target.At(60, 80);  // the white quadrant (bottom-right)
   EXPECT_NEAR(static_cast<int>((p >> 16) & 0xff), 128, 1);
@@ -93,10 +94,9 @@ TEST(PainterPixels, CopiesAreTintedBlendedAndClipped) {
   EXPECT_EQ(target.At(5, 5), 0xff0000ffu) << "outside the picture";
   // A sub-rectangle copy shows only its part: the green quadrant stretched over the whole.
   Surface part(40, 40, 0xff000000);
-  ASSERT_TRUE(AffineCopy(part.s, {0, 0, 40, 40}, picture, true, {{10, 0, 10, 10}, {0, 0, 40, 40}, 0, 0}, {255, 255, 255, 255}));
+  ASSERT_TRUE(AffineCopy(part.s, {0, 0, 40, 40}, picture, {{10, 0, 10, 10}, {0, 0, 40, 40}, 0, 0}, {255, 255, 255, 255}));
   for (int y = 0; y < 40; y += 3)
     for (int x = 0; x < 40; x += 3) ASSERT_EQ(Rgb(part.At(x, y)), Rgb(kGreen)) << x << "," << y;
-  SDL_FreeSurface(picture);
 }
 
 TEST(PainterPixels, ConvexFillsCoverTheirInsideOnceAndBlend) {
