@@ -128,6 +128,10 @@ std::string Write(const ProgressRecord& r) {
       bytes.push_back(bits);
     }
   }
+  return WriteBytes(std::move(bytes));
+}
+
+std::string WriteBytes(std::vector<uint8_t> bytes) {
   uint16_t crc = Crc16(bytes, bytes.size());
   bytes.push_back(static_cast<uint8_t>(crc >> 8));
   bytes.push_back(static_cast<uint8_t>(crc & 0xFF));

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace backup_code {
 
@@ -37,6 +38,10 @@ struct ProgressRecord {
 inline constexpr size_t kMaxPurposes = 32;
 
 std::string Write(const ProgressRecord& record);
+
+// Any bytes as a code: the checksum added, base32 in groups after the prefix. Write's last
+// step; tests and tools make codes of other layouts with it.
+std::string WriteBytes(std::vector<uint8_t> bytes);
 
 enum class Problem {
   None,

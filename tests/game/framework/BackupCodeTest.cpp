@@ -91,30 +91,8 @@ TEST(BackupCode, EveryChangedCharacterAndEverySwapIsCaught) {
   EXPECT_EQ(backup_code::Read(code + "A", kLevels).problem, Problem::Mistyped);
 }
 
-// Writes bytes as a code with a correct checksum, as a later or a broken writer would.
-std::string Encode(std::vector<uint8_t> bytes) {
-  uint16_t crc = 0xFFFF;
-  for (uint8_t b : bytes) {
-    crc ^= static_cast<uint16_t>(b << 8);
-    for (int k = 0; k < 8; ++k) crc = (crc & 0x8000) ? static_cast<uint16_t>((crc << 1) ^ 0x1021) : static_cast<uint16_t>(crc << 1);
-  }
-  bytes.push_back(static_cast<uint8_t>(crc >> 8));
-  bytes.push_back(static_cast<uint8_t>(crc & 0xFF));
-  const std::string alphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
-  std::string out = "OW-";
-  uint32_t buffer = 0;
-  int bits = 0;
-  for (uint8_t b : bytes) {
-    buffer = (buffer << 8) | b;
-    bits += 8;
-    while (bits >= 5) {
-      out += alphabet[(buffer >> (bits - 5)) & 31];
-      bits -= 5;
-    }
-  }
-  if (bits > 0) out += alphabet[(buffer << (5 - bits)) & 31];
-  return out;
-}
+// Bytes as a code with a correct checksum, as a later or a broken writer would make it.
+std::string Encode(std::vector<uint8_t> bytes) { return backup_code::WriteBytes(std::move(bytes)); }
 
 TEST(BackupCode, CodesThisGameCannotTakeAreRefusedWithTheirReason) {
   struct Case {
@@ -148,7 +126,7 @@ TEST(BackupCode, CodesThisGameCannotTakeAreRefusedWithTheirReason) {
     EXPECT_FALSE(r.message.empty());
   }
   auto ok = backup_code::Read(Encode({1, 10, 1, 1, 0, 0x0E}), kLevels);
-  ASSERT_TRUE(ok.record) << "the hand-made encoder agrees with the game's: " << ok.message;
+  ASSERT_TRUE(ok.record) << "a hand-made version 1 code reads: " << ok.message;
   EXPECT_EQ(ok.record->coins, 10);
 }
 
