@@ -5,6 +5,7 @@
 #include "game/ads/AdsIds.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/AppOpen_Code.h"
+#include "game/ads/BannerStrip.h"
 #include "game/ads/BigBanner.h"
 #include "game/telemetry/ThreadDispatcher.h"
 
@@ -41,6 +42,7 @@ void BuildAdObjects(eng::Engine& engine, AdsIds* deviceCheck) {
   manager.BannerAdUnitId = "outwit-mediation-banner";
   manager.MRecAdUnitId = "outwit-mediation-mrec";
   manager.bannerPosition = svc::AdPosition::Bottom;
+  managerObject.AddComponent<BannerStrip>().position = manager.bannerPosition;
 }
 
 }  // namespace scenes

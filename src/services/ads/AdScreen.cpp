@@ -65,8 +65,14 @@ std::vector<std::shared_ptr<const BannerSlot>> AdScreen::VisibleBanners() const 
   return out;
 }
 
+void AdScreen::ReserveBannerStrip(AdPosition edge, int height) {
+  const int h = std::clamp(height, 0, AdSize::Banner().height);
+  if (edge == AdPosition::Bottom) reservedBottom_ = h;
+  if (edge == AdPosition::Top) reservedTop_ = h;
+}
+
 int AdScreen::BannerInset(AdPosition edge) const {
-  int inset = 0;
+  int inset = edge == AdPosition::Bottom ? reservedBottom_ : edge == AdPosition::Top ? reservedTop_ : 0;
   for (auto& w : banners_)
     if (auto s = w.lock(); s && s->visible() && s->position == edge && s->size.height <= AdSize::Banner().height)
       inset = std::max(inset, s->size.height);

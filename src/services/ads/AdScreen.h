@@ -72,8 +72,12 @@ class AdScreen {
   // the game (a full-screen ad, the consent form): no one can see them then.
   std::vector<std::shared_ptr<const BannerSlot>> VisibleBanners() const;
   // Height in ad points of the placed standard banners at the bottom (or top) of the screen;
-  // kept while they are covered, so the game's layout does not jump under a full-screen ad.
+  // kept while they are covered, so the game's layout does not jump under a full-screen ad;
+  // and at least the strip the game reserved for that edge.
   int BannerInset(AdPosition edge) const;
+  // The game plans a standard banner at `edge`: its strip is kept from now on, shown or not,
+  // so the game's picture does not shrink and shift when the banner arrives (0: none kept).
+  void ReserveBannerStrip(AdPosition edge, int height);
   // A full-screen ad or another full-screen screen is over the game: banners are not drawn,
   // not refreshed and earn no impressions.
   bool covered() const { return current_.has_value() || screensOver_ > 0; }
@@ -95,6 +99,8 @@ class AdScreen {
   eng::Signal<bool> foregroundChanged_;
   std::vector<std::weak_ptr<BannerSlot>> banners_;
   int screensOver_ = 0;
+  int reservedBottom_ = 0;
+  int reservedTop_ = 0;
 };
 
 }  // namespace svc
