@@ -53,10 +53,11 @@ function(outwit_web_site)
     -sEXIT_RUNTIME=0 -sINVOKE_RUN=0
     "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','callMain','ccall','UTF8ToString']"
     --js-library "${PROJECT_SOURCE_DIR}/src/player/web/outwit-library.js"
-    "-sEXPORTED_FUNCTIONS=['_main','_outwit_web_visibility']")
+    "-sEXPORTED_FUNCTIONS=['_main','_outwit_web_visibility','_outwit_web_probe']")
 
   # The page and its files, copied as they are.
   file(GLOB _web_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/web/*")
+  list(FILTER _web_files EXCLUDE REGEX "\\.in$")  # templates: cmake/WebVersion.cmake fills them
   set(_copied "")
   foreach(_f IN LISTS _web_files)
     get_filename_component(_name "${_f}" NAME)
@@ -95,12 +96,25 @@ function(outwit_web_site)
     set(_licences "${site}/licences/.copied")
   endif()
 
-  # The build's version names the service worker's cache (web/sw.js reads version.json).
-  file(WRITE "${PROJECT_BINARY_DIR}/version.json.in" "{\"version\": \"@PROJECT_VERSION@\", \"build\": \"@OUTWIT_WEB_BUILD_ID@\"}\n")
-  add_custom_command(OUTPUT "${site}/version.json"
-    COMMAND ${CMAKE_COMMAND} -DIN=${PROJECT_BINARY_DIR}/version.json.in -DOUT=${site}/version.json
-      -DVERSION=${PROJECT_VERSION} -DWASM=$<TARGET_FILE_DIR:outwit-web>/outwit.wasm
-      -P "${PROJECT_SOURCE_DIR}/cmake/WebVersion.cmake"
-    DEPENDS outwit-web "${PROJECT_SOURCE_DIR}/cmake/WebVersion.cmake" ${_copied} ${_fonts} VERBATIM)
-  add_custom_target(outwit-site ALL DEPENDS ${_copied} ${_fonts} ${_icons} ${_licences} "${site}/version.json")
+  # The build's version and id name the service worker's cache.
+  add_custom_command(OUTPUT "${site}/version.json" "${site}/sw.js"
+    COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DVERSION=${PROJECT_VERSION}
+      -DSW_TEMPLATE=${PROJECT_SOURCE_DIR}/web/sw.js.in -P "${PROJECT_SOURCE_DIR}/cmake/WebVersion.cmake"
+    DEPENDS outwit-web "${PROJECT_SOURCE_DIR}/cmake/WebVersion.cmake" "${PROJECT_SOURCE_DIR}/web/sw.js.in"
+      ${_copied} ${_fonts} VERBATIM)
+  add_custom_target(outwit-site ALL DEPENDS ${_copied} ${_fonts} ${_icons} ${_licences} "${site}/version.json"
+    "${site}/sw.js")
 endfunction()
+
+# The browser tests: node's test runner drives headless Chromium over the DevTools protocol
+# (tests/web/devtools.mjs) on the site this build makes.
+find_program(OUTWIT_WEB_NODE NAMES node nodejs REQUIRED)
+enable_testing()
+file(GLOB _web_tests CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/web/*.test.mjs")
+foreach(_t IN LISTS _web_tests)
+  get_filename_component(_name "${_t}" NAME_WE)
+  string(REPLACE ".test" "" _name "${_name}")
+  add_test(NAME web.${_name} COMMAND ${OUTWIT_WEB_NODE} --test --test-reporter=spec "${_t}")
+  set_tests_properties(web.${_name} PROPERTIES TIMEOUT 900
+    ENVIRONMENT "OUTWIT_WEB_SITE=${PROJECT_BINARY_DIR}/site;OUTWIT_WEB_SHOTS=${PROJECT_BINARY_DIR}/screenshots")
+endforeach()

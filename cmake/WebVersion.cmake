@@ -1,6 +1,14 @@
-# Writes the site's version.json: the game's version and a build id made from the
-# WebAssembly's digest, so that each build's service worker keeps a cache of its own.
-file(SHA256 "${WASM}" _digest)
-string(SUBSTRING "${_digest}" 0 12 OUTWIT_WEB_BUILD_ID)
-set(PROJECT_VERSION "${VERSION}")
-configure_file("${IN}" "${OUT}" @ONLY)
+# Writes the site's version.json and its service worker (from web/sw.js.in): the game's
+# version and a build id made from the digests of what the page runs, so that each build's
+# service worker differs from the last and keeps a cache of its own.
+set(_digests "")
+foreach(_f IN ITEMS outwit.wasm outwit.js outwit-page.js index.html manifest.webmanifest fonts/DejaVuSans.ttf
+        fonts/NotoColorEmoji.ttf)
+  file(SHA256 "${SITE}/${_f}" _d)
+  string(APPEND _digests "${_d}")
+endforeach()
+string(SHA256 _all "${_digests}")
+string(SUBSTRING "${_all}" 0 12 _build)
+set(OUTWIT_WEB_CACHE "${VERSION}-${_build}")
+file(WRITE "${SITE}/version.json" "{\"version\": \"${VERSION}\", \"build\": \"${_build}\"}\n")
+configure_file("${SW_TEMPLATE}" "${SITE}/sw.js" @ONLY)

@@ -4,3 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --workflow --preset ci
+# The web build and its browser tests in headless Chromium (docs/web.md); OUTWIT_SKIP_WEB=1 skips them.
+[ "${OUTWIT_SKIP_WEB:-0}" = 1 ] || scripts/web.sh test

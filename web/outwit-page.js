@@ -127,6 +127,15 @@
     });
   }
 
+  // --- Sound: browsers start a page's audio only from a touch, click or key. The game's music
+  // has been playing into a stopped output since the start; the first touch lets it be heard,
+  // and so does the first touch after the browser stopped it again (a tab in the background).
+  function resumeSound() {
+    const context = window.Module && Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state === 'suspended') context.resume().catch(() => {});
+  }
+  for (const type of ['pointerdown', 'touchend', 'keydown']) window.addEventListener(type, resumeSound, true);
+
   // --- The tab's life.
   function session() { return Module.outwitSession || 0; }
   window.addEventListener('pagehide', () => {
@@ -141,16 +150,29 @@
     preRun: [readSaves, holdSavesLock, writeFonts],
     onRuntimeInitialized: () => {
       loading.remove();
+      Module.outwitStartMs = performance.now();
       Module.callMain(commandLine());
     },
-    outwitAfterFrame: () => { if (saves.dirty) copySaves(); },
+    outwitAfterFrame: () => {
+      if (!Module.outwitFirstFrameMs) Module.outwitFirstFrameMs = performance.now();
+      if (saves.dirty) copySaves();
+    },
     outwitSaveNow: () => copySaves(),
-    outwitEnded: (status) => {
+    outwitEnded: (status, gameSeconds) => {
       copySaves();
       document.title = 'Outwit (ended)';
+      Module.outwitGameSeconds = gameSeconds;
       Module.outwitStatus = status;
     },
   };
+
+  // The service worker keeps the build for the next start, with or without the network.
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    window.addEventListener('load', () => {
+      navigator.serviceWorker.register('sw.js').catch((error) =>
+        console.warn('outwit: the game cannot be kept for offline play: ' + error.message));
+    });
+  }
 
   const script = document.createElement('script');
   script.src = 'outwit.js';

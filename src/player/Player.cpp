@@ -470,6 +470,8 @@ void WindowedRun::FocusChanged() {
 
 void WindowedRun::ReleaseCaches() { s_->drawing.painter->cache().Clear(); }
 
+float WindowedRun::reservedBottom() const { return s_->drawing.painter->reservedBottom(); }
+
 bool WindowedRun::Step(float dt, bool draw) {
   State& s = *s_;
   eng::Engine& engine = *s.engine;

@@ -53,6 +53,8 @@ class WindowedRun {
   void FocusChanged();
   // Frees what drawing can make again (textures), as for low memory.
   void ReleaseCaches();
+  // Logical pixels kept below the canvas for a banner strip (the letterbox fits both).
+  float reservedBottom() const;
 
  private:
   struct State;

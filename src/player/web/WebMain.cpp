@@ -6,11 +6,20 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <array>
 #include <iostream>
+#include <numeric>
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/SoundLibrary.h"
+#include "engine/ui/Graphic.h"
+#include "player/ConsentOverlay.h"
+#include "player/Letterbox.h"
+#include "scenes/Autopilot.h"
+#include "services/ServiceHub.h"
 #include "player/AppLifecycle.h"
 #include "player/CommandLine.h"
 #include "player/FocusPause.h"
@@ -21,7 +30,9 @@
 extern "C" void outwit_web_link_sdl_helpers();  // src/player/web/outwit-library.js
 
 // What the page offers the game (web/outwit-page.js sets these up on Module).
-EM_JS(void, PageRunEnded, (int status), { if (Module.outwitEnded) Module.outwitEnded(status); });
+EM_JS(void, PageRunEnded, (int status, double gameSeconds), {
+  if (Module.outwitEnded) Module.outwitEnded(status, gameSeconds);
+});
 EM_JS(void, PageAfterFrame, (), { if (Module.outwitAfterFrame) Module.outwitAfterFrame(); });
 EM_JS(void, PageSaveNow, (), { if (Module.outwitSaveNow) Module.outwitSaveNow(); });
 EM_JS(void, PageKnowSession, (void* session), { Module.outwitSession = session; });
@@ -44,15 +55,64 @@ struct WebSession {
   std::unique_ptr<player::WindowedRun> run;
   double lastFrameMs = 0;
   bool ended = false;
+  // How long the last frames took to run and draw (milliseconds), for the benchmarks.
+  std::array<double, 120> stepMs{};
+  size_t steps = 0;
+  std::string probeAnswer;  // the last answer of outwit_web_probe, read by the page
 };
+
+// A logical canvas point (origin top-left) to a point of the page (CSS pixels), through the
+// letterbox as the input translator maps the other way.
+nlohmann::json PagePoint(WebSession& s, eng::Vec2 logical) {
+  eng::Vec2 window = s.video->windowSize(), drawable = s.video->drawableSize();
+  auto box = player::Letterbox::Fit(drawable, {player::kLogicalWidth, player::kLogicalHeight + s.run->reservedBottom()});
+  eng::Vec2 d = box.ToDrawable(logical);
+  return {{"x", d.x * window.x / drawable.x}, {"y", d.y * window.y / drawable.y},
+          {"scale", box.scale * window.x / drawable.x}};
+}
+
+// What the browser tests ask of the running game: the scene, the game time, and where a
+// named object (or "consent:Consent", the consent form's button) is on the page, whether it
+// is active and what its text says.
+std::string Probe(WebSession& s, const std::string& name) {
+  nlohmann::json out;
+  if (!s.run) return "{\"ended\":true}";
+  eng::Engine& engine = s.run->engine();
+  out["scene"] = engine.activeSceneName();
+  out["time"] = engine.time().time;
+  out["paused"] = s.run->focus().paused();
+  size_t n = std::min(s.steps, s.stepMs.size());
+  out["frames"] = s.steps;
+  out["frameMs"] = n ? std::accumulate(s.stepMs.begin(), s.stepMs.begin() + static_cast<std::ptrdiff_t>(n), 0.0) /
+                           static_cast<double>(n)
+                     : 0.0;
+  if (name == "consent:Consent" || name == "consent:Refuse") {
+    auto& screen = svc::ServiceHub::Of(engine).consentScreen();
+    player::ConsentOverlay overlay(screen);
+    eng::Rect r = name == "consent:Consent" ? overlay.ConsentButton() : overlay.RefuseButton();
+    out["found"] = true;
+    out["active"] = screen.showing();
+    out["at"] = PagePoint(s, {r.x + r.width / 2, r.y + r.height / 2});
+  } else if (!name.empty()) {
+    eng::Object* o = scenes::FindObjectForInput(engine, name);
+    out["found"] = o != nullptr;
+    if (o) {
+      out["active"] = o->activeInHierarchy();
+      if (auto p = scenes::PressPointOf(*o)) out["at"] = PagePoint(s, {p->x, player::kLogicalHeight - p->y});
+      if (auto* text = o->GetComponent<eng::Text>()) out["text"] = text->text;
+    }
+  }
+  return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 void EndRun(WebSession& s) {
   s.ended = true;
   emscripten_cancel_main_loop();
+  double gameSeconds = s.run->engine().time().time;
   int status = s.run->Finish();
   s.run.reset();
   std::cout.flush();
-  PageRunEnded(status);
+  PageRunEnded(status, gameSeconds);
 }
 
 void Frame(void* arg) {
@@ -72,6 +132,7 @@ void Frame(void* arg) {
     running = s.run->Step(std::min(kLongestFrame, std::max(0.0f, dt)));
   }
   s.lastFrameMs = start;
+  s.stepMs[s.steps++ % s.stepMs.size()] = emscripten_get_now() - start;
   if (!running) {
     EndRun(s);
     return;
@@ -118,6 +179,14 @@ extern "C" {
 // (pagehide, pageshow from the back-forward cache).
 EMSCRIPTEN_KEEPALIVE void outwit_web_visibility(void* session, int hidden) {
   if (session) SetBackground(*static_cast<WebSession*>(session), hidden != 0);
+}
+
+// The answer (JSON) stays valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* outwit_web_probe(void* session, const char* name) {
+  if (!session || !name) return "{}";
+  auto& s = *static_cast<WebSession*>(session);
+  s.probeAnswer = Probe(s, name);
+  return s.probeAnswer.c_str();
 }
 
 }  // extern "C"
