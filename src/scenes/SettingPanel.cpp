@@ -46,6 +46,7 @@ struct PanelRow {
 
 const PanelRow kRows[] = {
     {"PrivacyBtn", "Privacy Policy", "🔒", art::kBlue, [](SettingManager& s) { s.PrivacyPolicy(); }, false},
+    {"PrivacyChoicesBtn", "Privacy choices", "🛡️", art::kOrange, [](SettingManager& s) { s.PrivacyChoices(); }, false},
     {"BackupBtn", "Back up", "", art::kGreen, [](SettingManager& s) { s.BackUpProgress(); }, false, true},
     {"RestoreBtn", "Restore", "", art::kPurple, [](SettingManager& s) { s.RestoreProgress(); }, false, true},
     {"QuitBtn", "Quit", "🚪", art::kInkSoft, [](SettingManager& s) { s.QuitGame(); }, true},

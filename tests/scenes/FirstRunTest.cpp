@@ -164,7 +164,7 @@ TEST(Consent, TheFormComesAfterTheGateAndTheStoredPurposesDecideWhatIsForwarded)
       {"all purposes granted", "11111111111", "granted", '1'},
       {"exactly ten, granted", "1111111111", "granted", '1'},
       {"3 and 4 refused, the basic ones granted", "1100001011", "denied", '0'},
-      {"do not consent", "-", "denied", '\0'},
+      {"do not consent", "-", "denied", '0'},
       // A string that decides nothing is no yes: refused, and the service is told so.
       {"too short", "111111111", "denied", '\0'},
       {"empty", "", "denied", '\0'},

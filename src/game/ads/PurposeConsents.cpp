@@ -19,8 +19,9 @@ Decision Read(std::optional<std::string_view> purposes) {
   // A string that is not the framework's is no consent.
   if (p.find_first_not_of("01") != std::string_view::npos) return Decision::NotGranted;
   if (AllGranted(p, {0, 1, 2, 3, 6, 8, 9})) return Decision::Granted;
-  if (AllGranted(p, {0, 1, 6, 8, 9})) return Decision::NotGranted;
-  return Decision::Unchanged;
+  // Refusing more than purposes 3 and 4 (the form's "Do not consent" refuses them all) is no
+  // less a refusal: keeping an earlier grant here would make a withdrawal impossible.
+  return Decision::NotGranted;
 }
 
 std::optional<char> Forwarded(Decision decision, char previous) {

@@ -13,8 +13,8 @@ inline constexpr size_t kPurposesRead = 10;
 enum class Decision {
   None,        // missing or shorter than 10 characters: nothing is decided
   Granted,     // purposes 1, 2, 3, 4, 7, 9 and 10 granted: '1'
-  NotGranted,  // 1, 2, 7, 9 and 10 granted but not all of 3 and 4; or a character that is not '0'/'1'
-  Unchanged,   // any other mix: the previous decision stands
+  NotGranted,  // any of purposes 1, 2, 3, 4, 7, 9, 10 refused; or a character that is not '0'/'1'
+  Unchanged,   // kept for the forwarding rule; Read no longer gives it (a refusal is a refusal)
 };
 
 Decision Read(std::optional<std::string_view> purposes);

@@ -58,7 +58,17 @@ void UmpManager::OnUpdated(std::optional<svc::FormError> error) {
   else OpenIfWaiting(svc::DataConsent::Refused());
 }
 
-eng::Routine UmpManager::FormRoutine() {
+bool UmpManager::ShowPrivacyChoices() {
+  if (askedAgain_ || svc::ServiceHub::Of(engine()).consentScreen().showing()) return false;
+  bool available = false;
+  svc::CatchAll([&] { available = client().IsConsentFormAvailable(); });
+  if (!available) return false;
+  askedAgain_ = true;
+  StartRoutine(FormRoutine(true));
+  return true;
+}
+
+eng::Routine UmpManager::FormRoutine(bool asked) {
   _consentForm.reset();
   eng::Handle<UmpManager> self(this);
   svc::CatchAll([&] {
@@ -67,6 +77,7 @@ eng::Routine UmpManager::FormRoutine() {
       if (!me) return;
       if (error) {
         eng::Debug::LogError("Consent Form Load Error: " + error->Message);
+        me->askedAgain_ = false;
         me->OpenIfWaiting(svc::DataConsent::Refused());  // nobody can be asked: everything refused
         return;  // the routine keeps waiting for a form that never comes
       }
@@ -77,7 +88,7 @@ eng::Routine UmpManager::FormRoutine() {
   eng::WaitUntil loaded{[this] { return _consentForm != nullptr; }};
   co_await loaded;
   const svc::ConsentStatus status = Status();
-  if (status == svc::ConsentStatus::Required && _consentForm) {
+  if ((asked || status == svc::ConsentStatus::Required) && _consentForm) {
     svc::CatchAll([&] {
       _consentForm->Show([self](std::optional<svc::FormError> error) {
         if (auto* me = self.get()) me->OnDismissed(std::move(error));
@@ -97,6 +108,7 @@ svc::ConsentStatus UmpManager::Status() {
 }
 
 void UmpManager::OnDismissed(std::optional<svc::FormError> error) {
+  askedAgain_ = false;
   if (error) {
     eng::Debug::LogError("Consent Form Show Error: " + error->Message);
     OpenIfWaiting(svc::DataConsent::Refused());

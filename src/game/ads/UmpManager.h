@@ -22,6 +22,11 @@ class UmpManager : public eng::Component {
 
   // Deletes every stored key and loads the running scene again.
   void Restart();
+  // "Privacy choices" in the settings panel: loads and shows the consent form again whatever
+  // the status, so an answer can be changed (withdrawn as easily as given). Its dismissal is
+  // handled as the first one's: the new answer applies from the next request on. False when
+  // the consent client has no form here or one is on its way or showing already.
+  bool ShowPrivacyChoices();
 
  protected:
   void OnCreate() override;
@@ -29,7 +34,9 @@ class UmpManager : public eng::Component {
 
  private:
   void OnUpdated(std::optional<svc::FormError> error);
-  eng::Routine FormRoutine();
+  // `asked`: the player asked for the form (shown whatever the status).
+  eng::Routine FormRoutine(bool asked = false);
+  bool askedAgain_ = false;
   void OnDismissed(std::optional<svc::FormError> error);
   eng::Routine ForwardOnceTheServiceIsUp(char decision);
   // Opens the privacy gate with `consent` unless an answer (stored or given) opened it.

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
+#include "game/ads/UmpManager.h"
 #include "game/framework/BGSound.h"
 #include "game/framework/Preferences.h"
 #include "game/framework/ProgressBackup.h"
@@ -93,6 +94,11 @@ void SettingManager::FullscreenPress() {
 }
 
 void SettingManager::QuitGame() { engine().platform().Quit(); }
+
+void SettingManager::PrivacyChoices() {
+  auto* consent = engine().FindFirst<UmpManager>(true);
+  if (!consent || !consent->ShowPrivacyChoices()) SayBackup("No privacy choices to make here.");
+}
 
 void SettingManager::SayBackup(const std::string& text) {
   if (auto* note = backupNote.get()) {

@@ -45,6 +45,8 @@ class SettingManager : public eng::Component {
   void MusicPress();
   void SoundPress();
   void PrivacyPolicy();
+  // "Privacy choices": the consent form again, to change (or withdraw) the answer.
+  void PrivacyChoices();
   void ApplyChanges();
   // Flips the stored window mode; the desktop window follows the store.
   void FullscreenPress();
