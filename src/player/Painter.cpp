@@ -158,11 +158,27 @@ void Painter::BeginFrame(eng::Color background) {
     SDL_RenderClear(renderer_);
     return;
   }
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
   // Opaque, so no blending: on the software renderer a blended full-canvas fill costs ten times more.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  if (software_) {
+    // The bars black and the canvas in its colour, each pixel written once (a clear of the
+    // whole window under the canvas would write most of them twice).
+    // On the whole pixels SDL's software fill takes for the canvas (it truncates), so that
+    // the bars meet it without a gap.
+    SDL_Rect c{static_cast<int>(canvas.x), static_cast<int>(canvas.y), static_cast<int>(canvas.w),
+               static_cast<int>(canvas.h)};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    const SDL_Rect bars[] = {{0, 0, w, c.y},
+                             {0, c.y + c.h, w, h - c.y - c.h},
+                             {0, c.y, c.x, c.h},
+                             {c.x + c.w, c.y, w - c.x - c.w, c.h}};
+    for (const SDL_Rect& bar : bars)
+      if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+  } else {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
   SDL_RenderFillRectF(renderer_, &canvas);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   // The scene stays on its canvas; the bars (and a banner strip) are for overlays.

@@ -150,7 +150,27 @@ RgbaImage RasteriseShape(const eng::Sprite& s, float ppr) {
       if (kIn > 0 && kIn * kIn > ny2) inX = half.x * std::sqrt(kIn * kIn - ny2);
       outX = kOut * kOut > ny2 ? half.x * std::sqrt(kOut * kOut - ny2) : -1;
     }
+    // For a box, the row's run of columns deep inside, filled at once; a column of slack at
+    // each end leaves the pixels near the bound to the test below.
+    int runFrom = 0, runTo = -1;
+    if (box) {
+      float ay = std::fabs(y + 0.5f - half.y), reach = std::max(corner, margin), deep = -1;
+      if (ay <= half.y - reach) deep = half.x - margin;
+      else if (ay <= half.y - margin) deep = half.x - reach;
+      if (deep > 0) {
+        runFrom = static_cast<int>(std::ceil(half.x - deep - 0.5f)) + 1;
+        runTo = static_cast<int>(std::floor(half.x + deep - 0.5f)) - 1;
+        runFrom = std::max(runFrom, 0), runTo = std::min(runTo, img.width - 1);
+        if (runFrom <= runTo)
+          std::fill_n(img.pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(runFrom)),
+                      runTo - runFrom + 1, inside);
+      }
+    }
     for (int x = 0; x < img.width; ++x) {
+      if (x == runFrom && runFrom <= runTo) {
+        x = runTo;
+        continue;
+      }
       Vec2 p{x + 0.5f, y + 0.5f};
       Vec2 c = p - half;
       if (ellipse) {
