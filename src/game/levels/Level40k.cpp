@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ void Level40k::MovePlate(bool isRight) {
   auto* clicked = engine().system<eng::InputSystem>().currentSelectedObject();
   if (!clicked) return;
   if (auto* button = clicked->GetComponent<eng::Button>()) button->interactable = false;
+  // Rolling over the others, it must not take the taps aimed at the plate under it.
+  if (auto* dish = clicked->GetComponent<eng::Image>()) dish->raycastTarget = false;
   const bool right = (isRight && (rightInd != 2 || leftInd >= 2)) || leftInd >= 2;
   Roll(*clicked, right);
 }

@@ -15,19 +15,25 @@ void Level57::MoveInDrum() {
   if (!k || !d || !spot) return;
   Lock(k);
   auto& t = k->transform();
-  t.SetParent(&d->transform());
+  // In the air he is drawn in front of everything (the jump arcs over the cart); landed, he
+  // goes into the drum, behind its barrel.
+  t.SetAsLastSibling();
   PlayClip(jumInDrum);
   eng::Handle<Level57> self(this);
   eng::Tweens::Jump(t, spot->transform().position(), 2, 1, 0.5f).OnComplete([self] {
     auto* level = self.get();
     if (!level) return;
+    if (auto* kidDrag = level->kid.get(); kidDrag && level->drum) {
+      auto& landed = kidDrag->transform();
+      landed.SetParent(&level->drum->transform());
+      landed.SetSiblingIndex(0);
+    }
     Show(level->drumCap, true);
     if (auto* barrel = level->drum.get()) {
       barrel->is_dragable = true;
       barrel->is_allowed_to_return = true;
     }
   });
-  t.SetSiblingIndex(0);
   eng::Tweens::Rotate(t, {0, 0, 0}, 0.5f);
 }
 

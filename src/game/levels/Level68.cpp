@@ -9,6 +9,8 @@ constexpr float kCatch = 0.2f;
 constexpr float kLevelOut = 0.5f;
 constexpr float kDrop = 0.2f;
 constexpr float kDropToTick = 0.3f;
+constexpr eng::Vec3 kFlyOff{2.5f, 3.5f, 0};  // up and away past the top right
+constexpr float kFlyOffSeconds = 1.2f;
 }  // namespace
 
 Level68::Level68() { Expose("CompleteLevel", [this] { CompleteLevel(); }); }
@@ -64,6 +66,11 @@ void Level68::DropFish() {
   // The fish leaves the bird once: later visits of the boat find nothing to drop.
   isCatchFish = false;
   Lock(bird.get());
+  // Its job done, the bird flies off up the sky rather than sitting on the fisherman.
+  if (auto* b = bird.get()) {
+    const eng::Vec3 at = b->transform().position();
+    eng::Tweens::Move(b->transform(), at + kFlyOff, kFlyOffSeconds).SetEase(eng::Ease::InOutSine).SetDelay(kDrop);
+  }
   auto* carried = refHolder.get();
   if (carried) {
     carried->transform().SetParent(nullptr, true);

@@ -7,21 +7,31 @@ namespace scenes {
 
 namespace {
 
-// The level's own complete panel. Its Next is the end screen's Next: it advances the stored
-// level numbers and loads the next level, wrapping after the last one.
+// The level's own complete panel, laid out as the game's end screen is (its shade, card,
+// mascot, title and Next), so that a player sees the usual end of a level; it says why no
+// coins come. Its Next is the end screen's Next: it advances the stored level numbers and
+// loads the next level, wrapping after the last one.
 eng::Object& CompletePanel(eng::Object& canvas, EndScreen& endScreen) {
-  auto& panel = art::Shade(canvas, "CompletePanel");
-  auto& card = art::Panel(panel, "CompleteCard", {.size = {860, 760}, .pos = {0, 0}, .fill = art::kCard, .radius = 48});
-  art::EmojiImage(card, "Party", "🎉", 220, {0, 190});
+  auto& panel = art::Shade(canvas, "CompletePanel", {0.20f, 0.16f, 0.36f, 0.92f});
+  auto& card = art::Panel(panel, "CompleteCard", {.size = {900, 1100}, .pos = {0, 40}, .fill = art::kCard, .radius = 60,
+                                                  .outline = art::kCardEdge, .outlineWidth = 6});
+  art::EmojiImage(card, "Party", "🤩", 300, {0, 330});
   art::Label(card, "CompleteTitle",
-             {.text = "Well done!", .fontSize = 96, .size = {800, 130}, .pos = {0, 20}, .bold = true});
+             {.text = "Brilliant!", .fontSize = 100, .size = {820, 130}, .pos = {0, 110}, .bold = true});
   art::Label(card, "CompleteLine",
              {.text = "Survivors are never buried.",
               .fontSize = 54,
-              .size = {800, 90},
-              .pos = {0, -90},
+              .size = {820, 100},
+              .pos = {0, -20},
               .color = art::kInkSoft});
-  auto& next = art::MakeButton(card, "CompleteNextBtn", {520, 160}, {0, -250}, art::kGreen, "Next", "▶️");
+  art::Label(card, "NoCoinsLine",
+             {.text = "A riddle just for fun: no coins this time.",
+              .fontSize = 44,
+              .size = {820, 90},
+              .pos = {0, -160},
+              .color = art::kInkSoft});
+  auto& next =
+      art::MakeButton(card, "CompleteNextBtn", {560, 170}, {0, -370}, art::kGreen, "Next", "▶️", art::kCenter, 72);
   next.onClick.AddListener(endScreen, &EndScreen::NextBtnFunc);
   panel.SetActive(false);
   return panel;

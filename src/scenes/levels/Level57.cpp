@@ -64,7 +64,8 @@ void Build(eng::Engine& engine) {
   art::Panel(back, "Pavement",
              {.size = {1000, 380}, .pos = {0, -375}, .fill = {0.66f, 0.64f, 0.68f, 1}, .radius = 40, .takesTouches = false});
   art::EmojiImage(back, "Shop", "🏪", 240, {330, 420});
-  art::EmojiImage(back, "Lamp", "💡", 90, {-120, 500});
+  // A lantern on the wall (a light bulb there looked like the hint button's icon).
+  art::EmojiImage(back, "Lamp", "🏮", 90, {-120, 500});
 
   auto& kidImage = art::EmojiImage(street, "Kid", "🧒", 200, kKid);
   auto& kidObject = kidImage.object();

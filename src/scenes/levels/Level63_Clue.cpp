@@ -53,7 +53,8 @@ void Build(eng::Engine& engine) {
   // Tom, the girl who tells his story, an empty chair and, once solved, his barber's pole.
   art::EmojiSprite(engine, "Tom", "🧔", {0, 1.3f, 0}, 1.8f, 5);
   script.girlImg = &art::EmojiSprite(engine, "Girl", "🙍‍♀️", {-1.95f, 1.05f, 0}, 1.25f, 5);
-  script.manShaveImg = &art::EmojiSprite(engine, "Chair", "💺", {1.9f, 1.0f, 0}, 1.2f, 5);
+  // The empty chair of his barber shop.
+  script.manShaveImg = &art::EmojiSprite(engine, "Chair", "🪑", {1.9f, 1.0f, 0}, 1.2f, 5);
   script.manbeardImg = &art::ShapeSprite(engine, "BarberPole", nullptr, {1.05f, 2.0f, 0}, 6);
   script.girl = Px("🙋‍♀️", 1.25f);
   script.manShave = Px("👨", 1.2f);
@@ -77,10 +78,11 @@ void Build(eng::Engine& engine) {
     });
   }
 
-  // The note: a button that opens into the story; once open, the answers come up.
+  // The note: a button that opens into the story; once open, the answers come up. It opens
+  // below Tom's beard, clear of the answer cards.
   auto& note = art::Panel(ui, "Note",
-                          {.size = {960, 330},
-                           .pos = {0, -60},
+                          {.size = {960, 300},
+                           .pos = {0, -90},
                            .fill = {1.0f, 0.96f, 0.82f, 1},
                            .radius = 30,
                            .outline = {0.75f, 0.6f, 0.3f, 1},
@@ -90,15 +92,15 @@ void Build(eng::Engine& engine) {
              {.text = "Tom shaves 20 times a day, but he never cuts off his own beard.",
               .fontSize = 50,
               .size = {900, 130},
-              .pos = {0, 70},
+              .pos = {0, 62},
               .bold = true});
   art::Label(note, "NoteA",
-             {.text = "A: he is a barber", .fontSize = 48, .size = {900, 70}, .pos = {0, -40}, .color = art::kInkSoft});
+             {.text = "A: he is a barber", .fontSize = 48, .size = {900, 70}, .pos = {0, -38}, .color = art::kInkSoft});
   art::Label(note, "NoteB",
              {.text = "B: he shaves with his eyes closed",
               .fontSize = 48,
               .size = {900, 70},
-              .pos = {0, -110},
+              .pos = {0, -100},
               .color = art::kInkSoft});
   note.transform().SetLocalScale({0, 0, 1});
   auto& open = note.AddComponent<TweenScale>();

@@ -4,11 +4,14 @@
 // reveal.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/framework/Preferences.h"
+#include "engine/ui/Button.h"
 #include "game/levels/Level40k.h"
 #include "game/levels/LevelPlayFixture.h"
 #include "scenes/SceneCatalog.h"
@@ -91,6 +94,17 @@ TEST_F(PlateLevelPlay, APlateRollsWithItsLoopThenClinks) {
   EXPECT_FALSE(Playing(level->plateRolling));
   EXPECT_TRUE(Playing(level->plateDrop));
   EXPECT_NEAR(Pos("Plate1").x, Pos("LeftPos").x, 0.2f);
+}
+
+// Plate 3 rolls right across plate 4: a tap on plate 4 while plate 3 passes over it once
+// went to the rolling plate and was lost.
+TEST_F(PlateLevelPlay, ATapOnAPlateUnderARollingOneReachesIt) {
+  h.Tap(h.Get("Plate3"));
+  ASSERT_TRUE(h.RunUntil([&] { return std::fabs(Pos("Plate3").x - Pos("Plate4").x) < 0.15f; }, 1));
+  h.TapScreen(h.ScreenOf(Pos("Plate4")));
+  h.Frame();
+  EXPECT_FALSE(h.Get("Plate4").GetComponent<eng::Button>()->interactable) << "plate 4 took the tap";
+  EXPECT_EQ(level->rightInd, 2);
 }
 
 TEST_F(PlateLevelPlay, AServedPlateTakesNoSecondTap) {

@@ -283,6 +283,10 @@ TEST_F(BirdAndFish, TheCatchAndTheDropKeepTheirSteps) {
   ExpectNoWin();
   h.Advance(0.3f);
   EXPECT_TRUE(TickShown());
+  // Left on the boat, the bird covered the fisherman: it flies off.
+  h.Advance(1.2f);
+  EXPECT_FALSE(BirdInBoatZone());
+  EXPECT_GT(Pos("Bird").y, Pos("Boat").y + 2.5f);
   EXPECT_TRUE(h.RunUntil([&] { return Shown("EndScreen"); }, 3));
   EXPECT_EQ(h.log().Count(kComplete), 1u);
 }

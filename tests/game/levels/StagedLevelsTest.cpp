@@ -234,13 +234,16 @@ TEST_F(StagedLevelPlay, Drum_TheKidJumpsInTheLidClosesThenTheDrumRidesAwayOnTheC
   h.DragTo(h.Get("Kid"), h.Get("Drum"), 0.2f);
   EXPECT_TRUE(Playing(level.jumInDrum));
   auto& kid = h.Get("Kid").transform();
-  EXPECT_EQ(kid.parent(), &h.Get("Drum").transform());
-  EXPECT_EQ(kid.GetSiblingIndex(), 0);  // behind the barrel
   EXPECT_FALSE(Drag("Kid").is_dragable);
   h.Advance(0.3f);  // in the air, the lid still open
+  // The jump arcs over the cart: he is drawn in front of it, not behind it.
+  ASSERT_EQ(kid.parent(), h.Get("Cart").transform().parent());
+  EXPECT_GT(kid.GetSiblingIndex(), h.Get("Cart").transform().GetSiblingIndex());
   EXPECT_FALSE(Shown("DrumCap"));
   EXPECT_FALSE(Drag("Drum").is_dragable);
   h.Advance(0.3f);
+  EXPECT_EQ(kid.parent(), &h.Get("Drum").transform()) << "landed in the drum";
+  EXPECT_EQ(kid.GetSiblingIndex(), 0);  // behind the barrel
   EXPECT_TRUE(Shown("DrumCap"));
   EXPECT_TRUE(Drag("Drum").is_dragable);
   EXPECT_NEAR(Pos("Kid").x, Pos("KidDrumPos").x, 0.01f);
