@@ -194,6 +194,8 @@ bool FillConvexOn(SDL_Surface* target, const SDL_Rect& clip, const eng::Vec2* po
     if (left > right) continue;
     int xa = std::max(area.x, static_cast<int>(std::ceil(left - kAtX)));
     int xb = std::min(area.x + area.w, static_cast<int>(std::ceil(right - kAtX)));
+    // A row whose span lies wholly left or right of the clip has nothing to fill.
+    if (xa >= xb) continue;
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + y * target->pitch);
     if (c.a == 255) {
       std::fill(row + std::max(xa, 0), row + std::max(xb, 0), 0xff000000u | colour);

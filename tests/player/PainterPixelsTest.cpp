@@ -119,4 +119,19 @@ TEST(PainterPixels, ConvexFillsCoverTheirInsideOnceAndBlend) {
   }
 }
 
+// A page turning away passes wholly beside the clip (the end screen's page-turn): those rows
+// fill nothing and write nowhere.
+TEST(PainterPixels, ConvexFillsBesideTheClipTouchNothing) {
+  for (SDL_Color c : {SDL_Color{255, 0, 0, 255}, SDL_Color{255, 0, 0, 128}}) {
+    Surface target(100, 100, 0xff000000);
+    const eng::Vec2 right[] = {{150, 10}, {300, 10}, {300, 90}, {150, 90}};
+    const eng::Vec2 left[] = {{-300, 10}, {-150, 10}, {-150, 90}, {-300, 90}};
+    ASSERT_TRUE(player::FillConvexOn(target.s, {0, 0, 100, 100}, right, 4, c));
+    ASSERT_TRUE(player::FillConvexOn(target.s, {0, 0, 60, 100}, left, 4, c));
+    const eng::Vec2 pastClip[] = {{70, 10}, {95, 10}, {95, 90}, {70, 90}};
+    ASSERT_TRUE(player::FillConvexOn(target.s, {0, 0, 60, 100}, pastClip, 4, c));
+    for (int x : {0, 50, 65, 99}) EXPECT_EQ(target.At(x, 50), 0xff000000u) << x;
+  }
+}
+
 }  // namespace
