@@ -97,6 +97,8 @@ bool ScriptRunner::Resolve(const std::string& name, eng::Vec2& out) {
   return true;
 }
 
+bool ScriptRunner::SceneSettling() const { return engine_.system<eng::InputSystem>().settling(); }
+
 void ScriptRunner::BeforeFrame() {
   if (done()) return;
   const SolveStep& s = script_[step_];
@@ -116,6 +118,7 @@ void ScriptRunner::BeforeFrame() {
       return;
     case K::Tap:
       if (tick_ == 0) {
+        if (SceneSettling()) return;
         if (!Resolve(s.object, from_)) return;
         Pointer(from_, true);
       } else if (tick_ == 1) {
@@ -134,6 +137,7 @@ void ScriptRunner::BeforeFrame() {
       return;
     case K::Hold:
       if (tick_ == 0) {
+        if (SceneSettling()) return;
         if (!Resolve(s.object, from_)) return;
         Pointer(from_, true);
       } else if (!released_ && elapsed >= s.seconds) {
@@ -147,6 +151,7 @@ void ScriptRunner::BeforeFrame() {
     case K::HoldDrag: {
       float moveSeconds = s.kind == K::Drag && s.seconds > 0 ? s.seconds : kDefaultDragSeconds;
       if (tick_ == 0) {
+        if (SceneSettling()) return;
         if (!Resolve(s.object, from_)) return;
         if (!s.target.empty()) {
           if (!Resolve(s.target, to_)) return;

@@ -53,6 +53,8 @@ class ScriptRunner {
  private:
   void Fail(std::string why);
   void NextStep();
+  // A press now would fall in the new scene's settling moment: a player waits it out.
+  bool SceneSettling() const;
   bool Resolve(const std::string& name, eng::Vec2& out);
   double now() const { return engine_.time().time; }
   void Pointer(eng::Vec2 p, bool down);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/input/InputSystem.h"
 #include "scenes/FirstScene.h"
 #include "scenes/LevelTexts.h"
 #include "scenes/levels/LevelList.h"
@@ -52,6 +53,8 @@ std::vector<SceneEntry> AllScenes() {
 }
 
 void RegisterAllScenes(eng::Engine& engine) {
+  // A quick second tap (on Next, on a level's last move) stays out of the scene it loads.
+  engine.system<eng::InputSystem>().SetSceneSettleSeconds(kSceneSettleSeconds);
   auto& library = engine.system<eng::SoundLibrary>();
   for (auto& e : AllScenes()) {
     sounds::Register(library, e.sounds);

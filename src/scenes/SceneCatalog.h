@@ -27,7 +27,10 @@ std::vector<SceneEntry> LevelScenes();
 SceneEntry LevelScene(const std::string& name);
 // Every scene: the first scene, then the levels.
 std::vector<SceneEntry> AllScenes();
-// Registers every scene of AllScenes() and every sound recipe with the engine.
+// Real seconds at the start of every scene in which no press lands.
+inline constexpr float kSceneSettleSeconds = 0.3f;
+// Registers every scene of AllScenes() and every sound recipe with the engine, and sets the
+// game's settling moment at the start of each scene.
 void RegisterAllScenes(eng::Engine& engine);
 // Name of the first scene of the application.
 inline constexpr const char* kFirstScene = "Splash";

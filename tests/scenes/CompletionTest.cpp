@@ -181,6 +181,7 @@ TEST_F(Completion, ShopAndSettingsPauseDraggingUntilClosed) {
   h.Tap("SettingsBtn");
   EXPECT_TRUE(Preferences::isPause);
   EXPECT_TRUE(Get("SettingPanel").activeSelf());
+  h.Advance(1.7f);  // the close button grows in from nothing, 1.1 s to 1.6 s after opening
   h.Tap("SettingCloseBtn");
   EXPECT_FALSE(Preferences::isPause);
   EXPECT_FALSE(Get("SettingPanel").activeSelf());

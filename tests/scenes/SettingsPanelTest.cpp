@@ -198,6 +198,26 @@ TEST(SettingsPanel, EntranceRunsOnRealTimeEveryOpeningAndCloseResetsIt) {
   h->time().timeScale = 1;
 }
 
+class EarlyTap : public ::testing::TestWithParam<float> {};
+
+// The close button grows in from nothing 1.1 s after the panel opens; until then it must not
+// take the taps meant for the switches beside it.
+TEST_P(EarlyTap, OnTheSoundSwitchTogglesItAndTheOpenPanelStays) {
+  ResetFlags();
+  Harness h;
+  Boot(h);
+  ASSERT_EQ(Preferences::SoundState(), 1);
+  h.Tap("SettingsBtn");
+  h.Advance(GetParam());
+  h.Tap("SoundBtn");
+  EXPECT_EQ(Preferences::SoundState(), 0) << "the switch changes";
+  EXPECT_TRUE(h.Get("SettingPanel").activeSelf()) << "the panel stays open";
+  EXPECT_TRUE(Preferences::isPause);
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondsAfterOpening, EarlyTap, ::testing::Values(0.9f, 1.3f),
+                         [](const auto& p) { return "At" + std::to_string(static_cast<int>(p.param * 10)) + "Tenths"; });
+
 // Counts the presses that reach a world object.
 struct PressCounter : eng::Component {
   int presses = 0;

@@ -36,6 +36,11 @@ class Shop : public RewardedGame {
     eng::SettingsStore disk(h.dataDir() / "settings.json");
     return disk.GetString(kKey, "(absent)");
   }
+  int CoinsOnDisk() {
+    eng::SettingsStore disk(h.dataDir() / "settings.json");
+    return disk.GetInt(Preferences::coinsAvailableKey, -1);
+  }
+  std::string HudCounter() { return h.Get("HUD/TopBar/CoinBar/Text").GetComponent<eng::Text>()->text; }
   std::string ShopCounter() { return h.Get("HUD/ShopPanel/Dialogue/CoinBar/Text").GetComponent<eng::Text>()->text; }
 };
 
@@ -59,7 +64,8 @@ TEST_P(FreeCoins, AreOfferedExactlyWhenTheLastClaimIs24HoursOld) {
   EXPECT_EQ(OnDisk(), LocalText(kNow)) << "stored and flushed at the claim";
   EXPECT_FALSE(Shown("FreeCoinsBtn"));
   EXPECT_TRUE(Shown("RewardedCoinsBtn"));
-  EXPECT_EQ(Preferences::CoinsAvailable(), 50) << "credited when the coins land";
+  EXPECT_EQ(Preferences::CoinsAvailable(), 65) << "credited with the claim";
+  EXPECT_EQ(ShopCounter(), "50") << "the counter counts them when they land";
   h.Advance(2);
   EXPECT_EQ(Preferences::CoinsAvailable(), 65);
   EXPECT_EQ(ShopCounter(), "65");
@@ -141,6 +147,45 @@ TEST_F(Shop, ADuplicatedRewardGrantsOnce) {
   EXPECT_EQ(RewardedReports(), Placements{"100 Coins"});
 }
 
+
+// A kill at any moment of the flight (the process gone, nothing more written) finds the
+// grant and its record on disk together: the claim time with its coins, the reward's report
+// with its coins.
+TEST_F(Shop, AGrantReachesTheDiskWithItsRecordBeforeItsFlightLands) {
+  Open(50);
+  h.Tap("FreeCoinsBtn");
+  EXPECT_EQ(OnDisk(), LocalText(kNow));
+  EXPECT_EQ(CoinsOnDisk(), 65) << "the claim's coins with the claim";
+  EXPECT_EQ(HudCounter(), "50") << "still in the air";
+
+  h.Advance(2);
+  EXPECT_EQ(HudCounter(), "65");
+  h.Advance(1);  // past the guard on the spot the free button left
+  h.Tap("RewardedCoinsBtn");
+  ASSERT_TRUE(AdShowing());
+  ads_test::CloseAd(h, true);  // watched to its reward and closed
+  ASSERT_TRUE(h.RunUntil([&] { return !RewardedReports().empty(); }, 3)) << "no reward reported";
+  EXPECT_EQ(RewardedReports(), Placements{"100 Coins"});
+  EXPECT_EQ(CoinsOnDisk(), 80) << "the reported reward's coins";
+  h.Advance(2);
+  EXPECT_EQ(HudCounter(), "80");
+  EXPECT_EQ(ShopCounter(), "80");
+}
+
+TEST_F(Shop, ADoubleTapOnTheFreeCoinsStartsNoAd) {
+  Open(50);
+  auto& free = h.Get("FreeCoinsBtn");
+  const eng::Vec2 spot = h.ScreenOf(free);
+  h.TapScreen(spot);
+  ASSERT_TRUE(Shown("RewardedCoinsBtn")) << "the ad button now sits where the free one was";
+  h.Frames(4);  // a second tap about 0.1 s after the first
+  h.TapScreen(spot);
+  h.Advance(0.5f);
+  EXPECT_FALSE(AdShowing()) << "the second tap of a double tap was meant for the free coins";
+  EXPECT_EQ(Preferences::CoinsAvailable(), 65);
+  h.TapScreen(spot);
+  EXPECT_TRUE(AdShowing()) << "a tap after the moment asks for the ad";
+}
 
 TEST_F(Shop, TheHintButtonShowsItsPriceOnceGrantedCoinsCoverIt) {
   Open(40);

@@ -38,22 +38,31 @@ float InputSystem::screenToReference() const {
   return h > 0 ? kReferenceHeight / static_cast<float>(h) : 1.0f;
 }
 
+bool InputSystem::settling() const { return engine_.time().realtime < refusal_.settleUntil(); }
+
 void InputSystem::BeforeSceneUnload() {
-  // The new scene starts with no press held; nothing of the old one hears a release.
+  // The new scene starts with no press held; nothing of the old one hears a release, and a
+  // press still held is refused in the new scene until it ends.
   owner_ = PressOwner::None;
   worldPress_.Reset();
   uiPress_.Reset();
+  refusal_.SceneChange(engine_.time().realtime, frame_.primary().held);
+  if (refusal_.refusing()) primary_.held = primary_.pressed = primary_.released = false;
 }
 
 void InputSystem::Input() {
   frame_.Advance();
   const PrimaryPointer& p = frame_.primary();
+  // The steps below read the queries: they see this frame's pointer.
+  primary_ = p;
   if (p.pressed)
     BeginPress();
-  else if (p.held)
+  else if (p.held && !refusal_.refusing())
     HoldPress();
-  else if (p.released)
+  else if (p.released && !refusal_.refusing())
     EndPress();
+  if (refusal_.refusing()) primary_.held = primary_.pressed = primary_.released = false;
+  if (!p.held) refusal_.PointerUp();
 }
 
 PointerEventData InputSystem::EventData() const {
@@ -62,17 +71,21 @@ PointerEventData InputSystem::EventData() const {
 }
 
 void InputSystem::BeginPress() {
+  owner_ = PressOwner::None;
   Vec2 screen = frame_.primary().position;
-  if (Object* hit = RaycastUI(screen)) {
+  Vec2 spot = screen * screenToReference();
+  const double now = engine_.time().realtime;
+  Object* hit = RaycastUI(screen);
+  if (refusal_.Refuses(now, spot, hit ? &UiEventHandlerOf(*hit) : nullptr)) return;
+  if (hit) {
+    refusal_.Taken(spot, &UiEventHandlerOf(*hit));
     owner_ = PressOwner::Ui;
     uiPress_.Begin(*hit, EventData());
     return;
   }
   Object* target = PickWorldObject(engine_, ScreenToWorldThroughMain(engine_, screen).xy());
-  if (!target) {
-    owner_ = PressOwner::None;
-    return;
-  }
+  refusal_.Taken(spot, target);
+  if (!target) return;
   owner_ = PressOwner::World;
   worldPress_.Reset(target);
   SendPointerStep(*target, &Component::OnPointerPress, "press");
@@ -94,6 +107,7 @@ void InputSystem::HoldPress() {
 }
 
 void InputSystem::EndPress() {
+  refusal_.Ended(engine_.time().realtime);
   PressOwner owner = owner_;
   owner_ = PressOwner::None;
   if (owner == PressOwner::Ui) {

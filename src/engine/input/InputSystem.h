@@ -11,6 +11,12 @@
 //    on that frame and each following frame the press is held, and OnPointerRelease when it
 //    ends, wherever the pointer is then.
 // An object destroyed or deactivated during its press gets nothing more for that press.
+// Quick hands are kept from acting on what they did not see (see PressRefusal):
+//  - a press held over a scene change never acts in the new scene, and a new scene takes no
+//    press in its first moment (SetSceneSettleSeconds);
+//  - a UI handler that took the place of another under the finger takes no press until a
+//    short moment has passed since the last press there ended.
+// A refused press is not seen by anything: the mouse queries read as up until it ends.
 // Full rules: docs/engine-input-ui.md.
 #include <functional>
 #include <vector>
@@ -20,6 +26,7 @@
 #include "engine/core/Math.h"
 #include "engine/input/InputFrame.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/input/PressRefusal.h"
 #include "engine/input/RawInput.h"
 #include "engine/input/UiPress.h"
 
@@ -49,11 +56,12 @@ class InputSystem : public EngineSystem {
   // --- Queries, stable for the whole frame. ---
   // The mouse queries follow the primary pointer (the first touch stands in for the mouse
   // when touches exist), so code written for the mouse also works with a finger.
-  Vec2 mousePosition() const { return frame_.primary().position; }
-  bool GetMouseButton(int button = 0) const { return button == 0 && frame_.primary().held; }
-  bool GetMouseButtonDown(int button = 0) const { return button == 0 && frame_.primary().pressed; }
-  bool GetMouseButtonUp(int button = 0) const { return button == 0 && frame_.primary().released; }
-  const PrimaryPointer& primaryPointer() const { return frame_.primary(); }
+  // A refused press reads as up (held, pressed and released false) for its whole length.
+  Vec2 mousePosition() const { return primary_.position; }
+  bool GetMouseButton(int button = 0) const { return button == 0 && primary_.held; }
+  bool GetMouseButtonDown(int button = 0) const { return button == 0 && primary_.pressed; }
+  bool GetMouseButtonUp(int button = 0) const { return button == 0 && primary_.released; }
+  const PrimaryPointer& primaryPointer() const { return primary_; }
   float mouseScrollDelta() const { return frame_.wheel(); }
   // Keys that went down since the last frame (RawInput's key codes), in order.
   const std::vector<int>& keysDown() const { return frame_.keysDown(); }
@@ -73,6 +81,14 @@ class InputSystem : public EngineSystem {
   Object* pressedUiObject() const;
   // Screen pixels to reference pixels of the 1920-high canvas.
   float screenToReference() const;
+  // Real seconds at the start of each new scene in which no press lands (0: none; the game
+  // sets its own).
+  void SetSceneSettleSeconds(float seconds) { refusal_.sceneSettleSeconds = seconds < 0 ? 0 : seconds; }
+  float sceneSettleSeconds() const { return refusal_.sceneSettleSeconds; }
+  // The running scene is still in its settling moment: a press now would be refused.
+  bool settling() const;
+  // The current press of the primary pointer is refused (see PressRefusal).
+  bool pressRefused() const { return refusal_.refusing(); }
 
   void Input() override;
   void BeforeSceneUnload() override;
@@ -80,12 +96,15 @@ class InputSystem : public EngineSystem {
  private:
   enum class PressOwner { None, Ui, World };
   void BeginPress();
+  void NoteRelease();
   void HoldPress();
   void EndPress();
   PointerEventData EventData() const;
 
   Engine& engine_;
   InputFrame frame_;
+  PrimaryPointer primary_;  // what the queries report: the frame's pointer, or up while refused
+  PressRefusal refusal_;
   Handle<Object> selected_;
   PressOwner owner_ = PressOwner::None;
   Handle<Object> worldPress_;

@@ -69,6 +69,11 @@ void RectTransform::GetWorldCorners(Vec3 out[4]) const {
 }
 
 bool RectTransform::ContainsWorldPoint(Vec2 world) const {
+  // A rectangle scaled to 0 across or up (its own scale or a parent's) covers no area. The
+  // inverse transform cannot divide by that 0 and maps every point onto the pivot, which
+  // would put every point inside an element that is still growing in.
+  Vec3 s = transform().lossyScale();
+  if (s.x == 0 || s.y == 0) return false;
   Vec3 local = transform().InverseTransformPoint({world.x, world.y, 0});
   Rect r = rect();
   return r.Contains(local.xy());

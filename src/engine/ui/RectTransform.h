@@ -26,7 +26,8 @@ class RectTransform : public Component {
   Vec2 ParentSize() const;
   // World corners: bottom-left, top-left, top-right, bottom-right.
   void GetWorldCorners(Vec3 out[4]) const;
-  // Does this rectangle contain the world point (rotation and scale included)?
+  // Does this rectangle contain the world point (rotation and scale included)? A rectangle
+  // scaled to 0 across or up, by itself or a parent, contains no point.
   bool ContainsWorldPoint(Vec2 world) const;
 
  private:

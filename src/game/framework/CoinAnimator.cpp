@@ -17,6 +17,22 @@ void CoinAnimator::MoveToTarget(int noOfCoins) { Request({noOfCoins, std::nullop
 
 void CoinAnimator::MoveToTargetForLevel(int noOfCoins, int play) { Request({noOfCoins, play}); }
 
+void CoinAnimator::MoveToTargetCredited(int noOfCoins) { Request({noOfCoins, std::nullopt, true}); }
+
+int CoinAnimator::creditedInTheAir() const {
+  int coins = flying_ && flying_->credited ? flying_->coins : 0;
+  for (auto& grant : queued_)
+    if (grant.credited) coins += grant.coins;
+  return coins;
+}
+
+int ShownBalance(const CoinAnimator* a, const CoinAnimator* b) {
+  int balance = Preferences::CoinsAvailable();
+  for (const CoinAnimator* flight : {a, b})
+    if (flight) balance -= flight->creditedInTheAir();
+  return balance < 0 ? 0 : balance;
+}
+
 void CoinAnimator::Request(Grant grant) {
   if (isMoving) {
     queued_.push_back(grant);
@@ -47,6 +63,7 @@ void CoinAnimator::Launch(Grant grant) {
 }
 
 void CoinAnimator::Credit(const Grant& grant) {
+  if (grant.credited) return;
   if (grant.play) Preferences::CreditLevelCoins(*grant.play, grant.coins);
   else Preferences::AddCoins(grant.coins);
 }

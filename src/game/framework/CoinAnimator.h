@@ -7,6 +7,10 @@
 // a request on a hidden animator (it shows itself) and a request in the frame after a landing
 // all pay. Coins still in the air or queued when the animator is hidden or its scene is
 // replaced are credited at that moment.
+//
+// A grant credited already (the shop's: the coins are stored with the grant's record in one
+// write) flies as a picture only: it credits nothing, and the counters show the balance
+// without it until it lands (ShownBalance).
 #include <deque>
 #include <optional>
 #include <vector>
@@ -25,15 +29,19 @@ class CoinAnimator : public eng::Component {
   int coinsGive = 5;
   bool isMoving = false;
 
-  // A flight that grants `noOfCoins` (the shop).
+  // A flight that grants `noOfCoins`, credited when it lands.
   void MoveToTarget(int noOfCoins);
+  // The flight of `noOfCoins` that were credited already: only the picture of the grant.
+  void MoveToTargetCredited(int noOfCoins);
   // The completion flight of play `play` (the shown level number): its coins are credited
   // only if that play has not been paid yet.
   void MoveToTargetForLevel(int noOfCoins, int play);
   void MoveTargetCoinsOnEndScreen();
 
-  // Requests accepted and not credited yet (the one in the air included).
+  // Requests accepted and not landed yet (the one in the air included).
   size_t pendingFlights() const { return queued_.size() + (flying_ ? 1 : 0); }
+  // Credited coins whose flight has not landed yet (in the air or queued).
+  int creditedInTheAir() const;
 
  protected:
   void OnHide() override;
@@ -42,6 +50,7 @@ class CoinAnimator : public eng::Component {
   struct Grant {
     int coins = 0;
     std::optional<int> play;  // a level's completion coins: paid once per play
+    bool credited = false;    // paid when asked for: the flight is only its picture
   };
   void Request(Grant grant);
   void Launch(Grant grant);
@@ -51,3 +60,7 @@ class CoinAnimator : public eng::Component {
   std::optional<Grant> flying_;
   std::deque<Grant> queued_;
 };
+
+// The balance the coin counters show: the stored one less the credited coins still flying
+// on these animators (either may be null).
+int ShownBalance(const CoinAnimator* a, const CoinAnimator* b = nullptr);

@@ -28,7 +28,7 @@ void ShopManager::OnStart() {
 }
 
 void ShopManager::OnUpdate() {
-  if (coinBarText) coinBarText->text = std::to_string(Preferences::CoinsAvailable());
+  if (coinBarText) coinBarText->text = std::to_string(ShownBalance(coinAnimator.get()));
 }
 
 void ShopManager::UpdateButtons() {
@@ -37,11 +37,12 @@ void ShopManager::UpdateButtons() {
 }
 
 void ShopManager::Grant() {
+  // The coins are the player's from this frame on, stored in the same write as the grant's
+  // record (the claim time, or the reward's report): a kill during the flight loses neither.
+  Preferences::AddCoins(GRANT_COINS);
   if (auto* flight = coinAnimator.get()) {
     flight->object().SetActive(true);
-    flight->MoveToTarget(GRANT_COINS);
-  } else {
-    Preferences::AddCoins(GRANT_COINS);  // no flight to show: the coins are still the player's
+    flight->MoveToTargetCredited(GRANT_COINS);
   }
   if (auto* hud = uiManager.get()) hud->ResetHintBtn();
 }
@@ -54,10 +55,10 @@ void ShopManager::FreeCoinsFunc() {
     });
     return;
   }
-  Grant();
   auto& store = engine().settings();
   store.SetString(LAST_FREE_COINS_TIME, claim_time::Format(claim_time::ToLocal(engine().platform().clock.Now())));
-  store.Flush();
+  Grant();
+  store.Flush();  // the claim and its coins in one write
   hasFreeCoinsAvailable = false;
   UpdateButtons();
 }
@@ -66,5 +67,7 @@ void ShopManager::ShopReward() {
   Grant();
   hasFreeCoinsAvailable = false;
   UpdateButtons();
+  // The coins are on disk before the report is anywhere else.
+  engine().settings().Flush();
   ReportRewarded("100 Coins");
 }

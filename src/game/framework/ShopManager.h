@@ -1,7 +1,8 @@
 #pragma once
 // The shop panel: free coins once every 24 hours (by the stored time of the last claim),
-// otherwise coins for a rewarded ad. Granted coins fly to the counter and are credited when
-// they land. Availability is decided once, the first time the panel is shown in a scene.
+// otherwise coins for a rewarded ad. Granted coins are credited at once, in the same write as
+// the grant's record; their flight to the counter is only the picture of it. Availability is
+// decided once, the first time the panel is shown in a scene.
 #include "engine/core/Component.h"
 #include "engine/ui/Graphic.h"
 #include "game/framework/CoinAnimator.h"

@@ -8,6 +8,7 @@
 #include "game/framework/CoinAnimator.h"
 #include "game/framework/EndScreen.h"
 #include "game/framework/Preferences.h"
+#include "game/framework/ShopManager.h"
 #include "game/framework/SoundManager.h"
 #include "game/telemetry/StaticsForEvents.h"
 
@@ -47,7 +48,13 @@ void UIManager::OnCreate() {
 }
 
 void UIManager::OnUpdate() {
-  if (coinBarText) coinBarText->text = std::to_string(Preferences::CoinsAvailable());
+  if (!coinBarText) return;
+  // Coins the shop granted count on the counter when their flight lands.
+  const CoinAnimator* shopFlight = nullptr;
+  if (auto* shop = Shop.get())
+    if (auto* manager = shop->GetComponent<ShopManager>()) shopFlight = manager->coinAnimator.get();
+  const CoinAnimator* ownFlight = coinAnimator ? coinAnimator->GetComponent<CoinAnimator>() : nullptr;
+  coinBarText->text = std::to_string(ShownBalance(shopFlight, ownFlight));
 }
 
 void UIManager::OpenShop() {

@@ -188,3 +188,27 @@ TEST(UiPress, LaterCanvasOnTopTakesThePress) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UiPress, AButtonStillAtScaleZeroOnTopTakesNoPressFromTheOneBelow) {
+  UiFixture f;
+  // A later (top) button over "Btn", grown in from nothing: at 0 it has no area.
+  auto& canvas = f.h.Get("Canvas");
+  auto& top = input_test::MakeImage(f.h.engine(), canvas, "Growing", {0, 0});
+  int topClicks = 0;
+  top.object().AddComponent<eng::Button>().onClick.AddListener([&] { ++topClicks; });
+  top.object().transform().SetLocalScale({0, 0, 0});
+  f.h.Frame();
+  f.h.TapScreen(ScreenOfReference({0, 0}));
+  EXPECT_EQ(f.clicks, 1) << "the button below takes the tap";
+  EXPECT_EQ(topClicks, 0);
+  f.h.Advance(0.5f);  // past the guard against a quick second tap on a changed spot
+  top.object().transform().SetLocalScale({1, 1, 1});
+  f.h.Frame();
+  f.h.TapScreen(ScreenOfReference({0, 0}));
+  EXPECT_EQ(topClicks, 1) << "grown in, it is on top";
+  EXPECT_EQ(f.clicks, 1);
+}
+
+}  // namespace

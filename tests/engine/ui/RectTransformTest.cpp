@@ -103,6 +103,40 @@ TEST(RectTransform, SetSizeKeepsTheAnchoredPosition) {
   EXPECT_EQ(rt.anchoredPosition(), (eng::Vec2{7, 9}));
 }
 
+struct ScaleCase {
+  const char* name;
+  eng::Vec3 own, parent;
+  bool containsCentre;
+};
+void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
+
+class ZeroScale : public ::testing::TestWithParam<ScaleCase> {};
+
+// An element that grows in from scale 0 (a panel's close button) must not catch presses
+// while it has no area: at 0 every point used to read as inside it.
+TEST_P(ZeroScale, AnElementWithoutAreaContainsNoPoint) {
+  const ScaleCase& c = GetParam();
+  Scene s;
+  s.panel->transform().SetLocalScale(c.parent);
+  auto& rt = s.Child({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f});
+  rt.transform().SetLocalScale(c.own);
+  const eng::Vec2 centre = rt.transform().position().xy();
+  EXPECT_EQ(rt.ContainsWorldPoint(centre), c.containsCentre);
+  // Far outside its rectangle at any scale.
+  EXPECT_FALSE(rt.ContainsWorldPoint(centre + eng::Vec2{3, 3}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, ZeroScale,
+    ::testing::Values(ScaleCase{"Unscaled", {1, 1, 1}, {1, 1, 1}, true},
+                      ScaleCase{"SmallButNotZero", {0.01f, 0.01f, 1}, {1, 1, 1}, true},
+                      ScaleCase{"ZeroEverywhere", {0, 0, 0}, {1, 1, 1}, false},
+                      ScaleCase{"ZeroAcross", {0, 1, 1}, {1, 1, 1}, false},
+                      ScaleCase{"ZeroUp", {1, 0, 1}, {1, 1, 1}, false},
+                      ScaleCase{"ParentAtZero", {1, 1, 1}, {0, 0, 1}, false},
+                      ScaleCase{"FlatInDepthOnly", {1, 1, 0}, {1, 1, 1}, true}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 TEST(Image, NativeSizeAndClampedFill) {
   Scene s;
   auto& img = s.panel->object().AddComponent<eng::Image>();
