@@ -36,7 +36,9 @@ bool WriteLine(int fd, const std::string& line) {
 int OpenRegular(const std::filesystem::path& file, int flags, std::string& why) {
   int fd = ::open(file.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
   if (fd < 0) {
-    why = errno == ELOOP ? "it is a link, which the game does not follow" : std::strerror(errno);
+    why = errno == ELOOP    ? "it is a link, which the game does not follow"
+          : errno == EISDIR ? "a folder is in its place"
+                            : std::strerror(errno);
     return -1;
   }
   struct stat st {};

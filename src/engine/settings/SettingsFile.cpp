@@ -29,9 +29,9 @@ bool WriteAll(int fd, const std::string& data) {
   return true;
 }
 
-// Writes `data` to a new file "<target>.tmp-XXXXXX" beside `target` and syncs it; returns its
-// name, or empty with `error` set.
-fs::path WriteTemporary(const fs::path& target, const std::string& data, std::string& error) {
+// Writes `data` to a new file "<target>.tmp-XXXXXX" beside `target` and, when `sync`, syncs
+// it; returns its name, or empty with `error` set.
+fs::path WriteTemporary(const fs::path& target, const std::string& data, std::string& error, bool sync = true) {
   std::string name = target.string() + ".tmp-XXXXXX";
   std::vector<char> buf(name.begin(), name.end());
   buf.push_back('\0');
@@ -41,7 +41,7 @@ fs::path WriteTemporary(const fs::path& target, const std::string& data, std::st
     return {};
   }
   fs::path tmp(buf.data());
-  bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
+  bool ok = WriteAll(fd, data) && (!sync || ::fsync(fd) == 0);
   const std::string why = ok ? std::string() : Errno();
   ::close(fd);
   if (!ok) {
@@ -69,12 +69,16 @@ bool SyncFolder(const fs::path& dir, std::string& error) {
 }  // namespace
 
 // A copy, never a hard link: a link shares the file's blocks, so a main file damaged or
-// rewritten in place (an editor, a failing disk) would take its backup with it.
+// rewritten in place (an editor, a failing disk) would take its backup with it. Not synced
+// on its own: the folder sync after the main file's rename makes its name durable, and the
+// system writes its bytes out soon after (it replaces a file by rename, which file systems
+// flush early). A power loss right after a write may leave a backup that does not parse,
+// never a main file that does not: the save itself is synced before its rename.
 std::string UpdateBackup(const fs::path& file, const fs::path& backup, const std::string* previous) {
   (void)file;
   if (!previous) return "there is no earlier version to keep";
   std::string error;
-  fs::path tmp = WriteTemporary(backup, *previous, error);
+  fs::path tmp = WriteTemporary(backup, *previous, error, false);
   if (tmp.empty()) return error;
   if (::rename(tmp.c_str(), backup.c_str()) == 0) return {};
   error = Errno();

@@ -223,6 +223,11 @@ bool SettingsStore::Flush() {
   }
   if (!saving()) return false;
   std::string data = SerializeSettings(values_);
+  // Changed and changed back within the frame: the file already holds it.
+  if (fileIsGood_ && data == lastWritten_) {
+    dirty_ = false;
+    return true;
+  }
   if (data.size() > kMaxFileBytes) {
     // A file this size would be refused at the next start: keep the last one that fits.
     if (!reportedTooBig_)
