@@ -25,7 +25,11 @@ void ItemFallManager::OnUpdate() {
 
 void ItemFallManager::Spawn() {
   if (itemPools.empty()) return;
-  auto& pooler = itemPools[static_cast<size_t>(engine().random().Range(0, static_cast<int>(itemPools.size())))];
+  if (deck.empty())
+    for (size_t i = 0; i < itemPools.size(); ++i) deck.push_back(i);
+  const auto drawn = static_cast<size_t>(engine().random().Range(0, static_cast<int>(deck.size())));
+  auto& pooler = itemPools[deck[drawn]];
+  deck.erase(deck.begin() + static_cast<std::ptrdiff_t>(drawn));
   eng::Object* copy = pooler ? pooler->GetObject() : nullptr;
   if (!copy) return;
   auto* item = copy->GetComponent<ItemFalling>();
