@@ -41,6 +41,16 @@ eng::Rect BoxOf(eng::Engine& e, const std::string& name) {
   return {c.x - size.x / 2, player::kLogicalHeight - c.y - size.y / 2, size.x, size.y};
 }
 
+// The same, from the rect's world corners: scale included.
+eng::Rect ScaledBoxOf(eng::Engine& e, const std::string& name) {
+  auto* o = scenes::FindObjectForInput(e, name);
+  if (!o) throw std::runtime_error("no " + name);
+  eng::Vec3 w[4];
+  o->GetComponent<eng::RectTransform>()->GetWorldCorners(w);
+  eng::Vec2 lo = eng::Camera::main()->WorldToScreenPoint(w[0]).xy(), hi = eng::Camera::main()->WorldToScreenPoint(w[2]).xy();
+  return {lo.x, player::kLogicalHeight - hi.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 bool Overlap(const eng::Rect& a, const eng::Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
@@ -56,6 +66,7 @@ struct DeviceCase {
   int memoryMB;
   const char* shownBy;  // empty: no large banner
   float notch = 0;      // pixels of the screen's top outside the safe area
+  float homeBar = 0;    // and of its bottom
 };
 
 class EndScreenBanner : public ::testing::TestWithParam<DeviceCase> {};
@@ -64,7 +75,7 @@ TEST_P(EndScreenBanner, ShowsWithTheEndScreenLeavesNextFreeAndGoesWithTheLevel) 
   const auto& c = GetParam();
   Harness h;
   h->platform().systemMemoryMB = c.memoryMB;
-  h->platform().safeArea = {0, 0, player::kLogicalWidth, player::kLogicalHeight - c.notch};
+  h->platform().safeArea = {0, c.homeBar, player::kLogicalWidth, player::kLogicalHeight - c.notch - c.homeBar};
   h->settings().SetInt("AgePanelPuzzle", 1);
   auto& hub = svc::ServiceHub::Of(h.engine());
   hub.SetConsentProfile(*svc::ConsentProfile::Named("not-required"));
@@ -97,6 +108,16 @@ TEST_P(EndScreenBanner, ShowsWithTheEndScreenLeavesNextFreeAndGoesWithTheLevel) 
   } else {
     EXPECT_EQ(banner, nullptr);
   }
+  // Everything of the end screen lies inside the safe area, under the top bar, and the title
+  // keeps a readable size.
+  const eng::Rect bar = BoxOf(h.engine(), "LevelLabel");
+  for (const char* part : {"Card", "NextBtn", "Title", "CompletedText"}) {
+    SCOPED_TRACE(part);
+    const eng::Rect box = ScaledBoxOf(h.engine(), part);
+    EXPECT_GE(box.y, bar.y + bar.height - 1) << "under the top bar";
+    EXPECT_LE(box.y + box.height, player::kLogicalHeight - c.homeBar + 1) << "above the home bar";
+  }
+  EXPECT_GE(ScaledBoxOf(h.engine(), "Title").height, 60) << "a readable title";
 
   // Next, pressed with the mouse through the player's input translation and its overlays.
   player::OverlayList overlays;
@@ -122,6 +143,10 @@ INSTANTIATE_TEST_SUITE_P(Devices, EndScreenBanner,
                          ::testing::Values(DeviceCase{"Roomy", 4096, "Mediation"},
                                            DeviceCase{"NoMediation", 2048, "Ad network"},
                                            DeviceCase{"UnderANotch", 4096, "Mediation", 120},
+                                           DeviceCase{"NotchAndHomeBar", 4096, "Mediation", 200, 100},
+                                           DeviceCase{"DeepNotch", 4096, "", 300, 100},
+                                           DeviceCase{"ShortScreen", 4096, "", 600, 600},
+                                           DeviceCase{"BannerOffUnderANotch", 1200, "", 300, 200},
                                            DeviceCase{"BannerOff", 1200, ""}),
                          [](const auto& param) { return std::string(param.param.name); });
 
