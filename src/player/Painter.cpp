@@ -336,13 +336,28 @@ const CachedTexture* Painter::SpriteTexture(const eng::SpriteRef& sprite, float 
   key.assign(ShapeKey(sprite));
   AppendNumber(key, ppr);
   if (auto* t = cache_.Find(key)) return t;
-  RgbaImage img = RasteriseShape(*sprite, ppr);
-  // Streaming on the software renderer, so that the painter's own copies read it in place.
-  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                       software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, img.width,
-                                       img.height);
+  ShapeSize size = ShapeRasterSize(*sprite, ppr);
+  SDL_Texture* tex = nullptr;
+  if (software_) {
+    // Streaming, so that the painter's own copies read it in place, and rasterised straight
+    // into the texture's pixels (the software renderer's lock is the texture itself).
+    tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size.width, size.height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (tex && SDL_LockTexture(tex, nullptr, &pixels, &pitch) == 0) {
+      RasteriseShapeInto(*sprite, ppr, static_cast<uint32_t*>(pixels), pitch / 4);
+      SDL_UnlockTexture(tex);
+    } else if (tex) {
+      SDL_DestroyTexture(tex);
+      tex = nullptr;
+    }
+  }
+  if (!tex) {
+    RgbaImage img = RasteriseShape(*sprite, ppr);
+    tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
+    if (tex) SDL_UpdateTexture(tex, nullptr, img.pixels.data(), img.width * 4);
+  }
   if (tex) {
-    SDL_UpdateTexture(tex, nullptr, img.pixels.data(), img.width * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
   }

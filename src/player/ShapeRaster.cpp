@@ -80,11 +80,32 @@ float Coverage(float signedDistance) { return std::clamp(0.5f - signedDistance, 
 
 }  // namespace
 
+ShapeSize ShapeRasterSize(const eng::Sprite& s, float ppr) {
+  return {std::max(1, static_cast<int>(std::ceil(s.nativeSize.x * ppr))),
+          std::max(1, static_cast<int>(std::ceil(s.nativeSize.y * ppr)))};
+}
+
 RgbaImage RasteriseShape(const eng::Sprite& s, float ppr) {
   RgbaImage img;
-  img.width = std::max(1, static_cast<int>(std::ceil(s.nativeSize.x * ppr)));
-  img.height = std::max(1, static_cast<int>(std::ceil(s.nativeSize.y * ppr)));
-  img.pixels.assign(static_cast<size_t>(img.width) * static_cast<size_t>(img.height), 0);
+  ShapeSize wh = ShapeRasterSize(s, ppr);
+  img.width = wh.width;
+  img.height = wh.height;
+  img.pixels.resize(static_cast<size_t>(img.width) * static_cast<size_t>(img.height));
+  RasteriseShapeInto(s, ppr, img.pixels.data(), img.width);
+  return img;
+}
+
+void RasteriseShapeInto(const eng::Sprite& s, float ppr, uint32_t* pixels, int pitch) {
+  struct Rows {
+    uint32_t* pixels;
+    int pitch;
+    int width, height;
+  } img{pixels, pitch, ShapeRasterSize(s, ppr).width, ShapeRasterSize(s, ppr).height};
+  auto at = [&img](int x, int y) -> uint32_t& {
+    return img.pixels[static_cast<size_t>(y) * static_cast<size_t>(img.pitch) + static_cast<size_t>(x)];
+  };
+  // Clear first: below, pixels that stay clear are not written.
+  for (int y = 0; y < img.height; ++y) std::fill_n(&at(0, y), img.width, 0u);
   Vec2 size{static_cast<float>(img.width), static_cast<float>(img.height)};
   Vec2 half = size / 2;
   float outlineW = s.outlineWidth * ppr;
@@ -162,8 +183,7 @@ RgbaImage RasteriseShape(const eng::Sprite& s, float ppr) {
         runTo = static_cast<int>(std::floor(half.x + deep - 0.5f)) - 1;
         runFrom = std::max(runFrom, 0), runTo = std::min(runTo, img.width - 1);
         if (runFrom <= runTo)
-          std::fill_n(img.pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(runFrom)),
-                      runTo - runFrom + 1, inside);
+          std::fill_n(&at(runFrom, y), runTo - runFrom + 1, inside);
       }
     }
     for (int x = 0; x < img.width; ++x) {
@@ -178,12 +198,12 @@ RgbaImage RasteriseShape(const eng::Sprite& s, float ppr) {
         // A pixel of slack on each side of both bounds: near them the distance decides.
         if (ax > outX + 1) continue;  // clear, as the pixels start
         if (ax < inX - 1) {
-          img.pixels[static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)] = inside;
+          at(x, y) = inside;
           continue;
         }
       }
       if (box && deepInside(c)) {
-        img.pixels[static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)] = inside;
+        at(x, y) = inside;
         continue;
       }
       float fillCov = 0, outlineCov = 0;
@@ -234,7 +254,7 @@ RgbaImage RasteriseShape(const eng::Sprite& s, float ppr) {
           break;
       }
       eng::Color fill = s.kind == eng::SpriteKind::Line ? s.outline : s.fill;
-      uint32_t& out = img.pixels[static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)];
+      uint32_t& out = at(x, y);
       // Wholly outside or wholly fill (most pixels): the colours composed once above.
       if (outlineCov <= 0 && (fillCov <= 0 || (fillCov >= 1 && s.kind != eng::SpriteKind::Line))) {
         if (fillCov > 0) out = inside;
@@ -243,7 +263,6 @@ RgbaImage RasteriseShape(const eng::Sprite& s, float ppr) {
       out = Compose(fill, fillCov, s.outline, outlineCov);
     }
   }
-  return img;
 }
 
 }  // namespace player
