@@ -208,6 +208,11 @@ void DefineFlags(CLI::App& app, PlayerOptions& o, std::string& safeArea) {
                  "not-required (no form), error (the consent update fails)")
       ->type_name("PROFILE")
       ->check(ProfileName<svc::ConsentProfile>("consent profile"));
+  app.add_option("--network", o.network,
+                 "the device's network: on (default) or off (no network: no interstitial is asked for, the ad "
+                 "services and the remote-config fetch cannot be reached)")
+      ->type_name("PROFILE")
+      ->check(ProfileName<svc::NetworkProfile>("network profile"));
   auto* safeAreaOption = app.add_option("--safe-area", safeArea,
                                         "pretend the screen has a notch: TOP and BOTTOM pixels (0 to " +
                                             std::to_string(kMaxSafeAreaInset) +
@@ -237,7 +242,7 @@ void DefineFlags(CLI::App& app, PlayerOptions& o, std::string& safeArea) {
   safeAreaOption->excludes(record)->excludes(replay);
   // The recording holds the start these would change.
   for (const char* startFlag : {"--autoplay", "--levels", "--level", "--reset", "--memory-mb", "--seed", "--events",
-                                "--ads", "--consent", "--remote-config"})
+                                "--ads", "--consent", "--remote-config", "--network"})
     replay->excludes(app.get_option(startFlag));
   app.set_help_flag("--help", "print this help and exit");
 }

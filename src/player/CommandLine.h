@@ -32,6 +32,7 @@ struct PlayerOptions {
   std::optional<SafeAreaInsets> safeArea;  // simulated notch and bottom strip, pixels
   std::string consent = "required";  // behaviour of the simulated consent client (svc::ConsentProfile names)
   std::string ads = "fill";      // behaviour of the simulated ad services (svc::ServiceProfile names)
+  std::string network = "on";    // the device's network (svc::NetworkProfile names)
   // Not flags: where to find the fonts (tests and unusual installs).
   std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   std::string emojiFontPath = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";

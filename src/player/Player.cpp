@@ -184,6 +184,7 @@ std::unique_ptr<eng::Engine> StartEngine(const PlayerOptions& o, const GameSetup
   if (auto profile = svc::ServiceProfile::Named(o.ads, o.seed)) svc::ServiceHub::Of(*engine).SetAdsProfile(*profile);
   if (auto consent = svc::ConsentProfile::Named(o.consent)) svc::ServiceHub::Of(*engine).SetConsentProfile(*consent);
   if (!o.remoteConfig.empty()) svc::ServiceHub::Of(*engine).SetTelemetryProfile(RemoteConfigProfile(o.remoteConfig, problems));
+  if (auto network = svc::NetworkProfile::Named(o.network)) svc::ServiceHub::Of(*engine).SetNetworkProfile(*network);
   if (o.level) {
     engine->settings().SetInt("currentLevelKey", *o.level);
     // The level asked for, not the one a stored name would find (the first scene stores its name).

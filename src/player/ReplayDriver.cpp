@@ -117,6 +117,7 @@ PlayerOptions ReplayDriver::StartOptions(const PlayerOptions& options) const {
   o.seed = rec_.start.seed;
   if (auto it = rec_.start.services.find("ads"); it != rec_.start.services.end()) o.ads = it->second;
   if (auto it = rec_.start.services.find("consent"); it != rec_.start.services.end()) o.consent = it->second;
+  o.network = rec_.start.networkReachable ? "on" : "off";  // the recording holds the network
   o.memoryMB = rec_.start.memoryMB;
   o.level.reset();  // a --level of the recorded run is in its stored state already
   o.reset = false;

@@ -45,6 +45,17 @@ void ServiceHub::SetAdsProfiles(ServiceProfile network, ServiceProfile mediation
   mediation_ = std::make_unique<SimulatedMediation>(*this, mediationProfile_);
 }
 
+void ServiceHub::SetNetworkProfile(const NetworkProfile& network) {
+  engine_.platform().networkReachable = network.reachable;
+  if (network.reachable) return;
+  ServiceProfile ads = adsProfile_, mediation = mediationProfile_;
+  ads.unreachable = mediation.unreachable = true;
+  SetAdsProfiles(std::move(ads), std::move(mediation));
+  TelemetryProfile telemetry = telemetryProfile_;
+  telemetry.fetch = FetchOutcome::NoNetwork;
+  SetTelemetryProfile(std::move(telemetry));
+}
+
 void ServiceHub::SetTelemetryProfile(TelemetryProfile profile) {
   telemetryProfile_ = std::move(profile);
   configAnalytics_ = std::make_unique<SimulatedConfigAnalytics>(*this, telemetryProfile_);

@@ -79,6 +79,10 @@ class ServiceHub : public eng::EngineSystem {
   AppMetricsClient& appMetrics();
   AttributionClient& attribution();
 
+  // The device's network. Set it after the ads and telemetry profiles: off makes both
+  // unreachable (their clients are made anew) and the platform's network flag false.
+  void SetNetworkProfile(const NetworkProfile& network);
+
   // The in-app review service's behaviour; the client is made anew.
   void SetReviewProfile(ReviewProfile profile);
   const ReviewProfile& reviewProfile() const { return reviewProfile_; }

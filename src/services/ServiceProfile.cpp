@@ -82,4 +82,12 @@ int64_t ServiceDice::RevenueMicros(int64_t lo, int64_t hi) {
   return u(gen_);
 }
 
+std::optional<NetworkProfile> NetworkProfile::Named(const std::string& name) {
+  if (name == "on") return NetworkProfile{"on", true};
+  if (name == "off") return NetworkProfile{"off", false};
+  return std::nullopt;
+}
+
+std::vector<std::string> NetworkProfile::Names() { return {"on", "off"}; }
+
 }  // namespace svc

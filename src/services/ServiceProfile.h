@@ -48,6 +48,16 @@ struct ServiceProfile {
   static std::string Describe();
 };
 
+// The device's network as a run asks for it (outwit --network): "on" (default) or "off". Off,
+// the platform says the network is unreachable (the interstitial pacer then asks for no ad),
+// the ad services cannot be reached and the remote-config fetch fails for want of a network.
+struct NetworkProfile {
+  std::string name = "on";
+  bool reachable = true;
+  static std::optional<NetworkProfile> Named(const std::string& name);
+  static std::vector<std::string> Names();
+};
+
 // The dice of one simulated service: decides each load's outcome and latency, and each
 // impression's revenue, from the profile.
 class ServiceDice {

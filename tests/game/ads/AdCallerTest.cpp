@@ -53,6 +53,28 @@ TEST(AdCaller, TheFirstFourCompletionsOnlyCountThenTheTimerDecides) {
   EXPECT_EQ(h.log().Count("wait 30 sec for ad"), 2u);
 }
 
+// The pacer's no-network branch, reached through the network profile (--network off): past
+// the level gate and the timer it asks for no interstitial; with the network on it does.
+TEST(AdCaller, WithoutANetworkNoInterstitialIsAskedFor) {
+  for (const char* network : {"on", "off"}) {
+    SCOPED_TRACE(network);
+    Harness h;
+    Hub(h).SetNetworkProfile(*svc::NetworkProfile::Named(network));
+    EXPECT_EQ(h->platform().networkReachable, std::string(network) == "on");
+    h->settings().SetInt("lvl_adcounter", 4);  // the level gate is passed
+    Boot(h, Hub(h).adsProfile());
+    h.Advance(31);  // and the timer has run out
+    const size_t shows = Count(h, "mediation", "show") + Count(h, "ad-network", "show");
+    AdCaller::_inst->calInterAd();
+    h.Frame();
+    EXPECT_TRUE(h.log().Contains("show int ad")) << "the pacer's own gates let it through";
+    EXPECT_EQ(Screen(h).fullScreenShowing(), std::string(network) == "on");
+    if (std::string(network) == "off") {
+      EXPECT_EQ(Count(h, "mediation", "show") + Count(h, "ad-network", "show"), shows);
+    }
+  }
+}
+
 TEST(AdCaller, ARewardJustBeforeACompletionHoldsTheInterstitialBack) {
   Harness h;
   Boot(h);
