@@ -139,37 +139,55 @@ void BuildVerdict(eng::Engine& engine, eng::Object& canvas, HudRefs& refs, const
   refs.correct = &verdict;
 }
 
+// Hint and Skip: the price tag and the ad icons sit inside the button's right end, so they
+// never reach over the level above the bar; the label takes the room between them and the
+// button's icon.
+constexpr Vec2 kBottomButton{460, 150};
+constexpr float kBottomButtonX = 255;
+constexpr art::Anchor kInsideRight{{1, 0.5f}, {1, 0.5f}};
+constexpr float kTagRoom = 170;  // the button's right end kept for its tag or ad icon
+
+void MakeRoomForTag(eng::Button& button) {
+  auto* label = button.object().FindChild("Label");
+  auto* rect = label ? label->GetComponent<eng::RectTransform>() : nullptr;
+  if (!rect) return;
+  rect->sizeDelta.x -= kTagRoom;
+  rect->SetAnchoredPosition(rect->anchoredPosition() - Vec2{kTagRoom / 2, 0});
+}
+
 void BuildBottomBar(eng::Object& canvas, HudRefs& refs) {
   auto& bar = art::UiNode(canvas, "BottomUI", {1080, 220}, {0, 40}, art::kBottom);
   refs.bottomBar = &bar;
   refs.ui->bottomUiHolder = &bar;
 
-  auto& hint = art::MakeButton(bar, "HintBtn", {400, 150}, {-230, 0}, art::kOrange, "Hint", "💡");
+  auto& hint = art::MakeButton(bar, "HintBtn", kBottomButton, {-kBottomButtonX, 0}, art::kOrange, "Hint", "💡");
+  MakeRoomForTag(hint);
   refs.hintButton = &hint;
   auto& price =
       art::Panel(hint.object(), "HintCoins",
-                 {.size = {170, 70}, .pos = {30, 40}, .fill = art::kPill, .radius = 35, .anchor = art::kTopRight});
+                 {.size = {150, 66}, .pos = {-16, 0}, .fill = art::kPill, .radius = 33, .anchor = kInsideRight});
   price.GetComponent<eng::Image>()->raycastTarget = false;
   auto& hintManager = hint.object().AddComponent<HintManager>();
   // The tag shows the price the hint really costs (HintOffer keeps it in step).
   art::Label(price, "Price",
              {.text = std::to_string(hintManager.hintAmount),
               .fontSize = 40,
-              .size = {90, 60},
+              .size = {84, 58},
               .pos = {-22, 0},
               .color = eng::Color::White(),
               .bold = true});
-  art::EmojiImage(price, "Coin", "🪙", 52, {46, 0});
-  auto& adIcon = art::EmojiImage(hint.object(), "HintAdIcon", "🎬", 80, {30, 40}, art::kTopRight);
+  art::EmojiImage(price, "Coin", "🪙", 48, {42, 0});
+  auto& adIcon = art::EmojiImage(hint.object(), "HintAdIcon", "🎬", 80, {-50, 0}, kInsideRight);
   adIcon.object().SetActive(false);
   hintManager.hintBtnCoinsContianer = &price;
   hintManager.hintBtnRewIcon = &adIcon.object();
   refs.hintManager = &hintManager;
   refs.ui->hintManager = &hintManager;
 
-  auto& skip = art::MakeButton(bar, "SkipBtn", {400, 150}, {230, 0}, art::kPurple, "Skip", "⏭️");
+  auto& skip = art::MakeButton(bar, "SkipBtn", kBottomButton, {kBottomButtonX, 0}, art::kPurple, "Skip", "⏭️");
+  MakeRoomForTag(skip);
   refs.skipButton = &skip;
-  art::EmojiImage(skip.object(), "SkipAdIcon", "🎬", 80, {30, 40}, art::kTopRight);
+  art::EmojiImage(skip.object(), "SkipAdIcon", "🎬", 80, {-50, 0}, kInsideRight);
   auto& skipLevel = skip.object().AddComponent<SkipLevel>();
   eng::Handle<eng::Object> hud(&canvas);
   skip.onClick.AddListener([skipper = eng::Handle<SkipLevel>(&skipLevel), hud] {
