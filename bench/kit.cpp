@@ -123,7 +123,7 @@ void BM_PathMoversFrame(benchmark::State& state) {
     e.CreateObject("Main Camera").AddComponent<eng::Camera>();
     std::vector<eng::Handle<eng::Object>> waypoints;
     for (int i = 0; i < 4; ++i) {
-      auto& w = e.CreateObject("W" + std::to_string(i));
+      auto& w = e.CreateObject(std::string("W").append(std::to_string(i)));
       w.transform().SetPosition({i % 2 ? 2.0f : -2.0f, i / 2 ? 3.0f : -3.0f, 0});
       if (i == 2) w.transform().SetLocalScale({-1, 1, 1});
       waypoints.emplace_back(&w);
@@ -159,7 +159,7 @@ void BM_EmptyFrame(benchmark::State& state) {
   Stage s;
   s.Load([&](eng::Engine& e) {
     e.CreateObject("Main Camera").AddComponent<eng::Camera>();
-    for (int i = 0; i < 1000; ++i) e.CreateObject("O" + std::to_string(i));
+    for (int i = 0; i < 1000; ++i) e.CreateObject(std::string("O").append(std::to_string(i)));
   });
   s.engine.RunFrame(kFrame);
   for (auto _ : state) s.engine.RunFrame(kFrame);

@@ -26,7 +26,7 @@ struct Stage {
     engine.log().SetEnabled(false);
     engine.RegisterScene("Bench", [this, count](eng::Engine& e) {
       for (int i = 0; i < count; ++i) {
-        auto& o = e.CreateObject("O" + std::to_string(i));
+        auto& o = e.CreateObject(std::string("O").append(std::to_string(i)));
         o.AddComponent<eng::Image>();
         objects.push_back(&o);
       }

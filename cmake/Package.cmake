@@ -4,10 +4,10 @@
 # named here, since no linker sees them.
 set(CPACK_PACKAGE_NAME "outwit")
 set(CPACK_PACKAGE_VENDOR "The Outwit team")
-set(CPACK_PACKAGE_CONTACT "The Outwit team <team@outwit.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "trick-puzzle game of one-screen levels")
+# Debian wants the long description in lines of at most 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-  "About seventy one-screen levels, each solved by dragging, tapping, typing, holding or\nsorting, and by reading the question twice. Solved levels earn coins; coins buy hints.")
+  "About seventy one-screen levels, each solved by dragging, tapping, typing,\nholding or sorting, and by reading the question twice. Solved levels earn\ncoins; coins buy hints.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${OUTWIT_WEBSITE}")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
@@ -19,5 +19,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-noto-color-emoji")
+# The privacy policy opens in the browser through xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 
 include(CPack)

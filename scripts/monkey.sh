@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 events=${1:-1000000}
 shards=${2:-4}
 seed=${3:-1}
-scripts/setup.sh
+scripts/setup.sh test  # the asan preset builds the tests too
 cmake --preset asan >/dev/null
 cmake --build build/asan --target outwit -j "${JOBS:-4}"
 work=$(mktemp -d "${TMPDIR:-/tmp}/outwit-monkey.XXXXXX")

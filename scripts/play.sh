@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds the game and starts it. Extra arguments go to the game.
+# Sets up what building and running the game needs, builds the game alone (no tests or
+# benchmarks) and starts it. Extra arguments go to the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-cmake --preset release >/dev/null
-cmake --build --preset release --target outwit
-exec build/release/src/player/outwit "$@"
+scripts/setup.sh play
+cmake --preset package >/dev/null
+cmake --build --preset package --target outwit
+exec build/package/src/player/outwit "$@"

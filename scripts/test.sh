@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds every target with warnings as errors, and runs every test.
+# Sets up what is missing (the test toolchain too), builds every target with warnings as
+# errors, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh test
 cmake --workflow --preset ci
 # The web build and its browser tests in headless Chromium (docs/web.md); OUTWIT_SKIP_WEB=1 skips them.
 [ "${OUTWIT_SKIP_WEB:-0}" = 1 ] || scripts/web.sh test

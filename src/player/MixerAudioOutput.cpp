@@ -2,9 +2,13 @@
 
 #include "player/ChunkOffset.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iostream>
+#include <string>
 #include <vector>
 
 namespace player {
@@ -36,13 +40,39 @@ std::vector<Uint8> WavOf(const eng::AudioClip& clip) {
 
 }  // namespace
 
+namespace {
+
+void Silent(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA prints its own errors on stderr (eight lines at every start where there is no sound
+// card), which say no more than the one notice below. SDL loads libasound itself; its error
+// handler is the library's, process-wide, so it is set here on the same library, which stays
+// loaded (the handler must outlive SDL's use of it).
+void QuietAlsa() {
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (!alsa) return;  // no ALSA: nothing to quieten
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&Silent);
+}
+
+// Said once on stderr whatever the log switch says: a player who hears nothing should know why.
+void NoDevice(eng::Logger& log, const std::string& why) {
+  const std::string text = "no audio device (" + why + "): the game runs silent";
+  std::cerr << "outwit: " << text << "\n";
+  log.Warning(text);
+}
+
+}  // namespace
+
 std::shared_ptr<MixerAudioOutput> MixerAudioOutput::Open(eng::Logger& log) {
+  QuietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    log.Warning(std::string("no audio device (") + SDL_GetError() + "): the game runs silent");
+    NoDevice(log, SDL_GetError());
     return nullptr;
   }
   if (Mix_OpenAudio(eng::AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-    log.Warning(std::string("no audio device (") + Mix_GetError() + "): the game runs silent");
+    NoDevice(log, Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "player/GlyphRuns.h"
 #include "player/PainterPixels.h"
 #include "player/ShapeRaster.h"
 
@@ -676,9 +677,8 @@ const CachedTexture* Painter::TextTexture(const std::string& text, int pixelSize
   if (auto* t = cache_.Find(key)) return t;
   TTF_Font* font = fonts_.Text(pixelSize, bold);
   if (!font) return nullptr;
-  TTF_SetFontWrappedAlign(font, align);
-  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{rgb.r, rgb.g, rgb.b, 255},
-                                                  static_cast<Uint32>(std::max(1, wrapWidth)));
+  // What the text font lacks (emoji) is drawn from the emoji font, glyph run by glyph run.
+  SDL_Surface* s = RenderTextWithFallback(font, fonts_.Emoji(), text, SDL_Color{rgb.r, rgb.g, rgb.b, 255}, wrapWidth, align);
   return &PutSurface(key, s);
 }
 

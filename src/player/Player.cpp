@@ -26,6 +26,7 @@
 #include "player/FontLibrary.h"
 #include "player/FramePacing.h"
 #include "player/InputTranslator.h"
+#include "player/MessageScreen.h"
 #include "player/MixerAudioOutput.h"
 #include "player/OverlayPainter.h"
 #include "player/Painter.h"
@@ -551,7 +552,7 @@ int WindowedRun::Finish() {
   if (int refused = engine.platform().quitStatus) {
     const std::string& why = engine.platform().quitReason;
     s.err << "outwit: " << why << "\n";
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Outwit", why.c_str(), s.video.window());
+    ShowMessage(s.video, *s.drawing.painter, why);  // in the window where there is no message box
     status = refused;
   }
   engine.system<eng::AudioSystem>().SetOutput(nullptr);

@@ -2,12 +2,22 @@
 
 #include <SDL_image.h>
 
+#include <cstdlib>
+
 #include "player/Letterbox.h"
+#include "player/Version.h"
 #include "player/WindowRenderer.h"
 
 namespace player {
 
+void Video::NameTheWindowAfterTheEntry() {
+  // SDL 2.26 reads these from the environment; a value the user set stays.
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", kAppId, 0);
+  setenv("SDL_VIDEO_X11_WMCLASS", kAppId, 0);
+}
+
 std::unique_ptr<Video> Video::OpenWindow(std::string& error) {
+  NameTheWindowAfterTheEntry();
   // Each physical event arrives once: no mouse events made from touches, nor the reverse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

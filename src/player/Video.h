@@ -14,6 +14,9 @@ namespace player {
 class Video {
  public:
   static std::unique_ptr<Video> OpenWindow(std::string& error);
+  // The window's app id (Wayland) and class (X11) become the desktop entry's id, so a dock
+  // matches the window to the entry. OpenWindow calls it.
+  static void NameTheWindowAfterTheEntry();
   static std::unique_ptr<Video> OpenOffscreen(std::string& error, int width = 1080, int height = 1920);
   ~Video();
   Video(const Video&) = delete;

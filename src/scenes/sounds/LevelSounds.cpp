@@ -342,7 +342,7 @@ void AddTools(SoundRecipeTable& t) {
   t["tap"] = [] { return Synth::Renamed(Click(1500, 0.05f, 0.6f, 80), "tap"); };
   t["shine"] = [] {
     // A sparkle: quick high notes ringing into a shimmer.
-    return Synth::Sequence({.voice = {.gain = 0.45f, .envelope = kPluck, .tremolo = {.hz = 14, .depth = 0.4f}},
+    return Synth::Sequence({.voice = eng::ToneRecipe{.gain = 0.45f, .envelope = kPluck, .tremolo = {.hz = 14, .depth = 0.4f}},
                             .notes = {{Synth::NoteHz("E6"), 0.07f, 1, 1}, {Synth::NoteHz("G#6"), 0.07f, 1, 1},
                                       {Synth::NoteHz("B6"), 0.07f, 1, 1}, {Synth::NoteHz("E7"), 0.6f, 1, 1}}},
                            "shine");

@@ -17,7 +17,7 @@ AudioClipRef Music() {
                         "F5", "A5", "C6", "A5", "G5", "F5", "D5", "B4"};
   std::vector<Note> melody;
   for (const char* n : tune) melody.push_back({Hz(n), kBeat, 1, 0.95f});
-  auto lead = Synth::Sequence({.voice = {.wave = Wave::Triangle, .gain = 0.3f,
+  auto lead = Synth::Sequence({.voice = eng::ToneRecipe{.wave = Wave::Triangle, .gain = 0.3f,
                                          .envelope = {.attack = 0.01f, .decay = 0.35f, .sustain = 0.25f, .release = 0.08f}},
                                .notes = melody});
 
@@ -27,7 +27,7 @@ AudioClipRef Music() {
     bassNotes.push_back({Hz(r), 2 * kBeat, 1, 0.9f});
     bassNotes.push_back({Hz(r) * 1.5f, 2 * kBeat, 0.8f, 0.9f});  // root, then fifth
   }
-  auto bass = Synth::Sequence({.voice = {.gain = 0.35f, .envelope = {.attack = 0.02f, .decay = 0.5f, .sustain = 0.5f, .release = 0.1f}},
+  auto bass = Synth::Sequence({.voice = eng::ToneRecipe{.gain = 0.35f, .envelope = {.attack = 0.02f, .decay = 0.5f, .sustain = 0.5f, .release = 0.1f}},
                                .notes = bassNotes});
 
   const std::vector<std::vector<const char*>> chords{{"C4", "E4", "G4"}, {"A3", "C4", "E4"}, {"F3", "A3", "C4"}, {"G3", "B3", "D4"}};

@@ -167,7 +167,7 @@ void AddSingleActionSounds(SoundRecipeTable& t) {
       // A bright rising "yes!": three notes going up.
       {"yesChime",
        [] {
-         return Synth::Sequence({.voice = {.wave = Wave::Triangle, .gain = 0.5f, .envelope = kPluck},
+         return Synth::Sequence({.voice = eng::ToneRecipe{.wave = Wave::Triangle, .gain = 0.5f, .envelope = kPluck},
                                  .notes = {{Synth::NoteHz("C5"), 0.09f}, {Synth::NoteHz("E5"), 0.09f},
                                            {Synth::NoteHz("G5"), 0.3f}}},
                                 "yesChime");

@@ -64,7 +64,7 @@ void AddUiSounds(SoundRecipeTable& t) {
   };
   t["correct"] = [] {
     // A bright rising arpeggio ending on a held octave.
-    return Synth::Sequence({.voice = {.wave = Wave::Triangle, .gain = 0.5f,
+    return Synth::Sequence({.voice = eng::ToneRecipe{.wave = Wave::Triangle, .gain = 0.5f,
                                       .envelope = {.attack = 0.004f, .decay = 0.15f, .sustain = 0.45f, .release = 0.06f}},
                             .notes = {{Hz("C5"), 0.08f}, {Hz("E5"), 0.08f}, {Hz("G5"), 0.08f}, {Hz("C6"), 0.35f, 1, 1}}},
                            "correct");
@@ -84,13 +84,13 @@ void AddUiSounds(SoundRecipeTable& t) {
     return Synth::Concat({buzz(0.16f), buzz(0.3f)}, 0.05f, "wrong");
   };
   t["coin"] = [] {
-    return Synth::Sequence({.voice = {.wave = Wave::Square, .gain = 0.35f, .envelope = kPluck,
+    return Synth::Sequence({.voice = eng::ToneRecipe{.wave = Wave::Square, .gain = 0.35f, .envelope = kPluck,
                                       .filter = {.type = FilterType::LowPass, .cutoffStart = 6000}},
                             .notes = {{Hz("B5"), 0.07f, 1, 1}, {Hz("E6"), 0.4f, 1, 1}}},
                            "coin");
   };
   t["coin_collect"] = [coin = t["coin"]] {
-    auto sparkle = Synth::Sequence({.voice = {.wave = Wave::Triangle, .gain = 0.4f, .envelope = kPluck},
+    auto sparkle = Synth::Sequence({.voice = eng::ToneRecipe{.wave = Wave::Triangle, .gain = 0.4f, .envelope = kPluck},
                                     .notes = {{Hz("E6"), 0.05f, 1, 2}, {Hz("G6"), 0.05f, 1, 2},
                                               {Hz("B6"), 0.05f, 1, 2}, {Hz("E7"), 0.2f, 1, 1}}});
     return Synth::Mix({{coin(), 0, 0.8f}, {sparkle, 0.12f, 0.8f}}, "coin_collect");
@@ -127,13 +127,13 @@ void AddUiSounds(SoundRecipeTable& t) {
     return Synth::Mix({{Synth::Tone(bell)}, {Synth::Tone(p2), 0, 0.4f}, {Synth::Tone(p3), 0, 0.2f}}, "ding");
   };
   t["hint"] = [] {
-    return Synth::Sequence({.voice = {.gain = 0.4f, .envelope = {.attack = 0.01f, .decay = 0.2f, .sustain = 0.3f, .release = 0.1f},
+    return Synth::Sequence({.voice = eng::ToneRecipe{.gain = 0.4f, .envelope = {.attack = 0.01f, .decay = 0.2f, .sustain = 0.3f, .release = 0.1f},
                                       .vibrato = {.hz = 5, .depth = 0.1f}},
                             .notes = {{Hz("G5"), 0.15f}, {Hz("D6"), 0.4f, 1, 1}}},
                            "hint");
   };
   t["fanfare"] = [] {
-    return Synth::Sequence({.voice = {.wave = Wave::Square, .gain = 0.35f,
+    return Synth::Sequence({.voice = eng::ToneRecipe{.wave = Wave::Square, .gain = 0.35f,
                                       .envelope = {.attack = 0.01f, .decay = 0.1f, .sustain = 0.6f, .release = 0.05f},
                                       .duty = 0.3f,
                                       .filter = {.type = FilterType::LowPass, .cutoffStart = 3500}},

@@ -46,7 +46,7 @@ void AddWorldSounds(SoundRecipeTable& t) {
       notes.push_back({880, 0.125f, 1, 0.95f});
       notes.push_back({660, 0.125f, 1, 0.95f});
     }
-    return Synth::Sequence({.voice = {.wave = Wave::Square, .gain = 0.35f, .envelope = {.attack = 0.003f, .release = 0.01f},
+    return Synth::Sequence({.voice = eng::ToneRecipe{.wave = Wave::Square, .gain = 0.35f, .envelope = {.attack = 0.003f, .release = 0.01f},
                                       .filter = {.type = FilterType::LowPass, .cutoffStart = 4000}},
                             .notes = notes},
                            "alarm");

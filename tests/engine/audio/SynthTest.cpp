@@ -38,7 +38,7 @@ TEST(SynthTest, ClipLengthsFollowTheRecipe) {
       {"tone", a, kRate / 4},
       {"noise", b, kRate / 10},
       {"chord", Synth::Chord({.seconds = 0.5f}, {440, 550, 660}), kRate / 2},
-      {"sequence with a rest", Synth::Sequence({.notes = {{440, 0.1f}, {0, 0.2f}, {660, 0.2f}}}), kRate / 2},
+      {"sequence with a rest", Synth::Sequence({.voice = eng::ToneRecipe{}, .notes = {{440, 0.1f}, {0, 0.2f}, {660, 0.2f}}}), kRate / 2},
       {"mix: the latest end", Synth::Mix({{a}, {b, 0.5f}}), kRate * 6 / 10},
       {"concat with gaps", Synth::Concat({a, b, a}, 0.05f), kRate * 7 / 10},
       {"repeat", Synth::Repeat(b, 3, 0.1f), kRate / 2},

@@ -23,7 +23,7 @@ constexpr int kKeys = 50;
   bool told = false;
   for (;;) {
     ++n;
-    for (int k = 0; k < kKeys; ++k) s.SetInt("k" + std::to_string(k), n);
+    for (int k = 0; k < kKeys; ++k) s.SetInt(std::string("k").append(std::to_string(k)), n);
     s.SetString("note", std::string(static_cast<size_t>(n % 200), 'x'));  // the file size varies
     s.Flush();
     if (!told) {
@@ -64,7 +64,7 @@ TEST(SettingsCrashSafety, KilledWriterLeavesTheOldOrTheNewSetNeverATornOne) {
     ASSERT_TRUE(log.lines().empty()) << "round " << round << ": " << log.lines().front().text;
     int n = reload.GetInt("k0", -1);
     ASSERT_GT(n, last) << "round " << round << ": the counter went back or stood still";
-    for (int k = 1; k < kKeys; ++k) ASSERT_EQ(reload.GetInt("k" + std::to_string(k), -1), n) << "torn in round " << round;
+    for (int k = 1; k < kKeys; ++k) ASSERT_EQ(reload.GetInt(std::string("k").append(std::to_string(k)), -1), n) << "torn in round " << round;
     ASSERT_EQ(reload.GetString("note"), std::string(static_cast<size_t>(n % 200), 'x'));
     last = n;
   }

@@ -69,7 +69,7 @@ TEST(SettingsFileSafety, TheChangesOfOneFrameAreOneWrite) {
   Harness h;
   auto& s = h->settings();
   const size_t before = s.writeCount();
-  for (int i = 0; i < 100; ++i) s.SetInt("k" + std::to_string(i), i);
+  for (int i = 0; i < 100; ++i) s.SetInt(std::string("k").append(std::to_string(i)), i);  // not "k" + ...: GCC 12 sees a false overlap there
   s.SetInt("k0", 7);
   h.Frame();
   EXPECT_EQ(s.writeCount(), before + 1);
