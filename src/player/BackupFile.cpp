@@ -82,7 +82,7 @@ bool SaveBackupCode(const fs::path& folder, const std::string& code, std::string
   // Said as a person would write it: ~ for the home folder.
   std::string shown = file.string();
   if (const char* home = std::getenv("HOME"); home && *home && shown.rfind(std::string(home) + "/", 0) == 0)
-    shown = "~" + shown.substr(std::string(home).size());
+    shown = std::string("~").append(shown.substr(std::string(home).size()));  // not "~" + ...: GCC 12 sees a false overlap
   whereOrError = "Saved in " + shown + " and copied.";
   return true;
 }
