@@ -23,12 +23,13 @@ TEST_P(PauseAcrossReload, APanelOpenAtTheReloadDoesNotPauseTheNewScene) {
   RegisterGame(h, 1);
   h.Load("TestLevel1");
   h.Frame();
-  Common(h)->CallWrong(0);
-  Common(h)->CallRestart(1.0f);
-  h.Tap(GetParam().button);  // during the cross, before the reload
+  h.Tap(GetParam().button);
   ASSERT_TRUE(h.Get(GetParam().panel).activeInHierarchy());
   ASSERT_TRUE(Preferences::isPause);
-  h.Advance(2.0f);
+  // The level reloads with the panel open. (A hint cannot be opened once a reload is on its
+  // way, and a panel holds the level's own time still, so the reload is asked for here.)
+  Common(h)->RestartAfterWrong();
+  h.Advance(0.5f);
   ASSERT_FALSE(h.Get(GetParam().panel).activeInHierarchy()) << "the scene was reloaded";
   EXPECT_FALSE(Preferences::isPause) << "no panel is open in the reloaded scene";
 }

@@ -56,6 +56,45 @@ TEST_F(RewardedGame, ADuplicatedSkipRewardSkipsOneLevel) {
   EXPECT_EQ(RewardedReports(), Placements{"SkipLevel"});
 }
 
+// Skip 0.28 s after the level decided its win: no ad is asked for, the solve is paid.
+struct DecidedCase {
+  const char* name;
+  void (*decide)(testing_support::Harness&);
+  bool won;
+};
+void PrintTo(const DecidedCase& c, std::ostream* os) { *os << c.name; }
+
+class SkipOnAVerdict : public RewardedGame, public ::testing::WithParamInterface<DecidedCase> {};
+
+TEST_P(SkipOnAVerdict, AsksForNoAdAndTheVerdictRunsItsCourse) {
+  Boot(50);
+  GetParam().decide(h);
+  h.Frames(17);
+  h.Tap("SkipBtn");
+  h.Frames(10);
+  EXPECT_FALSE(AdShowing()) << "a skip asked for while the verdict is on its way";
+  h.Advance(4);
+  EXPECT_EQ(Preferences::CurrentLevelNumber(), 1);
+  EXPECT_TRUE(RewardedReports().empty());
+  EXPECT_EQ(Preferences::CoinsAvailable(), GetParam().won ? 55 : 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Verdicts, SkipOnAVerdict,
+    ::testing::Values(DecidedCase{"Won",
+                                  [](testing_support::Harness& g) {
+                                    Common(g)->CallCorrect(0.75f);
+                                    Common(g)->CallLevelComplete();
+                                  },
+                                  true},
+                      DecidedCase{"Lost",
+                                  [](testing_support::Harness& g) {
+                                    Common(g)->CallWrong(0.5f);
+                                    Common(g)->CallRestart(1.5f);
+                                  },
+                                  false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 TEST_F(RewardedGame, SkippingTheLastLevelWrapsLikeNext) {
   Boot(50);
   Preferences::SetCurrentLevelNumber(3);

@@ -1,12 +1,20 @@
 #include "game/framework/HintManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "game/framework/LevelVerdict.h"
 #include "game/framework/Preferences.h"
 #include "game/framework/RewardedRequest.h"
 
 void HintManager::OnStart() {
   if (hintText) hintText->text = hint;
+  verdict_.Start(engine());
   ResetHintBtn();
+}
+
+void HintManager::OnLateUpdate() {
+  // Set after every step of the frame, so the next frame's press already finds it.
+  if (auto* button = object().GetComponent<eng::Button>()) button->interactable = !verdict_.Decided();
 }
 
 void HintManager::OnUpdate() {
@@ -23,6 +31,10 @@ void HintManager::ResetHintBtn() {
 }
 
 void HintManager::OpenHintPanel() {
+  if (verdict_.Decided()) {
+    eng::Debug::Log("the level's verdict is on its way: no hint now");
+    return;
+  }
   if (hasHintTaken) {
     OpenHint();
     return;

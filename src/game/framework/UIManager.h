@@ -36,6 +36,8 @@ class UIManager : public eng::Component {
   void ResetHintBtn();
   // Runs the completion sequence once per scene; later calls are ignored.
   void LevelComplete();
+  // The completion sequence has begun in this scene.
+  bool completed() const { return completed_; }
 
  protected:
   void OnCreate() override;
