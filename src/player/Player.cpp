@@ -507,12 +507,10 @@ bool WindowedRun::Step(float dt, bool draw) {
           engine.platform().applicationFocus.Emit(true);  // back from another window: no return from the background
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
           if (!focus.minimized()) engine.platform().applicationPause.Emit(true);
           focus.SetMinimized(true, t);
           break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN:  // back from minimised or hidden: the app-open ad's moment
+        case SDL_WINDOWEVENT_RESTORED:  // back from minimised: the app-open ad's moment
           if (focus.minimized()) engine.platform().applicationPause.Emit(false);
           focus.SetMinimized(false, t);
           break;

@@ -57,7 +57,18 @@ void AdsManager::OnCreate() {
   }
   instance = this;
   engine().KeepAcrossLoads(object());
-  StartRoutine(StartUpSequence());
+  // The start-up is counted from the player's answers (at once for a returning player): no
+  // service starts before the age gate and the consent form are answered, and the app's
+  // pause rule below holds for the start-up's own seconds, not for the wait at the gate.
+  eng::Handle<AdsManager> manager(this);
+  auto& gate = PrivacyGate::Of(engine());
+  if (gate.open() || gate.OpenFromStore()) {
+    StartRoutine(StartUpSequence());
+  } else {
+    gateConnection_ = gate.opened().Connect([manager] {
+      if (auto* m = manager.get(); m && m->object().activeInHierarchy()) m->StartRoutine(m->StartUpSequence());
+    });
+  }
   // The scene puts the main-thread dispatcher beside this component; one is made when it did not.
   dispatcher_ = object().GetComponent<ThreadDispatcher>();
   eng::Handle<AdsManager> self(this);
@@ -80,18 +91,12 @@ void AdsManager::OnHide() { StopEverything(); }
 
 void AdsManager::OnDestroyed() {
   pauseConnection_.Disconnect();
+  gateConnection_.Disconnect();
   for (auto& c : connections_) c.Disconnect();
   if (instance.get() == this) instance.Reset();
 }
 
-// Counted from the moment the player's answers are known (at once for a returning player):
-// no service starts before the age gate and the consent form are answered.
 eng::Routine AdsManager::StartUpSequence() {
-  eng::Engine& e = engine();
-  if (!PrivacyGate::Of(e).open() && !PrivacyGate::Of(e).OpenFromStore()) {
-    eng::WaitUntil answered{[&e] { return PrivacyGate::Of(e).open(); }};
-    co_await answered;
-  }
   co_await eng::WaitSeconds{1};
   svc::CatchAll([] { tp::OnFireBase(); });
   co_await eng::WaitSeconds{1};

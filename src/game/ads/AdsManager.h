@@ -90,5 +90,6 @@ class AdsManager : public eng::Component {
 
   eng::Handle<ThreadDispatcher> dispatcher_;
   eng::Connection pauseConnection_;
+  eng::Connection gateConnection_;  // starts the start-up once the player has answered
   std::vector<eng::Connection> connections_;
 };

@@ -44,6 +44,31 @@ TEST(AdsManager, AnApplicationPauseInTheFirstSecondsStopsTheStartUpForGood) {
   EXPECT_EQ(Count(h, "ad-network", "load", "mrec"), 0u);
 }
 
+// The wait at the age gate and the consent form is no part of the start-up: minimising the
+// window there (an application pause) does not stop the services from starting once the
+// player has answered, at their usual seconds from the answer.
+TEST(AdsManager, APauseWhileTheAnswersAreAwaitedLeavesTheStartUpToCome) {
+  Harness h;
+  Hub(h).SetAdsProfile(Steady());
+  h.Register("AdsScene", [](eng::Engine& e) {
+    scenes::BuildTelemetryObjects(e);
+    scenes::BuildAdObjects(e);
+  });
+  h.Load("AdsScene");
+  h.Advance(3);
+  h->platform().applicationPause.Emit(true);
+  h.Advance(1);
+  h->platform().applicationPause.Emit(false);
+  h.Advance(3);
+  EXPECT_TRUE(Hub(h).events().recorded().empty()) << "nothing before the answers";
+  const double answeredAt = h->time().time;
+  PrivacyGate::Of(h.engine()).Open(svc::DataConsent::Refused());
+  h.Advance(8);
+  EXPECT_NEAR(FirstAt(h, "config-analytics", "check_dependencies"), answeredAt + 1, 0.05);
+  EXPECT_NEAR(FirstAt(h, "ad-network", "initialize"), answeredAt + 2, 0.05);
+  EXPECT_NEAR(FirstAt(h, "mediation", "initialize"), answeredAt + 3, 0.05);
+}
+
 TEST(AdsManager, WhichServiceShowsTheInterstitial) {
   struct Case {
     const char* name;
