@@ -82,7 +82,8 @@ void Build(eng::Engine& engine) {
   script.imgA = &imgA;
   script.imgB = &imgB;
   script.greenB = CardSprite(art::kGreen, "ManB green");
-  script.offObjects = {&imgA.object()};
+  // Its greyed frame goes with the card the win takes away.
+  script.offObjects = {&imgA.object(), &ui.transform().Find("ManAFrame")->object()};
   auto& pressA = imgA.object().AddComponent<eng::Button>();
   auto& pressB = imgB.object().AddComponent<eng::Button>();
   pressA.onClick.AddListener(script, &Level9_HusbandFind::PressA);
