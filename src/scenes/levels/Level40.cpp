@@ -31,7 +31,7 @@ void Build(eng::Engine& engine) {
   using namespace answer_scene;
 
   SquareGrid(ui, {0, 170});
-  RestoringHudVerdict(hud.correct->object(), *hud.correct->correctImage, {0, 170});
+  HudVerdictGrowsBack(*hud.correct->correctImage);
   // The number starts below zero, so "?" is shown until the first plus.
   auto counter = CounterRow(ui, -230, "?");
 

@@ -121,7 +121,7 @@ void Door(eng::Engine& engine, Level56& script) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.verdictOffset = {0, 300}});
+  auto hud = BuildHud(engine);
 
   art::ShapeSprite(engine, "Wall", eng::Sprite::MakeRect({art::Pixels(5.7f), art::Pixels(4.6f)}, kWall),
                    {0, kFloorY + 2.3f, 0}, 0);

@@ -53,7 +53,7 @@ eng::Object& Cart(eng::Object& street, const std::string& name, eng::Vec2 pos) {
 }
 
 void Build(eng::Engine& engine) {
-  auto hud = BuildHud(engine, {.verdictOffset = {0, 30}});
+  auto hud = BuildHud(engine);
   auto& script = hud.Script<Level57>();
 
   // Eight pieces side by side: a picked-up piece goes to the last place and is drawn over

@@ -52,15 +52,17 @@ TEST_P(OnTheQuestion, TheTickCoversTheQuestionNotTheScene) {
 }
 
 // The levels whose tick used to land on the answer (the face, the cowboy, the radish, the
-// girl, the man, the bicycle, the kettle, the phone, the rainbow, the safe's keys, the cards).
+// girl, the man, the bicycle, the kettle, the phone, the rainbow, the safe's keys, the cards,
+// the squares to count, the kid).
 INSTANTIATE_TEST_SUITE_P(Levels, OnTheQuestion,
                          ::testing::Values("Level14_BoyTaller", "Level61_Wanted", "Level64_Radish", "Level75_HiddenGirl",
                                            "Level59", "Level37", "Level31_TurnOffKettle", "Level8_FindPassword",
                                            "Level5_RainBow", "Level13_SnowMan", "Level16_SafeCode", "Level10",
-                                           "Level11", "Level_28_Feb", "Level34", "Level35"));
+                                           "Level11", "Level_28_Feb", "Level34", "Level35", "Level40", "Level56",
+                                           "Level57"));
 
 TEST_F(VerdictPlace, ALevelsOwnPlaceIsKeptWithoutTheCard) {
-  for (const char* name : {"Level40", "Level6_ThiefCatch", "Level63_Clue"}) {
+  for (const char* name : {"Level42", "Level6_ThiefCatch", "Level63_Clue", "Level23_BalloonSize"}) {
     SCOPED_TRACE(name);
     Start(scenes::LevelScene(name));
     PlaySolveScript();
