@@ -1,6 +1,7 @@
 #include "player/MixerAudioOutput.h"
 
 #include "player/ChunkOffset.h"
+#include "player/MixerLibrary.h"
 
 #include <dlfcn.h>
 
@@ -14,6 +15,9 @@
 namespace player {
 
 namespace {
+
+// Loaded by Open before any output exists.
+const MixerLibrary& Mix() { return *MixerLibrary::Get(); }
 
 // A clip as a WAV file in memory, so SDL_mixer converts it to the device's format.
 std::vector<Uint8> WavOf(const eng::AudioClip& clip) {
@@ -65,33 +69,42 @@ void NoDevice(eng::Logger& log, const std::string& why) {
 
 }  // namespace
 
+MixerAudioOutput::OffsetChunk::~OffsetChunk() {
+  if (chunk) MixerLibrary::Get()->FreeChunk(chunk);
+}
+
 std::shared_ptr<MixerAudioOutput> MixerAudioOutput::Open(eng::Logger& log) {
+  std::string missing;
+  if (!MixerLibrary::Get(&missing)) {
+    NoDevice(log, "no audio mixer: " + missing);
+    return nullptr;
+  }
   QuietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     NoDevice(log, SDL_GetError());
     return nullptr;
   }
-  if (Mix_OpenAudio(eng::AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-    NoDevice(log, Mix_GetError());
+  if (Mix().OpenAudio(eng::AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    NoDevice(log, SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  Mix_AllocateChannels(32);
+  Mix().AllocateChannels(32);
   return std::shared_ptr<MixerAudioOutput>(new MixerAudioOutput());
 }
 
 MixerAudioOutput::~MixerAudioOutput() {
-  Mix_HaltChannel(-1);
+  Mix().HaltChannel(-1);
   voices_.clear();  // frees the voices' own chunks while the mixer is still open
-  for (auto& [clip, entry] : chunks_) Mix_FreeChunk(entry.second);
-  Mix_CloseAudio();
+  for (auto& [clip, entry] : chunks_) Mix().FreeChunk(entry.second);
+  Mix().CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* MixerAudioOutput::ChunkFor(const eng::AudioClipRef& clip) {
   if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.second;
   auto wav = WavOf(*clip);
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+  Mix_Chunk* chunk = Mix().LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
   if (chunk) chunks_[clip.get()] = {clip, chunk};
   return chunk;
 }
@@ -103,7 +116,7 @@ bool MixerAudioOutput::Owns(uint64_t id, const Voice& v) const {
 
 void MixerAudioOutput::ApplyVolume(const Voice& v) {
   int vol = (masterMute_ || v.mute) ? 0 : static_cast<int>(std::lround(v.volume * MIX_MAX_VOLUME));
-  Mix_Volume(v.channel, vol);
+  Mix().Volume(v.channel, vol);
 }
 
 Mix_Chunk* MixerAudioOutput::ChunkAt(const eng::AudioVoice& voice, std::shared_ptr<OffsetChunk>& own) {
@@ -111,7 +124,7 @@ Mix_Chunk* MixerAudioOutput::ChunkAt(const eng::AudioVoice& voice, std::shared_p
   if (!whole || voice.position == 0) return whole;
   int rate = 0, channels = 0;
   Uint16 format = 0;
-  if (!Mix_QuerySpec(&rate, &format, &channels)) return whole;
+  if (!Mix().QuerySpec(&rate, &format, &channels)) return whole;
   auto frameBytes = static_cast<uint32_t>(SDL_AUDIO_BITSIZE(format) / 8 * channels);
   auto start = ChunkStartByte(voice.position, rate, frameBytes, whole->alen, voice.loop);
   if (!start) return nullptr;
@@ -119,7 +132,7 @@ Mix_Chunk* MixerAudioOutput::ChunkAt(const eng::AudioVoice& voice, std::shared_p
   own = std::make_shared<OffsetChunk>();
   own->bytes = BytesFrom(whole->abuf, whole->alen, *start, voice.loop);
   // The chunk borrows the bytes (QuickLoad does not copy or free them).
-  own->chunk = Mix_QuickLoad_RAW(own->bytes.data(), static_cast<Uint32>(own->bytes.size()));
+  own->chunk = Mix().QuickLoad_RAW(own->bytes.data(), static_cast<Uint32>(own->bytes.size()));
   return own->chunk;
 }
 
@@ -129,10 +142,10 @@ void MixerAudioOutput::Start(const eng::AudioVoice& voice) {
   std::shared_ptr<OffsetChunk> own;
   Mix_Chunk* chunk = ChunkAt(voice, own);
   if (!chunk) return;
-  int channel = Mix_PlayChannel(-1, chunk, voice.loop ? -1 : 0);
+  int channel = Mix().PlayChannelTimed(-1, chunk, voice.loop ? -1 : 0, -1);
   if (channel < 0) {  // every channel busy: make room
-    Mix_AllocateChannels(Mix_AllocateChannels(-1) * 2);
-    channel = Mix_PlayChannel(-1, chunk, voice.loop ? -1 : 0);
+    Mix().AllocateChannels(Mix().AllocateChannels(-1) * 2);
+    channel = Mix().PlayChannelTimed(-1, chunk, voice.loop ? -1 : 0, -1);
     if (channel < 0) return;
   }
   Voice v{channel, voice.volume, voice.mute, voice.loop, SDL_GetTicks(), voice.clip->lengthSeconds(),
@@ -146,7 +159,7 @@ void MixerAudioOutput::Stop(uint64_t id) {
   auto it = voices_.find(id);
   if (it == voices_.end()) return;
   if (Owns(id, it->second)) {
-    Mix_HaltChannel(it->second.channel);
+    Mix().HaltChannel(it->second.channel);
     channelOwner_.erase(it->second.channel);
   }
   voices_.erase(it);
@@ -174,7 +187,7 @@ void MixerAudioOutput::SetLoop(uint64_t id, bool loop) {
     // The current pass finishes: expire the channel at the end of this pass.
     double played = v.startPosition + (SDL_GetTicks() - v.startedMs) / 1000.0;
     double left = v.length - std::fmod(played, v.length);
-    Mix_ExpireChannel(v.channel, static_cast<int>(left * 1000));
+    Mix().ExpireChannel(v.channel, static_cast<int>(left * 1000));
   }
   v.loop = loop;
 }

@@ -35,9 +35,7 @@ class MixerAudioOutput : public eng::AudioOutput {
     OffsetChunk() = default;
     OffsetChunk(const OffsetChunk&) = delete;
     OffsetChunk& operator=(const OffsetChunk&) = delete;
-    ~OffsetChunk() {
-      if (chunk) Mix_FreeChunk(chunk);
-    }
+    ~OffsetChunk();
   };
   struct Voice {
     int channel = -1;
