@@ -96,7 +96,9 @@ TEST(PrivacyStartUp, NothingLeavesBeforeTheAnswersAndEverythingCarriesTheirFlags
       EXPECT_EQ(PrivacyGate::Of(h.engine()).open(), false);
       if (c.act == Act::Exit) {
         EXPECT_EQ(PrivacyGate::Of(h.engine()).held(), 0u) << "nothing kept for later";
-        EXPECT_FALSE(h->settings().HasKey("AgePanelPuzzle"));
+        for (auto& [key, value] : h->settings().values())
+          EXPECT_TRUE(key == "NoAds" || key == "AdsStop" || key == "MaxAdStop") << "stored after Exit: " << key;
+        EXPECT_TRUE(h->sharedPreferences().values().empty());
       }
     }
     auto said = [&](std::optional<size_t> i) {
