@@ -42,6 +42,7 @@ TEST_P(OrangesWhateverCameBefore, TheSolveScriptWins) {
 // Short histories, and ones after which independent draws kept the oranges away for 17 to
 // 22 s (found by a sweep over the first 1500; one such sky failed the autoplay outright).
 INSTANTIATE_TEST_SUITE_P(Draws, OrangesWhateverCameBefore,
-                         ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 130, 132, 136, 198, 200, 202, 206, 208));
+                         ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 130, 132, 136, 198, 200, 202, 206, 208),
+                         [](const auto& p) { return std::string("After").append(std::to_string(p.param)); });
 
 }  // namespace

@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, OnTheQuestion,
                                            "Level59", "Level37", "Level31_TurnOffKettle", "Level8_FindPassword",
                                            "Level5_RainBow", "Level13_SnowMan", "Level16_SafeCode", "Level10",
                                            "Level11", "Level_28_Feb", "Level34", "Level35", "Level40", "Level56",
-                                           "Level57"));
+                                           "Level57"),
+                         [](const auto& p) { return std::string(p.param); });
 
 TEST_F(VerdictPlace, ALevelsOwnPlaceIsKeptWithoutTheCard) {
   for (const char* name : {"Level42", "Level6_ThiefCatch", "Level63_Clue", "Level23_BalloonSize"}) {
