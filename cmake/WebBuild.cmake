@@ -53,7 +53,7 @@ function(outwit_web_site)
     -sEXIT_RUNTIME=0 -sINVOKE_RUN=0
     "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','callMain','ccall','UTF8ToString']"
     --js-library "${PROJECT_SOURCE_DIR}/src/player/web/outwit-library.js"
-    "-sEXPORTED_FUNCTIONS=['_main','_outwit_web_visibility','_outwit_web_probe']")
+    "-sEXPORTED_FUNCTIONS=['_main','_outwit_web_visibility','_outwit_web_probe','_outwit_web_back','_outwit_web_safe_area','_outwit_web_storage']")
 
   # The page and its files, copied as they are.
   file(GLOB _web_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/web/*")

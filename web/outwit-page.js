@@ -35,7 +35,7 @@
   // --- Saves: the folder lives in memory and is copied to IndexedDB after each frame that
   // changed it. One copy is one IndexedDB transaction, so a tab closed in the middle of it
   // keeps the copy before: the stores' own write-and-rename makes each copy whole.
-  const saves = { dirty: false, copying: false, again: false, failed: false, readOnly: false };
+  const saves = { dirty: false, copying: false, again: false, failed: false, readOnly: false, copies: 0 };
 
   function trackWrites(FS) {
     const under = (path) => typeof path === 'string' && (path === SAVES || path.startsWith(SAVES + '/'));
@@ -67,6 +67,7 @@
     if (saves.copying) { saves.again = true; return; }
     saves.dirty = false;
     saves.copying = true;
+    saves.copies++;
     FS.syncfs(false, (error) => {
       saves.copying = false;
       if (error) {
@@ -143,6 +144,43 @@
     copySaves();
   });
 
+  // The phone's Back closes what is open in the game, as Escape does, and leaves the page
+  // where it is: one history entry of our own, put back after each Back.
+  let backGuard = false;
+  function guardBack() {
+    if (backGuard) return;
+    backGuard = true;
+    history.pushState({ outwit: 'back' }, '');
+  }
+  window.addEventListener('pointerdown', guardBack, true);
+  window.addEventListener('popstate', () => {
+    if (!backGuard) return;
+    backGuard = false;
+    if (session()) Module._outwit_web_back(session());
+    guardBack();
+  });
+
+  // The screen's safe area (a notch, a home bar) for the game's HUD.
+  function tellSafeArea() {
+    if (!session()) return;
+    const r = document.getElementById('safe-area').getBoundingClientRect();
+    Module._outwit_web_safe_area(session(), r.top, window.innerHeight - r.bottom);
+  }
+  window.addEventListener('resize', tellSafeArea);
+
+  // Installed on a phone's home screen, the game asks for portrait (a browser tab cannot).
+  function askPortrait() {
+    if (!matchMedia('(display-mode: standalone)').matches || !screen.orientation || !screen.orientation.lock) return;
+    screen.orientation.lock('portrait').catch(() => {});
+  }
+
+  // Storage that lasts: ask the browser to keep the saves even when it runs short of space.
+  function askPersistentStorage() {
+    if (!navigator.storage || !navigator.storage.persist) return Promise.resolve(false);
+    return navigator.storage.persisted().then((already) => already || navigator.storage.persist())
+      .catch(() => false);
+  }
+
   window.Module = {
     canvas: canvas,
     print: (text) => console.log(text),
@@ -152,12 +190,19 @@
       loading.remove();
       Module.outwitStartMs = performance.now();
       Module.callMain(commandLine());
+      tellSafeArea();
+      askPortrait();
+      askPersistentStorage().then((granted) => {
+        Module.outwitStoragePersisted = granted;
+        if (session()) Module._outwit_web_storage(session(), granted ? 1 : 0);
+      });
     },
     outwitAfterFrame: () => {
       if (!Module.outwitFirstFrameMs) Module.outwitFirstFrameMs = performance.now();
       if (saves.dirty) copySaves();
     },
     outwitSaveNow: () => copySaves(),
+    outwitSaves: saves,  // what the copies to IndexedDB are doing (for the tests)
     outwitEnded: (status, gameSeconds) => {
       copySaves();
       document.title = 'Outwit (ended)';

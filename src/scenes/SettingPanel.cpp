@@ -152,6 +152,15 @@ SettingManager& BuildSettingPanel(eng::Object& canvas, LevelDatabaseRef levels) 
                            .color = art::kInkSoft});
   note.object().SetActive(false);
   settings.backupNote = &note;
+  // Where the host keeps the saves, when it has something to say (the web build: whether
+  // the browser granted storage that lasts).
+  if (const std::string& storage = canvas.engine().platform().storageNote; !storage.empty())
+    art::Label(card, "StorageNote",
+               {.text = storage,
+                .fontSize = 32,
+                .size = {kCardWidth - 100, kBottomMargin - 10},
+                .pos = {0, top - height + kBottomMargin * 0.5f},
+                .color = art::kInkSoft});
   settings.levelDatabase = levels ? levels : GameLevelDatabase();
 
   auto& cross = art::IconButton(card, "SettingCloseBtn", "✖️", 120, {30, 30}, art::kCard, art::kTopRight);

@@ -45,6 +45,9 @@ struct Platform {
   // The game runs as a desktop program (not in a browser page): the settings offer Quit and
   // the fullscreen switch.
   bool desktop = true;
+  // What the host says about how lasting the saves' storage is (a browser's persistent
+  // storage granted or not); shown in the settings when not empty.
+  std::string storageNote;
   int unloadUnusedAssetsCount = 0;
   // Every address the game asked to open, in order (headless runs and tests read it).
   std::vector<std::string> openedUrls;

@@ -6,6 +6,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <array>
 #include <iostream>
 #include <numeric>
@@ -18,6 +19,7 @@
 #include "engine/ui/Graphic.h"
 #include "player/ConsentOverlay.h"
 #include "player/Letterbox.h"
+#include "player/SafeAreaOption.h"
 #include "scenes/Autopilot.h"
 #include "services/ServiceHub.h"
 #include "player/AppLifecycle.h"
@@ -44,6 +46,7 @@ constexpr float kStep = 1.0f / 60.0f;
 constexpr float kLongestFrame = 0.1f;
 // A fast autoplay runs game frames for this long per browser frame, then draws the last.
 constexpr double kAutoplaySliceMs = 12;
+constexpr double kAutoplayDrawEveryMs = 250;
 // Sounds are synthesized between frames while the frame took less than this.
 constexpr double kWarmUpBudgetMs = 8;
 
@@ -54,6 +57,7 @@ struct WebSession {
   std::unique_ptr<player::Video> video;
   std::unique_ptr<player::WindowedRun> run;
   double lastFrameMs = 0;
+  double lastDrawMs = 0;
   bool ended = false;
   // How long the last frames took to run and draw (milliseconds), for the benchmarks.
   std::array<double, 120> stepMs{};
@@ -81,6 +85,8 @@ std::string Probe(WebSession& s, const std::string& name) {
   out["scene"] = engine.activeSceneName();
   out["time"] = engine.time().time;
   out["paused"] = s.run->focus().paused();
+  const eng::Rect& safe = engine.platform().safeArea;
+  out["safeArea"] = {safe.x, safe.y, safe.width, safe.height};
   size_t n = std::min(s.steps, s.stepMs.size());
   out["frames"] = s.steps;
   out["frameMs"] = n ? std::accumulate(s.stepMs.begin(), s.stepMs.begin() + static_cast<std::ptrdiff_t>(n), 0.0) /
@@ -121,10 +127,13 @@ void Frame(void* arg) {
   const double start = emscripten_get_now();
   bool running = true;
   if (s.options.headless) {
-    // The headless autoplay inside the page: fixed 1/60 s frames, as many as fit in a slice.
+    // The headless autoplay inside the page: fixed 1/60 s frames, as many as fit in a slice,
+    // the last one drawn now and then so that the page shows where the run is.
     for (;;) {
       bool last = emscripten_get_now() - start >= kAutoplaySliceMs;
-      running = s.run->Step(kStep, last);
+      bool draw = last && start - s.lastDrawMs >= kAutoplayDrawEveryMs;
+      running = s.run->Step(kStep, draw);
+      if (draw) s.lastDrawMs = start;
       if (!running || last) break;
     }
   } else {
@@ -181,6 +190,51 @@ EMSCRIPTEN_KEEPALIVE void outwit_web_visibility(void* session, int hidden) {
   if (session) SetBackground(*static_cast<WebSession*>(session), hidden != 0);
 }
 
+// The phone's Back (the page's history): what Escape does, through the same input path, so
+// that an open dialog or panel closes first.
+EMSCRIPTEN_KEEPALIVE void outwit_web_back(void* session) {
+  if (!session) return;
+  for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    SDL_PushEvent(&e);
+  }
+}
+
+// The screen's safe area: the page's env(safe-area-inset-*) insets in CSS pixels. What of
+// them lies over the letterboxed picture becomes the game's safe area (the HUD keeps clear
+// of a notch from the next scene on).
+EMSCRIPTEN_KEEPALIVE void outwit_web_safe_area(void* session, double topCss, double bottomCss) {
+  if (!session) return;
+  auto& s = *static_cast<WebSession*>(session);
+  if (!s.run) return;
+  eng::Vec2 window = s.video->windowSize(), drawable = s.video->drawableSize();
+  if (window.y <= 0 || drawable.y <= 0) return;
+  auto box = player::Letterbox::Fit(drawable, {player::kLogicalWidth, player::kLogicalHeight + s.run->reservedBottom()});
+  const double toDrawable = drawable.y / window.y;
+  auto inset = [&](double css) {
+    double logical = (std::max(0.0, css) * toDrawable - box.offsetY) / box.scale;
+    return static_cast<float>(std::clamp(logical, 0.0, static_cast<double>(player::kMaxSafeAreaInset)));
+  };
+  const float t = inset(topCss), b = inset(bottomCss);
+  // The safe area's y counts from the bottom edge.
+  s.run->engine().platform().safeArea = {0, b, player::kLogicalWidth, player::kLogicalHeight - t - b};
+}
+
+// What the browser said of the saves' storage: whether it keeps them even when short of
+// space (persistent storage granted). The settings say it from the next scene on.
+EMSCRIPTEN_KEEPALIVE void outwit_web_storage(void* session, int persisted) {
+  if (!session) return;
+  auto& s = *static_cast<WebSession*>(session);
+  if (!s.run) return;
+  s.run->engine().platform().storageNote =
+      persisted ? "Progress is kept in this browser, and it has agreed to keep it."
+                : "Progress is kept in this browser, which may clear it when it runs short of space.";
+}
+
 // The answer (JSON) stays valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* outwit_web_probe(void* session, const char* name) {
   if (!session || !name) return "{}";
@@ -208,8 +262,12 @@ int main(int argc, char** argv) {
                                             std::cout, std::cerr, nullptr);
   if (!session->run) return 1;
   session->run->engine().platform().urlOpener = OpenInNewTab;
+  session->run->engine().platform().desktop = false;  // no Quit, no window modes in a page
   emscripten_set_visibilitychange_callback(session, EM_FALSE, OnVisibility);
   PageKnowSession(session);
   emscripten_set_main_loop_arg(Frame, session, 0, EM_FALSE);
+  // The fast autoplay does not wait for the screen: its slices follow one another at once
+  // (between them the browser still handles its events).
+  if (session->options.headless) emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
   return 0;
 }
