@@ -436,11 +436,14 @@ std::unique_ptr<WindowedRun> WindowedRun::Start(const PlayerOptions& o, const Ga
     err << "outwit: " << error << "\n";
     return nullptr;
   }
-  // The same picture as the installed icon, for window lists that read the window's own.
+#ifndef __EMSCRIPTEN__
+  // The same picture as the installed icon, for window lists that read the window's own (a
+  // browser's tab takes the page's icon instead).
   if (SDL_Surface* icon = DrawAppIcon(*drawing.fonts, 64, error)) {
     SDL_SetWindowIcon(video.window(), icon);
     SDL_FreeSurface(icon);
   }
+#endif
   s->engine = StartEngine(o, game, dataDir, true, err, {recorder, nullptr});
   if (!s->engine) return nullptr;
   eng::Engine& engine = *s->engine;
