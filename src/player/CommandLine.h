@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "player/NumberText.h"
 #include "player/SafeAreaOption.h"
 
 namespace player {
@@ -47,12 +48,6 @@ struct ParseResult {
 
 // Parses argv. Help goes to `out`; errors (the message and a pointer to --help) to `err`.
 ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-
-// The one reader of every number flag: decimal digits only (no sign, space, prefix,
-// exponent), at most 2^64-1. Nothing when the text is not such a number.
-std::optional<uint64_t> ReadWholeNumber(std::string_view text);
-// Decimal digits with an optional fraction after a point ("2", "0.25"); the same rules.
-std::optional<double> ReadDecimalNumber(std::string_view text);
 
 // Every flag's long name ("--headless", ...), from the same definitions the parser uses:
 // the documentation's flag tables are checked against it.

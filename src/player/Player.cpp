@@ -172,6 +172,9 @@ std::unique_ptr<eng::Engine> StartEngine(const PlayerOptions& o, const GameSetup
     }
   }
   auto& p = engine->platform();
+#ifdef __EMSCRIPTEN__
+  p.desktop = false;  // a page in the browser: no Quit, and fullscreen is the browser's
+#endif
   // Screen pixels are reference pixels: the canvas is letterboxed, never stretched.
   p.screenWidth = static_cast<int>(kLogicalWidth);
   p.screenHeight = static_cast<int>(kLogicalHeight);
