@@ -1,25 +1,8 @@
 #include "scenes/levels/CategoryScene.h"
 
-#include <algorithm>
+#include "scenes/levels/PlayArea.h"
 
 namespace scenes::category_scene {
-
-namespace {
-
-// Keeps a dragged item's centre inside the play area, so that it never ends under the
-// question card or the Hint bar, or half off the screen, where only a sliver of it is left
-// to take. Added after the item's drag, it corrects each move of the drag as it is made.
-class StaysInPlayArea : public eng::Component {
- public:
-  void OnPointerHold() override {
-    const eng::Vec3 at = transform().position();
-    const eng::Vec3 inside{std::clamp(at.x, kPlayAreaMin.x, kPlayAreaMax.x), std::clamp(at.y, kPlayAreaMin.y, kPlayAreaMax.y),
-                           at.z};
-    if (inside.x != at.x || inside.y != at.y) transform().SetPosition(inside);
-  }
-};
-
-}  // namespace
 
 eng::Vec3 PlaceInFrame(int frame, int slot) {
   const eng::Vec3 centre = frame == 1 ? kFrame1 : kFrame2;
@@ -45,7 +28,7 @@ EventDrag& ItemObject(eng::Engine& engine, const Item& item, eng::Vec3 at) {
   sprite.object().AddComponent<CommonA::ItemTag>().tag = item.kind;
   auto& drag = sprite.object().AddComponent<EventDrag>();
   drag.is_allowed_to_return = false;  // an item stays where the player puts it
-  sprite.object().AddComponent<StaysInPlayArea>();
+  KeepInPlayArea(sprite.object(), kPlayAreaMin, kPlayAreaMax);
   return drag;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "scenes/LevelScene.h"
+#include "scenes/levels/PlayArea.h"
 
 namespace scenes {
 
@@ -14,6 +15,9 @@ namespace {
 constexpr eng::Vec3 kShelfCat{1.45f, 2.35f, 0};
 constexpr eng::Vec3 kUnderShelf{1.45f, 0.35f, 0};
 constexpr int kInFront = 11;  // above the plant and the basket (10)
+// Where the centre of what is put aside may go: on the wall's picture.
+constexpr eng::Vec2 kPlayAreaMin{-2.25f, -2.7f};
+constexpr eng::Vec2 kPlayAreaMax{2.25f, 2.0f};
 
 // A cat the player taps to report it found; its tick rides along as its first child.
 BasicDrag& Cat(eng::Engine& engine, const std::string& name, const char* glyph, eng::Vec3 pos, int order) {
@@ -64,6 +68,8 @@ void Build(eng::Engine& engine) {
   // answered: the cover wiggles and the cat behind it meows.
   ShrugOnTap(plant, sounds.meow.clip);
   ShrugOnTap(basket, sounds.meow.clip);
+  // Put aside, the plant and the basket stay on the wall's picture, clear of the Hint bar.
+  for (auto* moved : {&plant, &basket}) KeepInPlayArea(moved->object(), kPlayAreaMin, kPlayAreaMax);
   auto& box = art::DraggableEmoji(engine, "Box", {.glyph = "📦", .pos = {-1.2f, -2.35f, 0}, .size = 1.1f, .order = kInFront});
   auto& underShelf = engine.CreateObject("UnderShelf");
   underShelf.transform().SetPosition(kUnderShelf);

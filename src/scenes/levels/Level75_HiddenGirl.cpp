@@ -31,7 +31,7 @@ FixedDrag& Girl(eng::Engine& engine, eng::Animator*& hop) {
   auto& girl = engine.CreateObject("Girl");
   girl.transform().SetPosition(kHidden);
   art::EmojiSprite(engine, "GirlFace", "👧", {0, 0, 0}, 1.3f, 8, &girl);
-  auto& dress = art::EmojiSprite(engine, "Dress", "👗", {0, -0.95f, 0}, 1.0f, 7, &girl);
+  auto& dress = art::EmojiSprite(engine, "Dress", "👗", {0, -0.95f, 0}, 1.0f, 11, &girl);  // in front of the tree
   dress.object().SetActive(false);
   girl.AddComponent<DressAboveTheTree>().dress = &dress.object();
   art::EmojiSprite(engine, "Bow", "🎀", {0.15f, 0.72f, 0}, 0.55f, 9, &girl);

@@ -233,6 +233,17 @@ TEST_F(CountedPlay, Level12_TheShelfCatAnswersOnlyFromTheBoxAndCountsOnce) {
   EXPECT_FALSE(Shown("GirlHappy"));
 }
 
+// Put aside under the Hint bar, the basket was left with only a sliver above it.
+TEST_F(CountedPlay, Level12_ThingsPutAsideStayOnTheWallsPicture) {
+  Start(scenes::LevelScene("Level12_FindCats"));
+  h.Drag(h.Get("Basket"), {0.5f, -5.0f, 0});
+  EXPECT_GT(Pos("Basket").y, -2.8f) << "above the Hint bar";
+  h.Drag(h.Get("Plant"), {-4.5f, 0.3f, 0});
+  EXPECT_GT(Pos("Plant").x, -2.3f) << "on the screen";
+  h.Tap("BasketCat");
+  EXPECT_EQ(Text("FoundCount"), "1 / 3") << "and the cat under it is found";
+}
+
 // --- Which balloon is the biggest ---
 
 class BalloonPlay : public CountedPlay {
