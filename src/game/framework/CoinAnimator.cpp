@@ -57,7 +57,7 @@ void CoinAnimator::Launch(Grant grant) {
     if (!coin) continue;
     const float x = 3 * random.Range(-0.6f, 0.6f);
     const float y = 3 * random.Range(-0.6f, 0.6f);
-    eng::Tweens::Move(coin->transform(), {x, y, 0}, 0.2f).SetEase(eng::Ease::InOutSine);
+    eng::Tweens::Move(coin->transform(), {x, y, 0}, 0.2f).SetEase(eng::Ease::InOutSine).SetUpdate(unscaledTime);
   }
   StartRoutine(Flight(1.0f));
 }
@@ -79,24 +79,34 @@ void CoinAnimator::OnHide() {
 
 eng::Routine CoinAnimator::Flight(float startDelay) {
   PlayEffect(coinCollectClip);
-  co_await eng::WaitSeconds{startDelay};
+  if (unscaledTime)
+    co_await eng::WaitRealSeconds{startDelay};
+  else
+    co_await eng::WaitSeconds{startDelay};
   const float t = 0.3f;
   int batch = 0;
   for (auto& coin : coins) {
     if (coin && target) {
       eng::Tweens::Move(coin->transform(), target->transform().position(), t)
           .SetEase(eng::Ease::InOutFlash)
+          .SetUpdate(unscaledTime)
           .OnComplete([flash = flashObject] {
             if (auto* f = flash.get()) f->SetActive(true);
           });
     }
     if (++batch == 5) {
-      co_await eng::WaitSeconds{0.1f};
+      if (unscaledTime)
+        co_await eng::WaitRealSeconds{0.1f};
+      else
+        co_await eng::WaitSeconds{0.1f};
       PlayEffect(coinClip);
       batch = 0;
     }
   }
-  co_await eng::WaitSeconds{t};
+  if (unscaledTime)
+    co_await eng::WaitRealSeconds{t};
+  else
+    co_await eng::WaitSeconds{t};
   // The last coins land in this very frame, but tweens step after routines: finish their
   // flights now, or a tween's last step would carry a gathered coin back to the icon.
   for (auto& coin : coins)
@@ -109,7 +119,7 @@ eng::Routine CoinAnimator::Flight(float startDelay) {
     }
     if (target) {
       auto& icon = target->transform();
-      eng::Tweens::Scale(icon, icon.localScale() * 1.1f, 0.1f).SetLoops(2, eng::LoopType::Restart);
+      eng::Tweens::Scale(icon, icon.localScale() * 1.1f, 0.1f).SetLoops(2, eng::LoopType::Restart).SetUpdate(unscaledTime);
     }
   }
   if (flying_) Credit(*flying_);

@@ -28,6 +28,9 @@ class CoinAnimator : public eng::Component {
   eng::AudioClipRef coinClip;
   int coinsGive = 5;
   bool isMoving = false;
+  // Flies on real time: a panel's own flight (the shop's) runs on while the open panel holds
+  // the level's time still.
+  bool unscaledTime = false;
 
   // A flight that grants `noOfCoins`, credited when it lands.
   void MoveToTarget(int noOfCoins);

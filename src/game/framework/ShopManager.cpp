@@ -7,6 +7,8 @@
 #include "game/framework/UIManager.h"
 
 void ShopManager::OnStart() {
+  // The flight is the panel's own: it runs on while the open shop holds the level's time.
+  if (auto* flight = coinAnimator.get()) flight->unscaledTime = true;
   auto& store = engine().settings();
   if (!store.HasKey(LAST_FREE_COINS_TIME)) {
     hasFreeCoinsAvailable = true;  // the first claim

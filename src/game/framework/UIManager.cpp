@@ -57,6 +57,16 @@ void UIManager::OnUpdate() {
   coinBarText->text = std::to_string(ShownBalance(shopFlight, ownFlight));
 }
 
+void UIManager::OnLateUpdate() {
+  // Every panel (hint, shop, settings, the HUD's own asks) says it is open by the pause flag;
+  // following it here, after the frame's steps, pauses from the next frame on and needs no
+  // hold of its own per panel.
+  if (Preferences::isPause && !panelPause_.held())
+    panelPause_ = engine().pauses().Take("HUD panel");
+  else if (!Preferences::isPause && panelPause_.held())
+    panelPause_.Release();
+}
+
 void UIManager::OpenShop() {
   Preferences::isPause = true;
   if (Shop) Shop->SetActive(true);

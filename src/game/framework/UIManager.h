@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/PauseHolds.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -42,9 +43,13 @@ class UIManager : public eng::Component {
  protected:
   void OnCreate() override;
   void OnUpdate() override;
+  void OnLateUpdate() override;
 
  private:
   eng::Routine EndScreenRoutine();
 
   bool completed_ = false;
+  // Held while a HUD panel is open (Preferences::isPause): the level's time stands still
+  // under it, while the panels' own animations run on real time.
+  eng::PauseHold panelPause_;
 };
