@@ -76,6 +76,8 @@ class SplashLoads : public LevelFlow, public ::testing::WithParamInterface<Splas
 TEST_P(SplashLoads, TheStoredLevelAfterTheBar) {
   const auto& c = GetParam();
   RegisterGame(h, 3);
+  std::ostringstream problems;
+  h->log().SetProblemStream(&problems);
   if (c.stored != 0) Preferences::SetCurrentLevelNumber(c.stored);
   // Not the defaults, so that a splash that touched them would show.
   Preferences::SetCurrentLevelNumberInfinite(12);
@@ -87,6 +89,8 @@ TEST_P(SplashLoads, TheStoredLevelAfterTheBar) {
   EXPECT_EQ(Scene(), c.expectScene);
   EXPECT_EQ(Preferences::CurrentLevelNumber(), c.expectStored);
   EXPECT_EQ(h.log().Count("All levels completed!"), c.logsFinished ? 1u : 0u);
+  // A stored level past the list is said, not taken back to level 1 in silence.
+  EXPECT_EQ(problems.str().find("past the level list") != std::string::npos, c.logsFinished) << problems.str();
   EXPECT_EQ(Preferences::CurrentLevelNumberInfinite(), 12) << "the number shown keeps counting";
   EXPECT_EQ(Preferences::HasLevelFinished(), 1);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Persisted key-value settings: int, float and string values under text keys, backed by a
 // JSON file. Every change is written out by the end of the frame in which it was made
-// (Flush, one write for all the frame's changes), through a fresh temporary file, fsync, an
-// atomic rename and a folder fsync, so a crash at any moment leaves the old file or the new
-// one, never a torn one. The version before the last write is kept as "<name>.bak".
+// (Flush, one write for all the frame's changes, none when the file already holds them),
+// through a fresh temporary file, fsync, an atomic rename and a folder fsync, so a crash at
+// any moment leaves the old file or the new one, never a torn one. The version before the
+// last write is kept as "<name>.bak" (a copy not synced on its own: see UpdateBackup).
 //
 // Loading never loses a good save: a file that cannot be read (permissions, an I/O error, a
 // folder in its place) or that a newer game wrote is never moved or written over: the store
