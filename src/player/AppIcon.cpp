@@ -1,10 +1,9 @@
 #include "player/AppIcon.h"
 
-#include <SDL_image.h>
-
 #include <cstdint>
 #include <vector>
 
+#include "player/ImageLibrary.h"
 #include "player/Painter.h"
 #include "scenes/GameArt.h"
 
@@ -95,8 +94,10 @@ SDL_Surface* DrawAppIcon(FontLibrary& fonts, int size, std::string& error) {
 bool SaveAppIcon(FontLibrary& fonts, int size, const std::string& file, std::string& error) {
   SDL_Surface* icon = DrawAppIcon(fonts, size, error);
   if (!icon) return false;
-  bool ok = IMG_SavePNG(icon, file.c_str()) == 0;
-  if (!ok) error = "cannot write '" + file + "': " + IMG_GetError();
+  std::string missing;
+  const ImageLibrary* image = ImageLibrary::Get(&missing);
+  bool ok = image && image->SavePNG(icon, file.c_str()) == 0;
+  if (!ok) error = "cannot write '" + file + "': " + (image ? SDL_GetError() : missing);
   SDL_FreeSurface(icon);
   return ok;
 }

@@ -1,9 +1,8 @@
 #include "player/Video.h"
 
-#include <SDL_image.h>
-
 #include <cstdlib>
 
+#include "player/ImageLibrary.h"
 #include "player/Letterbox.h"
 #include "player/Version.h"
 #include "player/WindowRenderer.h"
@@ -103,10 +102,17 @@ bool Video::SavePng(const std::string& file, std::string& error) const {
     error = std::string("cannot read the picture: ") + SDL_GetError();
     return false;
   }
+  std::string missing;
+  const ImageLibrary* image = ImageLibrary::Get(&missing);
+  if (!image) {
+    error = "cannot write '" + file + "': " + missing;
+    SDL_FreeSurface(s);
+    return false;
+  }
   // The file is closed by hand: a full disk often shows only when the last bytes go out.
   SDL_RWops* out = SDL_RWFromFile(file.c_str(), "wb");
-  bool ok = out && IMG_SavePNG_RW(s, out, 0) == 0;
-  if (!ok) error = "cannot write '" + file + "': " + IMG_GetError();
+  bool ok = out && image->SavePNG_RW(s, out, 0) == 0;
+  if (!ok) error = "cannot write '" + file + "': " + SDL_GetError();
   if (out && SDL_RWclose(out) != 0 && ok) {
     error = "cannot write '" + file + "': " + SDL_GetError();
     ok = false;
