@@ -62,6 +62,18 @@ TEST_F(BombPlay, RedCutJumpsTheClockToTwentyAndBlueThenWins) {
   EXPECT_TRUE(TickShown());
 }
 
+// The red window is the clock's first nine seconds; tapping three cards open used it up.
+TEST_F(BombPlay, TheClueCardsLayThemselvesOutToBeReadInTheFirstTwoSeconds) {
+  Start(scenes::LevelScene("level55"));
+  h.Advance(1.9f);
+  for (const char* card : {"Clue1", "Clue2", "Clue3"}) {
+    const eng::Vec3 at = Pos(card), place = Pos(std::string(card) + "Place");
+    EXPECT_NEAR(at.x, place.x, 0.01f) << card;
+    EXPECT_NEAR(at.y, place.y, 0.01f) << card;
+  }
+  EXPECT_TRUE(Bomb().isred) << "with the red window still open";
+}
+
 // Held over the blue wire and let go just after the clock shows 00 00: once cut, the tick and
 // the coins showed on top of the explosion.
 TEST_F(BombPlay, ACutAfterTheBlastDoesNothingAndTheBlastShowsAtZero) {
