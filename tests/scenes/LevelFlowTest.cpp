@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "engine/settings/SettingsStore.h"
 #include "engine/ui/Graphic.h"
 #include "game/framework/BGSound.h"
 #include "game/framework/EndScreen.h"
@@ -150,6 +151,27 @@ INSTANTIATE_TEST_SUITE_P(
                     "is now at position 1"},
         ChangedList{"TakenOut", {"TestLevel1", "TestLevel3"}, "TestLevel3", 2, "no longer in the level list"}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// Next (tapped) moves the stored level on; the save is on disk before the next level's scene
+// is built, so nothing that scene reports (its start) can run ahead of it after a kill.
+TEST_F(LevelFlow, TheSaveIsOnDiskBeforeTheNextLevelStarts) {
+  RegisterGame(h, 3);
+  int storedLevel = 0, storedShown = 0;
+  std::string storedName;
+  h.Register("TestLevel2", [&](eng::Engine& e) {
+    eng::SettingsStore onDisk(e.settings().file(), nullptr, eng::SettingsStore::Mode::ReadOnly);
+    storedLevel = onDisk.GetInt(Preferences::currentLevelKey);
+    storedShown = onDisk.GetInt(Preferences::currentLevelInfiniteKey);
+    storedName = onDisk.GetString(Preferences::currentLevelNameKey);
+  });
+  h.Load("Splash");
+  ASSERT_TRUE(h.RunUntil([&] { return Scene() == "TestLevel1"; }, 5));
+  SolveAndNext();
+  ASSERT_EQ(Scene(), "TestLevel2");
+  EXPECT_EQ(storedLevel, 2);
+  EXPECT_EQ(storedShown, 2);
+  EXPECT_EQ(storedName, "TestLevel2");
+}
 
 TEST_F(LevelFlow, MusicPlayerStartsOnceAndOutlivesTheSplash) {
   RegisterGame(h, 2);
