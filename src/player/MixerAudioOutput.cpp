@@ -3,7 +3,9 @@
 #include "player/ChunkOffset.h"
 #include "player/MixerLibrary.h"
 
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -46,18 +48,22 @@ std::vector<Uint8> WavOf(const eng::AudioClip& clip) {
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 void Silent(const char*, int, const char*, int, const char*, ...) {}
+#endif
 
 // ALSA prints its own errors on stderr (eight lines at every start where there is no sound
 // card), which say no more than the one notice below. SDL loads libasound itself; its error
 // handler is the library's, process-wide, so it is set here on the same library, which stays
 // loaded (the handler must outlive SDL's use of it).
 void QuietAlsa() {
+#ifndef __EMSCRIPTEN__  // a browser has no ALSA, and no dlopen
   void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
   if (!alsa) return;  // no ALSA: nothing to quieten
   using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
   using SetHandler = int (*)(Handler);
   if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&Silent);
+#endif
 }
 
 // Said once on stderr whatever the log switch says: a player who hears nothing should know why.
