@@ -1,6 +1,6 @@
 // Frame time (update plus draw) offscreen with the software renderer, as a fraction of the
 // 16.7 ms frame budget: a synthetic busy scene, each level of the list at rest with its HUD,
-// and the end screen with its confetti.
+// and each level's end screen with its confetti.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -113,11 +113,12 @@ void BM_LevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrame)->DenseRange(1, static_cast<int>(scenes::LevelScenes().size()))->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
-// The end screen of the first level just after it shows: panel, coins and confetti.
+// The end screen of each level of the list just after it shows: panel, coins and confetti.
 void BM_EndScreenFrame(benchmark::State& state) {
   Offscreen out;
   if (!out.Open(state)) return;
-  auto engine = StartGame(1);
+  int level = static_cast<int>(state.range(0));
+  auto engine = StartGame(level);
   scenes::AutopilotConfig cfg;
   cfg.count = 1;
   scenes::Autopilot pilot(*engine, cfg);
@@ -130,13 +131,17 @@ void BM_EndScreenFrame(benchmark::State& state) {
     engine->RunFrame(1.0f / 60.0f);
   }
   if (!shown()) {
-    state.SkipWithError("the first level never showed its end screen");
+    state.SkipWithError("the level never showed its end screen");
     return;
   }
   engine->Advance(0.5f);  // the confetti is in full flow
+  state.SetLabel(engine->activeSceneName());
   out.Measure(state, *engine);
 }
-BENCHMARK(BM_EndScreenFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_EndScreenFrame)
+    ->DenseRange(1, static_cast<int>(scenes::LevelScenes().size()))
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5);
 
 // The autoplay of the whole list with every frame drawn and presented: how many frames go
 // over the 16.7 ms budget, and the slowest one.
