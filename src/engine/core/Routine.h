@@ -150,6 +150,18 @@ struct NextFrame : WaitBase {
   }
 };
 
+// Game or real seconds, chosen by a flag when the routine runs: one awaitable for both, so a
+// routine that can run on either clock needs no branch around its co_await (clang 14, the web
+// build's compiler, crashes splitting such a coroutine).
+struct WaitSecondsOn : WaitBase {
+  float seconds;
+  bool realTime;
+  WaitSecondsOn(float s, bool real) : seconds(s), realTime(real) {}
+  void await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+    detail::BeginWait(*h.promise().state, realTime ? WaitKind::RealTime : WaitKind::GameTime, seconds, {});
+  }
+};
+
 struct WaitUntil : WaitBase {
   std::function<bool()> condition;
   explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}

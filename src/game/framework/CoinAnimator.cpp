@@ -79,10 +79,7 @@ void CoinAnimator::OnHide() {
 
 eng::Routine CoinAnimator::Flight(float startDelay) {
   PlayEffect(coinCollectClip);
-  if (unscaledTime)
-    co_await eng::WaitRealSeconds{startDelay};
-  else
-    co_await eng::WaitSeconds{startDelay};
+  co_await eng::WaitSecondsOn{startDelay, unscaledTime};
   const float t = 0.3f;
   int batch = 0;
   for (auto& coin : coins) {
@@ -95,18 +92,12 @@ eng::Routine CoinAnimator::Flight(float startDelay) {
           });
     }
     if (++batch == 5) {
-      if (unscaledTime)
-        co_await eng::WaitRealSeconds{0.1f};
-      else
-        co_await eng::WaitSeconds{0.1f};
+      co_await eng::WaitSecondsOn{0.1f, unscaledTime};
       PlayEffect(coinClip);
       batch = 0;
     }
   }
-  if (unscaledTime)
-    co_await eng::WaitRealSeconds{t};
-  else
-    co_await eng::WaitSeconds{t};
+  co_await eng::WaitSecondsOn{t, unscaledTime};
   // The last coins land in this very frame, but tweens step after routines: finish their
   // flights now, or a tween's last step would carry a gathered coin back to the icon.
   for (auto& coin : coins)
