@@ -15,6 +15,12 @@ namespace scenes {
 namespace {
 
 constexpr float kDefaultDragSeconds = 0.3f;
+// The pinch that stands for the wheel: one finger rests just below the press point, the
+// other starts just above it and slides up this far (reference pixels) a frame per notch.
+constexpr float kPinchStartGap = 10;
+constexpr float kPinchSlidePerNotch = 30;
+constexpr int kFinger = 0;
+constexpr int kSecondFinger = 1;
 constexpr const char* kCurrentLevelKey = "currentLevelKey";
 
 eng::Object* FindByName(const eng::Scene& scene, const std::string& name, bool activeOnly) {
@@ -64,11 +70,13 @@ std::optional<eng::Vec2> PressPointOf(const eng::Object& object) {
 
 // ---------------------------------------------------------------- ScriptRunner
 
-ScriptRunner::ScriptRunner(eng::Engine& engine, SolveScript script)
-    : engine_(engine), lookup_(engine), script_(std::move(script)) {}
+ScriptRunner::ScriptRunner(eng::Engine& engine, SolveScript script, PointerKind pointer)
+    : engine_(engine), lookup_(engine), script_(std::move(script)), pointer_(pointer) {}
 
 void ScriptRunner::Fail(std::string why) {
   if (!released_) Pointer(from_, false);
+  if (secondFingerDown_) engine_.system<eng::InputSystem>().TouchUp(kSecondFinger);
+  secondFingerDown_ = false;
   error_ = std::move(why);
 }
 
@@ -78,8 +86,61 @@ void ScriptRunner::NextStep() {
 }
 
 void ScriptRunner::Pointer(eng::Vec2 p, bool down) {
-  engine_.system<eng::InputSystem>().SetMouse(p, down);
+  auto& input = engine_.system<eng::InputSystem>();
   released_ = !down;
+  if (pointer_ == PointerKind::Mouse) return input.SetMouse(p, down);
+  // A finger has no hover: it is there only while down.
+  if (down && !fingerDown_) {
+    input.TouchDown(kFinger, p);
+  } else if (fingerDown_) {
+    input.TouchMove(kFinger, p);
+    if (!down) input.TouchUp(kFinger);
+  }
+  fingerDown_ = down;
+}
+
+bool ScriptRunner::Press(const std::string& name, eng::Vec2& out) {
+  if (!Resolve(name, out)) return false;
+  if (onPress)
+    if (auto* o = lookup_.Find(name)) onPress(*o, out);
+  Pointer(out, true);
+  return true;
+}
+
+void ScriptRunner::Wheel(const SolveStep& s) {
+  if (tick_ == 0 && !Resolve(s.object, from_)) return;
+  if (static_cast<float>(tick_) >= s.seconds) return NextStep(), BeforeFrame();
+  Pointer(from_, false);
+  engine_.system<eng::InputSystem>().AddWheel(1);
+  ++tick_;
+}
+
+void ScriptRunner::Pinch(const SolveStep& s) {
+  auto& input = engine_.system<eng::InputSystem>();
+  if (tick_ == 0) {
+    if (SceneSettling()) return;
+    if (!Resolve(s.object, from_)) return;
+    if (onPress)
+      if (auto* o = lookup_.Find(s.object)) onPress(*o, from_);
+  }
+  const float perReference = 1 / input.screenToReference();
+  const eng::Vec2 gap{0, kPinchStartGap * perReference};
+  const eng::Vec2 slide{0, kPinchSlidePerNotch * perReference};
+  const int notches = static_cast<int>(s.seconds);
+  if (tick_ == 0) {
+    Pointer(from_ - gap, true);
+    input.TouchDown(kSecondFinger, from_ + gap);
+    secondFingerDown_ = true;
+  } else if (tick_ <= notches) {
+    input.TouchMove(kSecondFinger, from_ + gap + slide * static_cast<float>(tick_));
+  } else if (tick_ == notches + 1) {
+    input.TouchUp(kSecondFinger);
+    secondFingerDown_ = false;
+    Pointer(from_ - gap, false);
+  } else {
+    return NextStep(), BeforeFrame();
+  }
+  ++tick_;
 }
 
 bool ScriptRunner::Resolve(const std::string& name, eng::Vec2& out) {
@@ -119,8 +180,7 @@ void ScriptRunner::BeforeFrame() {
     case K::Tap:
       if (tick_ == 0) {
         if (SceneSettling()) return;
-        if (!Resolve(s.object, from_)) return;
-        Pointer(from_, true);
+        if (!Press(s.object, from_)) return;
       } else if (tick_ == 1) {
         Pointer(from_, false);
       } else {
@@ -129,17 +189,11 @@ void ScriptRunner::BeforeFrame() {
       ++tick_;
       return;
     case K::Wheel:
-      if (tick_ == 0 && !Resolve(s.object, from_)) return;
-      if (static_cast<float>(tick_) >= s.seconds) return NextStep(), BeforeFrame();
-      Pointer(from_, false);
-      engine_.system<eng::InputSystem>().AddWheel(1);
-      ++tick_;
-      return;
+      return pointer_ == PointerKind::Mouse ? Wheel(s) : Pinch(s);
     case K::Hold:
       if (tick_ == 0) {
         if (SceneSettling()) return;
-        if (!Resolve(s.object, from_)) return;
-        Pointer(from_, true);
+        if (!Press(s.object, from_)) return;
       } else if (!released_ && elapsed >= s.seconds) {
         Pointer(from_, false);
       } else if (released_) {
@@ -160,7 +214,7 @@ void ScriptRunner::BeforeFrame() {
         } else {
           return Fail("step " + std::to_string(step_ + 1) + ": no camera");
         }
-        Pointer(from_, true);
+        if (!Press(s.object, from_)) return;
         ++tick_;
         return;
       }

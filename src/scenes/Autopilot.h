@@ -39,16 +39,23 @@ class ObjectLookup {
 // of a UI rectangle, or the world position of anything else. Empty without a camera.
 std::optional<eng::Vec2> PressPointOf(const eng::Object& object);
 
+// How a script's presses reach the game: the mouse (a wheel step turns the wheel), or a
+// finger, as a phone feeds them (a wheel step pinches the object open with two fingers).
+enum class PointerKind { Mouse, Touch };
+
 // Runs one solve script, step by step, one frame per BeforeFrame().
 class ScriptRunner {
  public:
-  ScriptRunner(eng::Engine& engine, SolveScript script);
+  ScriptRunner(eng::Engine& engine, SolveScript script, PointerKind pointer = PointerKind::Mouse);
   // Feeds the input of the coming frame.
   void BeforeFrame();
   bool done() const { return step_ >= script_.size() || !error_.empty(); }
   // Between steps with the pointer up (a good moment to do something else).
   bool idle() const { return tick_ == 0; }
   const std::string& error() const { return error_; }
+  // Hears each press as it begins (a tap, hold, drag or pinch), with the object pressed and
+  // the screen point the press lands on.
+  std::function<void(const eng::Object&, eng::Vec2)> onPress;
 
  private:
   void Fail(std::string why);
@@ -58,10 +65,16 @@ class ScriptRunner {
   bool Resolve(const std::string& name, eng::Vec2& out);
   double now() const { return engine_.time().time; }
   void Pointer(eng::Vec2 p, bool down);
+  bool Press(const std::string& name, eng::Vec2& out);
+  void Wheel(const SolveStep& s);
+  void Pinch(const SolveStep& s);
 
   eng::Engine& engine_;
   ObjectLookup lookup_;
   SolveScript script_;
+  PointerKind pointer_;
+  bool fingerDown_ = false;
+  bool secondFingerDown_ = false;  // a pinch's other finger
   size_t step_ = 0;
   int tick_ = 0;       // frames fed for the current step
   double started_ = 0;  // game time the current step began

@@ -187,4 +187,12 @@ eng::SpriteRenderer& ShapeSprite(eng::Engine& engine, const std::string& name, e
   return r;
 }
 
+void TouchAreaAtLeast(eng::Object& ui, eng::Vec2 size) {
+  auto* graphic = ui.GetComponent<eng::Graphic>();
+  auto* rt = ui.GetComponent<eng::RectTransform>();
+  if (!graphic || !rt) return;
+  const eng::Vec2 has = rt->size();
+  graphic->touchOutset = eng::Outset::Even({std::max(0.0f, (size.x - has.x) / 2), std::max(0.0f, (size.y - has.y) / 2)});
+}
+
 }  // namespace scenes::art

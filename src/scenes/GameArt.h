@@ -140,4 +140,11 @@ inline constexpr float Pixels(float worldUnits) { return worldUnits * eng::kPixe
 // World units for a length in reference pixels.
 inline constexpr float WorldUnits(float pixels) { return pixels / eng::kPixelsPerUnit; }
 
+// Room for a fingertip, in reference pixels: 48 CSS px (about 9 mm) on a 412 CSS px wide
+// phone, which shows the 1080 px wide canvas at 412 / 1080, with a little to spare.
+inline constexpr float kFingerPixels = 130;
+// Widens where a UI element takes touches to at least `size` (its own units), evenly about
+// its rectangle; its picture keeps its size.
+void TouchAreaAtLeast(eng::Object& ui, eng::Vec2 size);
+
 }  // namespace scenes::art

@@ -77,6 +77,12 @@ struct Rect {
   constexpr Vec2 Center() const { return {x + width / 2, y + height / 2}; }
 };
 
+// How far an area reaches past each side of a rectangle.
+struct Outset {
+  float left = 0, bottom = 0, right = 0, top = 0;
+  static constexpr Outset Even(Vec2 each) { return {each.x, each.y, each.x, each.y}; }
+};
+
 // Wraps an angle in degrees into 0..360.
 inline float WrapDegrees(float deg) {
   float d = std::fmod(deg, 360.0f);

@@ -14,6 +14,9 @@ class Graphic : public Component {
   Color color = Color::White();
   // Takes touches: a press on it is taken by the UI (and so never reaches world colliders).
   bool raycastTarget = true;
+  // It takes touches this far beyond the sides of its rectangle too (the rectangle's own
+  // units): room for a finger around a picture smaller than one. The picture is unchanged.
+  Outset touchOutset;
   Material material;
 
   RectTransform* rectTransform() const;

@@ -68,7 +68,9 @@ void RectTransform::GetWorldCorners(Vec3 out[4]) const {
   out[3] = t.TransformPoint({r.x + r.width, r.y, 0});
 }
 
-bool RectTransform::ContainsWorldPoint(Vec2 world) const {
+bool RectTransform::ContainsWorldPoint(Vec2 world) const { return ContainsWorldPoint(world, {}); }
+
+bool RectTransform::ContainsWorldPoint(Vec2 world, const Outset& outset) const {
   // A rectangle scaled to 0 across or up (its own scale or a parent's) covers no area. The
   // inverse transform cannot divide by that 0 and maps every point onto the pivot, which
   // would put every point inside an element that is still growing in.
@@ -76,6 +78,10 @@ bool RectTransform::ContainsWorldPoint(Vec2 world) const {
   if (s.x == 0 || s.y == 0) return false;
   Vec3 local = transform().InverseTransformPoint({world.x, world.y, 0});
   Rect r = rect();
+  r.x -= outset.left;
+  r.y -= outset.bottom;
+  r.width += outset.left + outset.right;
+  r.height += outset.bottom + outset.top;
   return r.Contains(local.xy());
 }
 

@@ -29,6 +29,8 @@ class RectTransform : public Component {
   // Does this rectangle contain the world point (rotation and scale included)? A rectangle
   // scaled to 0 across or up, by itself or a parent, contains no point.
   bool ContainsWorldPoint(Vec2 world) const;
+  // The same test with the rectangle grown by `outset` (its own units) past its sides.
+  bool ContainsWorldPoint(Vec2 world, const Outset& outset) const;
 
  private:
   Vec2 AnchorReference() const;  // where anchoredPosition (0,0) puts the pivot, parent-local

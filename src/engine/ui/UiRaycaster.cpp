@@ -23,7 +23,7 @@ Graphic* RaycastGraphic(Engine& engine, Vec2 world) {
     if (!g->raycastTarget) return;
     // Items come in tree order: on equal keys the later one is drawn on top.
     if (top && item.key < topKey) return;
-    if (!g->rectTransform()->ContainsWorldPoint(world)) return;
+    if (!g->rectTransform()->ContainsWorldPoint(world, g->touchOutset)) return;
     top = g;
     topKey = item.key;
   };

@@ -1,5 +1,6 @@
 #include "game/levels/Level23_BalloonSize.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/physics/BoxCollider2D.h"
@@ -81,7 +82,7 @@ Balloon MakeBalloon(eng::Engine& engine, int i, const eng::AudioClipRef& pick) {
                    eng::Sprite::MakeLine({art::Pixels(0.2f), art::Pixels(0.9f)}, {{0.5f, 1}, {0.2f, 0.6f}, {0.7f, 0.3f}, {0.4f, 0}},
                                          art::kInkSoft, 3),
                    {0, -1.15f, 0}, 9, &o);
-  o.AddComponent<eng::CircleCollider2D>(0.6f);
+  o.AddComponent<eng::CircleCollider2D>(std::max(0.6f, art::WorldUnits(art::kFingerPixels) / 2 / look.flat));  // flat, a finger wide
   auto& drag = o.AddComponent<BasicDrag>();
   drag.SetItemPickSound(pick);
   drag.isChangeSortingOrder = true;

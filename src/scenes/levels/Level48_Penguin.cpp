@@ -57,10 +57,10 @@ eng::Object& ClosedDoor(eng::Object& body, const std::string& name, eng::Button*
                                       .takesTouches = false});
   art::EmojiImage(details, "Snow", "❄️", 120, {0, 240});
   if (handle) {
-    // The handle takes a tap well around it (the right part of the door), since unzoomed
-    // the fridge is small; its picture is the handle alone.
+    // The handle takes a tap well around it (the right part of the door and past it), since
+    // unzoomed the fridge is small; its picture is the handle alone.
     *handle = &art::MakeButton(details, "FridgeBtn", kHandleReach, {150, -60}, art::kBlue);
-    if (auto* reach = (*handle)->object().GetComponent<eng::Image>()) reach->color.a = 0;
+    if (auto* reach = (*handle)->object().GetComponent<eng::Image>()) reach->color.a = 0, reach->touchOutset = {.right = 140};
     art::Panel((*handle)->object(), "Handle", {.size = {70, 260}, .pos = {10, 0}, .fill = art::kBlue, .radius = 30,
                                                .takesTouches = false});
   } else {
@@ -96,6 +96,7 @@ void Build(eng::Engine& engine) {
   eng::Button* handle = nullptr;
   ClosedDoor(fridge, "FridgeDoor", &handle);
   handle->interactable = false;
+  fridge.GetComponent<eng::Image>()->touchOutset = {.left = 45};  // a finger's width left of the handle's reach, unzoomed
   // A tap on the door away from the handle knocks, and the handle wiggles: that is what
   // opens it. (The fridge itself keeps still: its scale is the zoom's.)
   auto& knock = fridge.AddComponent<eng::Button>();

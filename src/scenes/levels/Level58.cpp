@@ -156,6 +156,7 @@ void Build(eng::Engine& engine) {
   } kFood[] = {{"Chicken", "🍗", {-0.95f, -1.2f, 0}}, {"Burger", "🍔", {-0.4f, -0.95f, 0}}, {"Donut", "🍩", {0.1f, -1.3f, 0}}};
   for (const auto& f : kFood)
     edible.push_back(&art::DraggableEmoji(engine, f.name, {.glyph = f.glyph, .pos = f.pos, .size = 0.75f, .order = 10}));
+  edible[0]->object().GetComponent<eng::CircleCollider2D>()->radius = 0.42f;  // the burger covers its right: a finger still fits
   edible.push_back(&plate);
   edible.push_back(&table);
 

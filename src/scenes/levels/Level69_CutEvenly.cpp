@@ -130,7 +130,7 @@ Girl MakeGirl(eng::Engine& engine) {
 
 EventDrag& Scissors(eng::Engine& engine, eng::Animator*& snip) {
   auto& s = art::EmojiSprite(engine, "Scissors", "✂️", kScissorsHome, 0.9f, 40);
-  s.object().AddComponent<eng::CircleCollider2D>(0.3f);
+  s.object().AddComponent<eng::CircleCollider2D>(art::WorldUnits(art::kFingerPixels) / 2);
   auto& drag = s.object().AddComponent<EventDrag>();
   drag.is_allowed_to_return = false;  // they stay where they are put down
   eng::AnimationClip clip("Snip", 0.3f, true);

@@ -27,9 +27,12 @@ constexpr eng::Color kAcceptedColor = art::kGreen;
 // Coins for one revealed letter (the hint costs 50, a solved level pays 5).
 constexpr int kRevealPrice = 10;
 
-eng::Button& KeyButton(eng::Object& ui, char key, eng::Vec2 pos, eng::Vec2 size = kKeySize) {
-  return art::MakeButton(ui, std::string("Key_") + key, size, pos, art::kBlue, std::string(1, key), {}, art::kCenter,
-                         60);
+// A key takes presses up to its neighbours' edges (`pitch`): no gap between keys is dead.
+eng::Button& KeyButton(eng::Object& ui, char key, eng::Vec2 pos, eng::Vec2 size = kKeySize,
+                       eng::Vec2 pitch = {kKeyGap, kKeyRowGap}) {
+  auto& b = art::MakeButton(ui, std::string("Key_") + key, size, pos, art::kBlue, std::string(1, key), {}, art::kCenter, 60);
+  art::TouchAreaAtLeast(b.object(), pitch);
+  return b;
 }
 
 }  // namespace
@@ -148,12 +151,12 @@ eng::Object& BuildCodeLevel(eng::Engine& engine, const CodeRiddle& riddle) {
   constexpr const char* kPad[] = {"123", "456", "789"};
   constexpr eng::Vec2 kPadKey{180, 110};
   // The last row stays above the HUD's hint bar.
-  constexpr float kPadTopY = -135, kPadRowGap = 125;
+  constexpr float kPadTopY = -135, kPadRowGap = 128;  // a finger's height a row
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
       const char digit = kPad[row][col];
       auto& key = KeyButton(ui, digit, {(static_cast<float>(col) - 1) * 200, kPadTopY - kPadRowGap * static_cast<float>(row)},
-                            kPadKey);
+                            kPadKey, {200, kPadRowGap});
       const std::string typed(1, digit);
       key.onClick.AddListener([level, typed] {
         if (level) level->AddNumber(typed);
@@ -162,11 +165,12 @@ eng::Object& BuildCodeLevel(eng::Engine& engine, const CodeRiddle& riddle) {
     }
   const float lastRow = kPadTopY - 3 * kPadRowGap;
   auto& clear = art::MakeButton(ui, "ClearBtn", kPadKey, {-200, lastRow}, art::kRed, "C", {}, art::kCenter, 64);
-  auto& zero = KeyButton(ui, '0', {0, lastRow}, kPadKey);
+  auto& zero = KeyButton(ui, '0', {0, lastRow}, kPadKey, {200, kPadRowGap});
   zero.onClick.AddListener([level] {
     if (level) level->AddNumber("0");
   });
   auto& submit = art::MakeButton(ui, "SubmitBtn", kPadKey, {200, lastRow}, art::kGreen, "OK", {}, art::kCenter, 64);
+  for (auto* edge : {&clear, &submit}) art::TouchAreaAtLeast(edge->object(), {200, kPadRowGap});
   clear.onClick.AddListener(script, &NumKeyBoard::ClearAll);
   submit.onClick.AddListener(script, &NumKeyBoard::CheckAnswer);
   typing.Bind('0', zero);

@@ -173,6 +173,31 @@ TEST(UiPress, RaycastAtTouchPositionsFindsTheElementUnderEachFinger) {
   EXPECT_EQ(f.Take(), (StepLog{"Btn.Down"}));
 }
 
+TEST(UiPress, TouchOutsetWidensWhereTheButtonTakesPressesInItsOwnUnitsNotItsPicture) {
+  UiFixture f;
+  auto& image = *f.h.Get("Btn").GetComponent<eng::Image>();
+  image.touchOutset = eng::Outset::Even({30, 0});  // 200 x 200 takes 260 x 200
+  f.h.Frame();
+  auto& in = f.In();
+  EXPECT_EQ(in.RaycastUI(ScreenOfReference({125, 0})), &f.h.Get("Btn"));
+  EXPECT_EQ(in.RaycastUI(ScreenOfReference({-125, 0})), &f.h.Get("Btn"));
+  EXPECT_EQ(in.RaycastUI(ScreenOfReference({135, 0})), nullptr);
+  EXPECT_EQ(in.RaycastUI(ScreenOfReference({0, 110})), nullptr);  // not up and down
+  EXPECT_EQ(image.rectTransform()->size(), (eng::Vec2{200, 200})) << "the picture keeps its size";
+  f.h.TapScreen(ScreenOfReference({125, 0}));
+  EXPECT_EQ(f.clicks, 1);
+  // Scaled twice over, the outset is too: 520 across.
+  f.h.Get("Btn").transform().SetLocalScale({2, 2, 1});
+  f.h.Frame();
+  EXPECT_EQ(in.RaycastUI(ScreenOfReference({255, 0})), &f.h.Get("Btn"));
+  EXPECT_EQ(in.RaycastUI(ScreenOfReference({265, 0})), nullptr);
+  // One side only.
+  image.touchOutset = {.right = 50};
+  f.h.Frame();
+  EXPECT_EQ(in.RaycastUI(ScreenOfReference({295, 0})), &f.h.Get("Btn"));
+  EXPECT_EQ(in.RaycastUI(ScreenOfReference({-205, 0})), nullptr);
+}
+
 TEST(UiPress, LaterCanvasOnTopTakesThePress) {
   UiFixture f;
   // A second overlay canvas with a lower order is below; with a higher order it is on top.
