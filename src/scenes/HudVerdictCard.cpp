@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace scenes {
@@ -23,18 +24,31 @@ void VerdictCard::OnStart() {
   started_ = true;
 }
 
+namespace {
+
+// A verdict picture under `o` (but not on `card` itself) that is up and not shrunk away.
+// Walks the tree without building a list: this runs every frame.
+bool AnyVerdictShown(const eng::Object& o, const eng::Object* card) {
+  if (!o.activeInHierarchy()) return false;
+  if (&o != card)
+    for (const auto& c : o.components())
+      if (dynamic_cast<const eng::Image*>(c.get())) {
+        const auto s = o.transform().localScale();
+        if (s.x > 0.05f && s.y > 0.05f) return true;
+      }
+  for (const auto& child : o.children())
+    if (AnyVerdictShown(*child, card)) return true;
+  return false;
+}
+
+}  // namespace
+
 void VerdictCard::OnLateUpdate() {
   auto* c = card.get();
   if (!c) return;
   // Any verdict picture under the holder (the HUD's, or a level's own put there) that is up
   // and not shrunk away calls for the card.
-  bool shown = false;
-  if (onQuestion())
-    for (auto* image : object().GetComponentsInChildren<eng::Image>()) {
-      if (&image->object() == c) continue;
-      const auto s = image->object().transform().localScale();
-      if (s.x > 0.05f && s.y > 0.05f) shown = true;
-    }
+  const bool shown = onQuestion() && AnyVerdictShown(object(), c);
   if (c->activeSelf() != shown) c->SetActive(shown);
 }
 

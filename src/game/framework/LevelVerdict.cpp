@@ -1,6 +1,7 @@
 #include "game/framework/LevelVerdict.h"
 
 #include <array>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "game/framework/BaseLevel.h"
@@ -12,12 +13,23 @@ namespace level_verdict {
 namespace {
 
 // The delayed calls by which level scripts show a verdict they have already decided (after
-// correctImageDelay, a drive or a fall): the tick with the completion, or the fail.
-constexpr std::array kOwnVerdictCalls{"ShowCorrectImage", "ShowTick", "CompleteLevel", "CorrectAfterDelay",
-                                      "GameFail",         "CallEnd",  "Win"};
+// correctImageDelay, a drive or a fall): the tick with the completion, or the fail. Asked
+// every frame, so the names are made once rather than built from their text at each call.
+struct VerdictCalls {
+  std::array<std::string, 7> own{"ShowCorrectImage", "ShowTick", "CompleteLevel", "CorrectAfterDelay",
+                                 "GameFail",         "CallEnd",  "Win"};
+  std::string restartAfterWrong = "RestartAfterWrong";
+  std::string showEndScreen = "showEndScreen";
+  std::string reloadLevelOnFail = "ReloadLevelOnFail";
+};
+
+const VerdictCalls& Calls() {
+  static const VerdictCalls calls;
+  return calls;
+}
 
 bool OwnVerdictOnItsWay(const eng::Component& script) {
-  for (const char* name : kOwnVerdictCalls)
+  for (const auto& name : Calls().own)
     if (script.IsInvoking(name)) return true;
   return false;
 }
@@ -33,9 +45,9 @@ bool Pending(const eng::Component* script) {
   if (auto* hud = UIManager::Instance.get(); hud && hud->completed()) return true;
   if (!script) return false;
   if (auto* common = dynamic_cast<const CommonLevel*>(script))
-    return common->isEnd || common->IsInvoking("RestartAfterWrong") || OwnVerdictOnItsWay(*common);
+    return common->isEnd || common->IsInvoking(Calls().restartAfterWrong) || OwnVerdictOnItsWay(*common);
   if (auto* base = dynamic_cast<const BaseLevel*>(script))
-    return base->IsInvoking("showEndScreen") || base->IsInvoking("ReloadLevelOnFail") || OwnVerdictOnItsWay(*base);
+    return base->IsInvoking(Calls().showEndScreen) || base->IsInvoking(Calls().reloadLevelOnFail) || OwnVerdictOnItsWay(*base);
   return false;
 }
 
