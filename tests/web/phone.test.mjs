@@ -41,8 +41,10 @@ test('after one visit the game starts and plays with the network off, saves incl
   try {
     await page.reload(60000);
     const accept = await waitShown(page, 'AgeAcceptBtn', 60000);
+    await page.pause(1000);  // the gate's opening, on a slow phone
     await page.tap(accept.x, accept.y);
     const consent = await waitShown(page, 'consent:Consent', 30000);
+    await page.pause(500);
     await page.tap(consent.x, consent.y);
     await waitScene(page, 'Level1_DonutLevel', 60000);
     await page.waitFor('(() => { try { return JSON.parse(FS.readFile("/outwit/settings.json", { encoding: "utf8" }))' +
@@ -112,9 +114,11 @@ test('a storage error is said on screen and the game plays on', async () => {
   });
   const text = await page.evaluate('document.getElementById("notice").textContent');
   assert.match(text, /could not be saved/);
-  const t0 = (await probe(page)).time;
+  // Back from the other app the app-open ad may show; the game runs its frames all along.
+  const before = await probe(page);
   await page.waitFor('JSON.parse(Module.ccall("outwit_web_probe", "string", ["number", "string"], ' +
-    '[Module.outwitSession, ""])).time > ' + (t0 + 0.5), 'the game to play on', 10000);
+    '[Module.outwitSession, ""])).frames > ' + (before.frames + 30), 'the game to play on', 10000);
+  assert.equal((await probe(page)).scene, before.scene);
   // Said on the console too: the one error this test expects.
   const expected = page.errors.filter((e) => /could not be saved/.test(e));
   assert.equal(expected.length, 1);

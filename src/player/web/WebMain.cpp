@@ -9,14 +9,19 @@
 #include <algorithm>
 #include <array>
 #include <iostream>
+#include <cmath>
 #include <numeric>
+#include <optional>
 #include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/SoundLibrary.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "player/ConsentOverlay.h"
 #include "player/Letterbox.h"
 #include "player/SafeAreaOption.h"
@@ -78,11 +83,61 @@ nlohmann::json PagePoint(WebSession& s, eng::Vec2 logical) {
 // What the browser tests ask of the running game: the scene, the game time, and where a
 // named object (or "consent:Consent", the consent form's button) is on the page, whether it
 // is active and what its text says.
+// The size on the page (CSS pixels) of what a player presses on `o`: its UI rectangle, else
+// its collider's bounds. Nothing when it has neither, or there is no camera.
+std::optional<eng::Vec2> PressedSize(WebSession& s, const eng::Object& o) {
+  auto* cam = eng::Camera::main();
+  if (!cam) return std::nullopt;
+  eng::Vec3 lo, hi;
+  if (auto* rt = o.GetComponent<eng::RectTransform>()) {
+    eng::Vec3 c[4];
+    rt->GetWorldCorners(c);
+    lo = c[0];
+    hi = c[2];
+  } else if (auto* collider = o.GetComponent<eng::Collider2D>()) {
+    auto b = collider->bounds();
+    lo = b.min();
+    hi = b.max();
+  } else {
+    return std::nullopt;
+  }
+  eng::Vec2 a = cam->WorldToScreenPoint(lo).xy(), b = cam->WorldToScreenPoint(hi).xy();
+  const double toCss = PagePoint(s, {0, 0})["scale"].get<double>();
+  return eng::Vec2{static_cast<float>(std::abs(b.x - a.x) * toCss), static_cast<float>(std::abs(b.y - a.y) * toCss)};
+}
+
+// The targets of the running level's solve script, with their size on the page: what the
+// touch-target test measures.
+nlohmann::json SolveTargets(WebSession& s) {
+  eng::Engine& engine = s.run->engine();
+  nlohmann::json targets = nlohmann::json::array();
+  for (const auto& entry : s.game.levels) {
+    if (entry.name != engine.activeSceneName()) continue;
+    for (const auto& step : entry.solve) {
+      for (const std::string* name : {&step.object, &step.target}) {
+        if (name->empty() || (name == &step.target && step.kind != scenes::SolveStep::Kind::Drag &&
+                              step.kind != scenes::SolveStep::Kind::HoldDrag))
+          continue;
+        if (step.kind == scenes::SolveStep::Kind::WaitFor) continue;
+        nlohmann::json t{{"name", *name}};
+        if (eng::Object* o = scenes::FindObjectForInput(engine, *name)) {
+          t["active"] = o->activeInHierarchy();
+          if (auto size = PressedSize(s, *o)) t["size"] = {size->x, size->y};
+        }
+        targets.push_back(t);
+      }
+    }
+  }
+  return targets;
+}
+
 std::string Probe(WebSession& s, const std::string& name) {
   nlohmann::json out;
   if (!s.run) return "{\"ended\":true}";
   eng::Engine& engine = s.run->engine();
   out["scene"] = engine.activeSceneName();
+  out["levelCount"] = s.game.levels.size();
+  if (name == "solve:targets") out["targets"] = SolveTargets(s);
   out["time"] = engine.time().time;
   out["paused"] = s.run->focus().paused();
   const eng::Rect& safe = engine.platform().safeArea;
