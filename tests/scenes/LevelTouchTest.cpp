@@ -4,33 +4,26 @@
 // 9 mm) each way, measured on screen where the press lands, as the input system would route it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cctype>
 #include <set>
 #include <sstream>
 
 #include "engine/input/InputSystem.h"
-#include "engine/input/WorldPicker.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/UiRaycaster.h"
 #include "game/framework/Preferences.h"
 #include "scenes/Autopilot.h"
 #include "scenes/SceneCatalog.h"
 #include "support/Harness.h"
+#include "support/TouchArea.h"
 
 namespace {
 
-// The phone: 412 x 915 CSS px, portrait. The 1080 x 1920 reference canvas is letterboxed
-// into it, so the narrower side sets the scale (412 / 1080: bars above and below).
-constexpr float kPhoneWidthCss = 412;
-constexpr float kPhoneHeightCss = 915;
-constexpr float kReferenceWidth = 1080;
-constexpr float kReferenceHeight = 1920;
-constexpr float kCssPerReference = std::min(kPhoneWidthCss / kReferenceWidth, kPhoneHeightCss / kReferenceHeight);
-constexpr float kFingerCss = 48;
+using testing_support::kFingerCss;
+using testing_support::kPhoneHeightCss;
+using testing_support::kPhoneWidthCss;
+
 // Ten letter keys share a row of the phone's 412 px, 41 px each at most (as on the phone's own
 // keyboard): across, a letter key need only take its whole pitch, 104 reference px.
-constexpr float kLetterKeyCss = 104 * kCssPerReference - 1;
+constexpr float kLetterKeyCss = 104 * 412.0f / 1080 - 1;
 
 bool IsLetterKey(const std::string& name) {
   return name.size() == 5 && name.starts_with("Key_") && std::isalpha(static_cast<unsigned char>(name[4]));
@@ -101,55 +94,27 @@ TEST_P(LevelTouch, WonWithFingersAlone) {
   EXPECT_GT(level.touchInputs, 0);
 }
 
-// Where a press at a screen point goes: the UI handler of the topmost graphic taking
-// touches there, else the world object picked there.
-const eng::Object* PressTakerAt(eng::Engine& engine, eng::Vec2 screen) {
-  auto& input = engine.system<eng::InputSystem>();
-  if (auto* hit = input.RaycastUI(screen)) return &eng::UiEventHandlerOf(*hit);
-  return eng::PickWorldObject(engine, eng::ScreenToWorldThroughMain(engine, screen).xy());
-}
-
-// How far from `from` along `step` a press still goes to `taker`, in screen pixels, looked
-// for up to `limit` (enough to tell a finger's size from a smaller one).
-float Reach(eng::Engine& engine, eng::Vec2 from, eng::Vec2 step, const eng::Object* taker, float limit) {
-  const auto& platform = engine.platform();
-  float d = 0;
-  while (d < limit) {
-    eng::Vec2 p = from + step * (d + 1);
-    if (p.x < 0 || p.y < 0 || p.x >= static_cast<float>(platform.screenWidth) ||
-        p.y >= static_cast<float>(platform.screenHeight))
-      break;
-    if (PressTakerAt(engine, p) != taker) break;
-    d += 1;
-  }
-  return d;
-}
-
 TEST_P(LevelTouch, EveryPressedTargetIsAFingerWide) {
   TouchLevel level(GetParam());
   ASSERT_GT(level.number, 0);
   auto& engine = level.h.engine();
-  const float cssPerScreen = engine.system<eng::InputSystem>().screenToReference() * kCssPerReference;
-  const float finger = kFingerCss / cssPerScreen;  // screen pixels
   std::ostringstream small;
   // Each target at its first press: the script types twenty keys a second, so a key pressed
   // again can still be springing back from its last press, which a player never sees.
   std::set<const eng::Object*> measured;
   scenes::ScriptRunner runner(engine, level.entry.solve, scenes::PointerKind::Touch);
   runner.onPress = [&](const eng::Object& pressed, eng::Vec2 at) {
-    const eng::Object* taker = PressTakerAt(engine, at);
-    if (!taker) {
+    auto span = testing_support::MeasureTouchArea(engine, at);
+    if (!span.taker) {
       small << "\n  " << pressed.name() << ": nothing takes the press at its press point";
       return;
     }
-    if (!measured.insert(taker).second) return;
-    float width = Reach(engine, at, {-1, 0}, taker, finger) + Reach(engine, at, {1, 0}, taker, finger) + 1;
-    float height = Reach(engine, at, {0, -1}, taker, finger) + Reach(engine, at, {0, 1}, taker, finger) + 1;
-    const float needWidth = IsLetterKey(taker->name()) ? kLetterKeyCss / cssPerScreen : finger;
-    if (width < needWidth || height < finger)
-      small << "\n  " << pressed.name() << " (taken by " << taker->name() << "), level " << level.number << " "
-            << GetParam() << ": " << static_cast<int>(width * cssPerScreen) << " x "
-            << static_cast<int>(height * cssPerScreen) << " CSS px";
+    if (!measured.insert(span.taker).second) return;
+    const float needWidth = IsLetterKey(span.taker->name()) ? kLetterKeyCss : kFingerCss;
+    if (span.widthCss < needWidth || span.heightCss < kFingerCss)
+      small << "\n  " << pressed.name() << " (taken by " << span.taker->name() << "), level " << level.number << " "
+            << GetParam() << ": " << static_cast<int>(span.widthCss) << " x " << static_cast<int>(span.heightCss)
+            << " CSS px";
   };
   ASSERT_TRUE(level.Play(runner));
   EXPECT_FALSE(measured.empty());

@@ -6,6 +6,8 @@
 #include "engine/ui/Graphic.h"
 #include "game/levels/Level48_Penguin.h"
 #include "game/levels/LevelPlayFixture.h"
+#include "scenes/Autopilot.h"
+#include "support/TouchArea.h"
 
 namespace {
 
@@ -69,6 +71,21 @@ TEST_F(Penguin, ATapBesideTheSmallHandleOpensTheDoor) {
   h.TapScreen(h.ScreenOf(reach + (reach - handle) * 8));  // 80 pixels of the picture left of the handle
   h.Frame();
   EXPECT_TRUE(Shown("FridgeOpen"));
+}
+
+// On a phone, unzoomed, the handle takes a finger, and so does the door beside it, where a
+// pinch starts (both fingers on the door, not on the handle).
+TEST_F(Penguin, UnzoomedTheHandleAndTheDoorBesideItEachTakeAFingerOnAPhone) {
+  StartLevel();
+  for (const char* name : {"FridgeBtn", "Fridge"}) {
+    SCOPED_TRACE(name);
+    auto at = scenes::PressPointOf(h.Get(name));
+    ASSERT_TRUE(at);
+    auto span = testing_support::MeasureTouchArea(h.engine(), *at);
+    EXPECT_EQ(span.taker, &h.Get(name));
+    EXPECT_GE(span.widthCss, testing_support::kFingerCss);
+    EXPECT_GE(span.heightCss, testing_support::kFingerCss);
+  }
 }
 
 TEST_F(Penguin, OpenedTooSmallItShakesHimOffUntilTheOpenFridgeIsZoomedUpToo) {
