@@ -82,7 +82,8 @@ case $command in
     echo "web: serving $site on http://127.0.0.1:$port/ (Ctrl+C stops)"
     exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"
     ;;
-  test) exec ctest --test-dir "$build" --output-on-failure -j "${WEB_JOBS:-4}" ;;
+  # Two browsers at a time: the phone tests slow their CPU four times, and budgets are real time.
+  test) exec ctest --test-dir "$build" --output-on-failure -j 2 ;;
   bench) exec node bench/web-bench.mjs "$site" ;;
   *)
     echo "usage: scripts/web.sh [build | serve [PORT] | test | bench]" >&2

@@ -98,6 +98,15 @@ test("the screen's safe-area insets become the game's safe area", async () => {
   assert.ok(1920 - y - h > y, 'the top inset is the larger: ' + JSON.stringify(answer.safeArea));
 });
 
+test('level 1 solved with a finger on the phone shows its end screen', async () => {
+  const donut = await waitShown(page, 'Donut', 20000);
+  const truck = await waitShown(page, 'Truck', 20000);
+  await page.touchDrag(donut, truck, 24);
+  await waitShown(page, 'NextBtn', 30000);
+  await page.pause(2500);  // the coins' flight and the card's arrival, on a slow phone
+  await page.screenshot(shot('phone-end-screen.png'));
+});
+
 test('a storage error is said on screen and the game plays on', async () => {
   await page.evaluate('IDBFS.reconcile = (src, dst, done) => done(new DOMException("quota exceeded", ' +
     '"QuotaExceededError")); true');
