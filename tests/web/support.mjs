@@ -35,7 +35,13 @@ export async function waitShown(page, name, timeoutMs = 30000) {
   let last = null;
   for (;;) {
     last = await probe(page, name);
-    if (last && last.found && last.active && last.at) return last.at;
+    if (last && last.found && last.active && last.at) {
+      // As a player would: not in the very moment it appears, while it still grows in and
+      // the new scene takes no press yet.
+      await page.pause(700);
+      const settled = await probe(page, name);
+      if (settled && settled.found && settled.active && settled.at) return settled.at;
+    }
     if (Date.now() > until) throw new Error(name + ' not shown within ' + timeoutMs + ' ms; last answer ' +
       JSON.stringify(last) + '; page errors ' + JSON.stringify(page.errors.slice(0, 5)));
     await page.pause(100);
