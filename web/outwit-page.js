@@ -202,6 +202,8 @@
       if (saves.dirty) copySaves();
     },
     outwitSaveNow: () => copySaves(),
+    // A problem with the player's data, said by the game (already on the console).
+    outwitProblem: (line) => notice(line.replace(/^outwit: /, '')),
     outwitSaves: saves,  // what the copies to IndexedDB are doing (for the tests)
     outwitEnded: (status, gameSeconds) => {
       copySaves();

@@ -44,6 +44,7 @@ EM_JS(void, PageAfterFrame, (), { if (Module.outwitAfterFrame) Module.outwitAfte
 EM_JS(void, PageSaveNow, (), { if (Module.outwitSaveNow) Module.outwitSaveNow(); });
 EM_JS(void, PageKnowSession, (void* session), { Module.outwitSession = session; });
 EM_JS(void, PageOpenTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+EM_JS(void, PageProblem, (const char* line), { if (Module.outwitProblem) Module.outwitProblem(UTF8ToString(line)); });
 
 namespace {
 
@@ -55,8 +56,30 @@ constexpr double kAutoplayDrawEveryMs = 250;
 // Sounds are synthesized between frames while the frame took less than this.
 constexpr double kWarmUpBudgetMs = 8;
 
+// What the game says about the player's data (a store mended, set aside, unreadable) goes to
+// the console as on the desktop's stderr, and on screen: in a page the player sees no stderr.
+class ProblemLines : public std::streambuf {
+ protected:
+  int overflow(int c) override {
+    if (c == traits_type::eof()) return 0;
+    if (c == '\n') {
+      std::cerr << line_ << std::endl;
+      PageProblem(line_.c_str());
+      line_.clear();
+    } else if (line_.size() < 4096) {
+      line_.push_back(static_cast<char>(c));
+    }
+    return c;
+  }
+
+ private:
+  std::string line_;
+};
+
 // One run of the game in the page, from main until the run ends.
 struct WebSession {
+  ProblemLines problemLines;
+  std::ostream problems{&problemLines};
   player::PlayerOptions options;
   player::GameSetup game = player::GameSetup::Outwit();
   std::unique_ptr<player::Video> video;
@@ -314,7 +337,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   session->run = player::WindowedRun::Start(session->options, session->game, player::kWebDataFolder, *session->video,
-                                            std::cout, std::cerr, nullptr);
+                                            std::cout, session->problems, nullptr);
   if (!session->run) return 1;
   session->run->engine().platform().urlOpener = OpenInNewTab;
   session->run->engine().platform().desktop = false;  // no Quit, no window modes in a page
