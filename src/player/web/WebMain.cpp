@@ -45,6 +45,38 @@ EM_JS(void, PageSaveNow, (), { if (Module.outwitSaveNow) Module.outwitSaveNow();
 EM_JS(void, PageKnowSession, (void* session), { Module.outwitSession = session; });
 EM_JS(void, PageOpenTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
 EM_JS(void, PageProblem, (const char* line), { if (Module.outwitProblem) Module.outwitProblem(UTF8ToString(line)); });
+// A progress backup code, kept where a player finds it again once the browser's storage is
+// gone: downloaded as a small text file, and put on the clipboard where the page may.
+EM_JS(int, PageKeepBackup, (const char* code), {
+  const text = UTF8ToString(code);
+  try {
+    const file = new Blob(["Outwit progress backup: restore it in the game's settings.\n" + text + "\n"],
+                          { type: "text/plain" });
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(file);
+    link.download = "outwit-backup.txt";
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  } catch (e) {
+    return 0;
+  }
+  try { if (navigator.clipboard) navigator.clipboard.writeText(text).catch(() => {}); } catch (e) {}
+  return 1;
+});
+// Asks the player for a code (the browser's own text box, where pasting works): 1 with the
+// answer in `out`, 0 when they cancel, -1 when it does not fit.
+EM_JS(int, PageAskBackup, (char* out, int size), {
+  let text = null;
+  try { text = window.prompt("Paste or type your backup code:", ""); } catch (e) { text = null; }
+  if (text === null) return 0;
+  const bytes = new TextEncoder().encode(text);
+  if (bytes.length >= size) return -1;
+  HEAPU8.set(bytes, out);
+  HEAPU8[out + bytes.length] = 0;
+  return 1;
+});
 
 namespace {
 
@@ -258,6 +290,26 @@ bool OpenInNewTab(const std::string& url, std::string&) {
   return true;
 }
 
+bool KeepBackupCode(const std::string& code, std::string& whereOrError) {
+  if (!PageKeepBackup(code.c_str())) {
+    whereOrError = "the browser refused the download";
+    return false;
+  }
+  whereOrError = "Downloaded as outwit-backup.txt and copied.";
+  return true;
+}
+
+bool AskBackupCode(std::string& code, std::string& error) {
+  std::array<char, 512> answer{};
+  const int got = PageAskBackup(answer.data(), static_cast<int>(answer.size()));
+  if (got <= 0) {
+    error = got == 0 ? "No code was given." : "That is far too long for a backup code.";
+    return false;
+  }
+  code = answer.data();
+  return true;
+}
+
 }  // namespace
 
 extern "C" {
@@ -340,6 +392,7 @@ int main(int argc, char** argv) {
                                             std::cout, session->problems, nullptr);
   if (!session->run) return 1;
   session->run->engine().platform().urlOpener = OpenInNewTab;
+  session->run->engine().platform().backup = {KeepBackupCode, AskBackupCode};
   session->run->engine().platform().desktop = false;  // no Quit, no window modes in a page
   emscripten_set_visibilitychange_callback(session, EM_FALSE, OnVisibility);
   PageKnowSession(session);
