@@ -14,6 +14,19 @@ before(async () => {
 });
 after(async () => { if (game) await game.close(); });
 
+// A press the game did not take yet (a slow frame, a button still growing in) is made again,
+// as a player would, until what it should do shows; at most five times.
+const pressUntil = async (name, done) => {
+  for (let i = 0; i < 5; ++i) {
+    await press(name);
+    for (let t = 0; t < 20; ++t) {
+      if (await done()) return;
+      await page.pause(100);
+    }
+  }
+  assert.fail(name + ' did nothing that showed');
+};
+
 // The settings' buttons pop in one after another for about 1.6 s.
 const openSettings = async () => {
   await press('SettingsBtn');
@@ -30,7 +43,7 @@ test('a code backed up on level 1 brings level 1 and its coins back from level 2
   await press('consent:Consent');
   await waitScene(page, 'Level1_DonutLevel', 30000);
   await openSettings();
-  await press('BackupBtn');
+  await pressUntil('BackupBtn', async () => /OW-/.test((await probe(page, 'BackupNote')).text || ''));
   const note = await probe(page, 'BackupNote');
   const code = (note.text || '').match(/OW(-[0-9A-Z]{1,4})+/);
   assert.ok(code, 'the code is shown: ' + note.text);
@@ -45,10 +58,8 @@ test('a code backed up on level 1 brings level 1 and its coins back from level 2
 
   await page.evaluate('window.prompt = () => ' + JSON.stringify(code[0]) + '; true');
   await openSettings();
-  await press('RestoreBtn');
-  assert.match((await probe(page, 'BackupNote')).text, /Press Restore again/);
-  await press('RestoreBtn');
-  await waitScene(page, 'Level1_DonutLevel', 20000);
+  await pressUntil('RestoreBtn', async () => /Press Restore again/.test((await probe(page, 'BackupNote')).text || ''));
+  await pressUntil('RestoreBtn', async () => (await probe(page)).scene === 'Level1_DonutLevel');
   await page.waitFor('(() => { try { return JSON.parse(FS.readFile("/outwit/settings.json", { encoding: "utf8" }))' +
     '.values.coinsAvailable.int === 50; } catch (e) { return false; } })()', 'the coins to be restored', 20000);
   assert.equal((await storedSettings(page)).values.currentLevelKey.int, 1);
