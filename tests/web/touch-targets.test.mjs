@@ -16,7 +16,7 @@ const KNOWN_SMALL = {
   "Level5_RainBow": ["Key_A", "Key_B", "Key_I", "Key_N", "Key_O", "Key_R", "Key_W"],  // 36 x 44 CSS px
   "Level13_SnowMan": ["Key_A", "Key_M", "Key_N", "Key_O", "Key_S", "Key_W"],  // 36 x 44 CSS px
   "Level16_SafeCode": ["Key_2", "Key_3", "Key_4", "Key_8", "SubmitBtn"],  // 69 x 42 CSS px
-  "Level23_BalloonSize": ["Balloon3", "Choose3"],  // 40 x 40, 46 x 46 CSS px
+  "Level23_BalloonSize": ["Choose3"],  // 46 x 46 CSS px
   "Level37": ["Everything"],  // 134 x 42 CSS px
   "Level39_FeedDog": ["LaneMarkDown", "LaneMarkMid", "LaneMarkUp"],  // 4 x 4 CSS px
   "Level41_GrandKids": ["Kid1", "Kid2", "Kid3", "Woman"],  // 15 x 15, 16 x 16 CSS px
@@ -24,7 +24,6 @@ const KNOWN_SMALL = {
   "Level48_Penguin": ["FridgeBtn"],  // 29 x 67 CSS px
   "Level51_BlackGoat": ["BlackWord"],  // 88 x 42 CSS px
   "Level67_TurnOnTv": ["Plug"],  // 46 x 61 CSS px
-  "Level69_CutEvenly": ["Scissors"],  // 44 x 44 CSS px
 };
 
 let game;
