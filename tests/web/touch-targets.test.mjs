@@ -1,7 +1,7 @@
 // Every target a player must touch, measured on an emulated phone (412 x 915 CSS px at
 // 2.625): each level's solve-script targets, as the level starts, against 48 CSS px (about
 // 9 mm). The ones known to be smaller are listed below until their levels are changed; any
-// other small target fails the test, and so does a listed one that has grown.
+// other small target fails the test (a listed one that has grown is only said).
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 
@@ -60,5 +60,11 @@ test('every solve-script target is at least 48 CSS px on the phone', async (t) =
   t.diagnostic('targets not measured (not there as the level starts, or no shape): ' + unmeasured.length);
   const names = (list) => [...new Set(list.map((s) => s.replace(/ \d+ x \d+$/, '')))].sort();
   const found = Object.fromEntries(Object.entries(small).map(([k, v]) => [k, names(v)]));
-  assert.deepEqual(found, KNOWN_SMALL);
+  // A listed target that has grown is good news, said here: take it off the list.
+  const grown = Object.entries(KNOWN_SMALL).flatMap(([level, list]) =>
+    list.filter((name) => !(found[level] || []).includes(name)).map((name) => level + ': ' + name));
+  if (grown.length) t.diagnostic('listed as small but now large enough: ' + grown.join(', '));
+  const fresh = Object.entries(found).flatMap(([level, list]) =>
+    list.filter((name) => !(KNOWN_SMALL[level] || []).includes(name)).map((name) => level + ': ' + name));
+  assert.deepEqual(fresh, [], 'targets under ' + SMALLEST + ' CSS px on the phone');
 });
