@@ -20,6 +20,10 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// A file's bytes, written whole / read whole (empty when it cannot be read).
+void WriteFile(const std::filesystem::path& p, const std::string& text);
+std::string ReadFile(const std::filesystem::path& p);
+
 class Harness {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;

@@ -17,11 +17,8 @@ namespace fs = std::filesystem;
 using testing_support::Harness;
 using testing_support::TempDir;
 
-void WriteFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using testing_support::ReadFile;
+using testing_support::WriteFile;
 
 TEST(SettingsFileSafety, ALinkAtTheOldTemporaryNameIsNeverWrittenThrough) {
   TempDir dir;

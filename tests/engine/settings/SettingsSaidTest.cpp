@@ -18,11 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::TempDir;
 
-void WriteFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using testing_support::ReadFile;
+using testing_support::WriteFile;
 
 constexpr const char* kGoodSave = R"({"version":1,"values":{"coinsAvailable":{"int":70}}})";
 

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 using testing_support::Harness;
 using testing_support::TempDir;
 
-void WriteFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+using testing_support::WriteFile;
 
 TEST(SettingsStore, ValuesOfEachTypeSurviveARestart) {
   Harness h;
