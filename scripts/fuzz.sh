@@ -2,7 +2,7 @@
 # Fuzzes every parser of outside input: installs what fuzzing needs (clang and libFuzzer),
 # builds every fuzz target of fuzz/CMakeLists.txt with the address and undefined-behaviour
 # sanitizers, and runs each for SECONDS (default 60) from its seed corpus. New inputs go to
-# a work folder per target (kept in build/fuzz/work/); a crash stops the run with status 1
+# a work folder per target (kept in build/fuzz-findings/); a crash stops the run with status 1
 # and leaves the input beside it.
 #
 #   scripts/fuzz.sh [SECONDS]
@@ -20,7 +20,7 @@ mapfile -t targets < build/fuzz/fuzz/fuzz-targets.txt
 echo "fuzz: ${#targets[@]} targets, ${seconds} s each: ${targets[*]}"
 failed=()
 for name in "${targets[@]}"; do
-  work="build/fuzz/work/$name"
+  work="build/fuzz-findings/$name"
   mkdir -p "$work"
   echo "fuzz: $name"
   if ! (cd "$work" && "../../fuzz/fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 . \
@@ -29,7 +29,7 @@ for name in "${targets[@]}"; do
   fi
 done
 if [ ${#failed[@]} -ne 0 ]; then
-  echo "fuzz: findings in ${failed[*]} (the inputs are in build/fuzz/work/<target>/)" >&2
+  echo "fuzz: findings in ${failed[*]} (the inputs are in build/fuzz-findings/<target>/)" >&2
   exit 1
 fi
 echo "fuzz: no findings in ${#targets[@]} targets"

@@ -2,13 +2,9 @@
 
 namespace svc {
 
-#if OUTWIT_MAIN_THREAD_TASKS
-// A build without threads (the web build) runs each batch on the caller's thread, in the
-// same order and with the same errors handed back: the hub waited for the batch anyway.
-ServiceWorker::ServiceWorker() = default;
-ServiceWorker::~ServiceWorker() = default;
-
-std::vector<std::exception_ptr> ServiceWorker::RunAndWait(std::vector<std::function<void()>> tasks) {
+namespace {
+// Runs a batch in order; what a task throws is kept for the caller, and the batch goes on.
+std::vector<std::exception_ptr> RunEach(std::vector<std::function<void()>>& tasks) {
   std::vector<std::exception_ptr> errors;
   for (auto& t : tasks) {
     try {
@@ -18,6 +14,17 @@ std::vector<std::exception_ptr> ServiceWorker::RunAndWait(std::vector<std::funct
     }
   }
   return errors;
+}
+}  // namespace
+
+#if OUTWIT_MAIN_THREAD_TASKS
+// A build without threads (the web build) runs each batch on the caller's thread, in the
+// same order and with the same errors handed back: the hub waited for the batch anyway.
+ServiceWorker::ServiceWorker() = default;
+ServiceWorker::~ServiceWorker() = default;
+
+std::vector<std::exception_ptr> ServiceWorker::RunAndWait(std::vector<std::function<void()>> tasks) {
+  return RunEach(tasks);
 }
 
 std::thread::id ServiceWorker::id() const { return std::this_thread::get_id(); }
@@ -54,14 +61,7 @@ void ServiceWorker::Loop() {
     auto tasks = std::move(tasks_);
     tasks_.clear();
     lock.unlock();
-    std::vector<std::exception_ptr> errors;
-    for (auto& t : tasks) {
-      try {
-        t();
-      } catch (...) {
-        errors.push_back(std::current_exception());
-      }
-    }
+    std::vector<std::exception_ptr> errors = RunEach(tasks);
     lock.lock();
     errors_ = std::move(errors);
     busy_ = false;
