@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -29,6 +30,23 @@ bool WriteAll(int fd, const std::string& data) {
   return true;
 }
 
+bool PwriteAll(int fd, const std::string& data) {
+  size_t off = 0;
+  while (off < data.size()) {
+    ssize_t n = ::pwrite(fd, data.data() + off, data.size() - off, static_cast<off_t>(off));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    off += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+void Observe(const WriteObserver& observe, WriteStep step) {
+  if (observe) observe(step);
+}
+
 // Writes `data` to a new file "<target>.tmp-XXXXXX" beside `target` and, when `sync`, syncs
 // it; returns its name, or empty with `error` set.
 fs::path WriteTemporary(const fs::path& target, const std::string& data, std::string& error, bool sync = true) {
@@ -41,7 +59,7 @@ fs::path WriteTemporary(const fs::path& target, const std::string& data, std::st
     return {};
   }
   fs::path tmp(buf.data());
-  bool ok = WriteAll(fd, data) && (!sync || ::fsync(fd) == 0);
+  bool ok = WriteAll(fd, data) && (!sync || ::fdatasync(fd) == 0);
   const std::string why = ok ? std::string() : Errno();
   ::close(fd);
   if (!ok) {
@@ -69,8 +87,9 @@ bool SyncFolder(const fs::path& dir, std::string& error) {
 }  // namespace
 
 // A copy, never a hard link: a link shares the file's blocks, so a main file damaged or
-// rewritten in place (an editor, a failing disk) would take its backup with it. Not synced
-// on its own: the folder sync after the main file's rename makes its name durable, and the
+// rewritten in place (an editor, a failing disk) would take its backup with it. Used at a
+// start that finds no backup, and by a save where names cannot be exchanged. Not synced on
+// its own: the folder sync after the main file's rename makes its name durable, and the
 // system writes its bytes out soon after (it replaces a file by rename, which file systems
 // flush early). A power loss right after a write may leave a backup that does not parse,
 // never a main file that does not: the save itself is synced before its rename.
@@ -146,24 +165,113 @@ ReadResult Read(const fs::path& file, size_t limit) {
   return r;
 }
 
+namespace {
+
+// The backup's own file, taken to hold the next save: writing over a file that exists costs
+// the file system far less than making a new one and freeing the old (on a disk mounted with
+// discard, each freed file is a trim at the next journal commit). Only a plain file of ours
+// with no other name is taken, so nothing outside the folder is ever written through it.
+// Returns the temporary name it now has (empty when it cannot be used: the caller writes a
+// fresh file). The backup is missing from here until the new save's exchange puts the
+// previous version in its place; a start in between makes a new one from the main file.
+fs::path TakeBackupForReuse(const fs::path& file, const fs::path& backup, const WriteObserver& observe) {
+#ifdef RENAME_NOREPLACE
+  struct stat before {};
+  if (::lstat(backup.c_str(), &before) != 0 || !S_ISREG(before.st_mode) || before.st_nlink != 1 ||
+      before.st_uid != ::geteuid())
+    return {};
+  const fs::path tmp = file.string() + ".tmp-reused";
+  if (::renameat2(AT_FDCWD, backup.c_str(), AT_FDCWD, tmp.c_str(), RENAME_NOREPLACE) != 0) return {};
+  Observe(observe, WriteStep::BackupTakenForReuse);
+  return tmp;
+#else
+  (void)file;
+  (void)backup;
+  (void)observe;
+  return {};
+#endif
+}
+
+// Writes `data` over the file at `tmp` (taken from the backup) and syncs it; false (the
+// file removed) when that fails or the file is not the plain one that was taken.
+bool RewriteReused(const fs::path& tmp, const std::string& data) {
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  struct stat st {};
+  bool ok = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1;
+  // Written from the start and cut to length, so the blocks the file has are used again.
+  ok = ok && PwriteAll(fd, data) && ::ftruncate(fd, static_cast<off_t>(data.size())) == 0 && ::fdatasync(fd) == 0;
+  if (fd >= 0) ::close(fd);
+  if (!ok) ::unlink(tmp.c_str());
+  return ok;
+}
+
+// Swaps the new file at `tmp` with `file` in one step: `file` is the new version and `tmp`
+// the one before it. False (nothing changed) where the system or file system cannot.
+bool Exchange(const fs::path& tmp, const fs::path& file) {
+#ifdef RENAME_EXCHANGE
+  return ::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE) == 0;
+#else
+  (void)tmp;
+  (void)file;
+  return false;
+#endif
+}
+
+// True when the file at `path` holds exactly `text`.
+bool Holds(const fs::path& path, const std::string& text) {
+  auto r = Read(path, text.size());
+  return r.state == ReadResult::State::Read && r.bytes == text;
+}
+
+}  // namespace
+
 std::string ReplaceAtomically(const fs::path& file, const std::string& data, const fs::path& backup,
-                              const std::string* previous, bool& replaced, std::string* backupError) {
+                              const std::string* previous, bool& replaced, std::string* backupError,
+                              const WriteObserver& observe) {
   replaced = false;
   std::string error;
-  fs::path tmp = WriteTemporary(file, data, error);
+  const bool keepBackup = !backup.empty();
+  fs::path tmp = keepBackup ? TakeBackupForReuse(file, backup, observe) : fs::path();
+  if (!tmp.empty() && !RewriteReused(tmp, data)) tmp.clear();
+  if (tmp.empty()) tmp = WriteTemporary(file, data, error);
   if (tmp.empty()) return error;
-  // A backup that cannot be made is no reason to lose the save itself.
-  if (!backup.empty()) {
-    std::string why = UpdateBackup(file, backup, previous);
-    if (backupError) *backupError = std::move(why);
+  Observe(observe, WriteStep::TemporaryWritten);
+  std::string backupWhy;
+  if (keepBackup && Exchange(tmp, file)) {
+    // The save is in place; the version before it, whole and synced when it was written, is
+    // at the temporary name and becomes the backup with no copy made. One changed on disk
+    // since this store wrote it is no backup: the text it wrote is copied instead.
+    replaced = true;
+    Observe(observe, WriteStep::Replaced);
+    if (previous && Holds(tmp, *previous)) {
+      if (::rename(tmp.c_str(), backup.c_str()) != 0) {
+        backupWhy = Errno();
+        ::unlink(tmp.c_str());
+      }
+    } else {
+      ::unlink(tmp.c_str());
+      backupWhy = UpdateBackup(file, backup, previous);
+    }
+    if (backupWhy.empty()) Observe(observe, WriteStep::BackupKept);
+  } else {
+    // No exchange here (another system, a file system without it, no main file): the backup
+    // is a copy of the previous text, then the new file is renamed over the main one.
+    // A backup that cannot be made is no reason to lose the save itself.
+    if (keepBackup) {
+      backupWhy = UpdateBackup(file, backup, previous);
+      if (backupWhy.empty()) Observe(observe, WriteStep::BackupKept);
+    }
+    if (::rename(tmp.c_str(), file.c_str()) != 0) {
+      error = Errno();
+      ::unlink(tmp.c_str());
+      return error;
+    }
+    replaced = true;
+    Observe(observe, WriteStep::Replaced);
   }
-  if (::rename(tmp.c_str(), file.c_str()) != 0) {
-    error = Errno();
-    ::unlink(tmp.c_str());
-    return error;
-  }
-  replaced = true;
+  if (backupError) *backupError = std::move(backupWhy);
   if (!SyncFolder(file.parent_path(), error)) return error;
+  Observe(observe, WriteStep::FolderSynced);
   return {};
 }
 

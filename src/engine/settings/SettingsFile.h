@@ -4,6 +4,7 @@
 // folder, atomic replacement through a fresh temporary name, and moving files aside.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace eng::settings_file {
@@ -19,15 +20,31 @@ struct ReadResult {
 // device, a link) is Unreadable: it is never read, moved or written over.
 ReadResult Read(const std::filesystem::path& file, size_t limit);
 
-// Replaces `file` with `data`: a fresh temporary file (O_EXCL, never through a link) in the
-// same folder, fsync, then, when `backup` is not empty, `previous` (the text of the last good
-// version, now at `file`) becomes `backup` (a copy, written the same safe way), then the
-// atomic rename and a folder fsync. Empty on success, else why.
+// The moments between the steps of a replacement, in the order they come; tests stop a
+// writer at each of them.
+enum class WriteStep {
+  BackupTakenForReuse,  // the backup's file is at the temporary name, to be written over
+  TemporaryWritten,     // the new text is whole and synced at a temporary name
+  Replaced,             // `file` is the new version
+  BackupKept,           // the version before it is the backup
+  FolderSynced,         // the folder's names are on the disk
+};
+using WriteObserver = std::function<void(WriteStep)>;
+
+// Replaces `file` with `data` so that a kill or power loss at any moment leaves the old
+// version or the new one, whole. The new text goes to a temporary file in the same folder,
+// synced: a fresh one (O_EXCL, never through a link), or, when a backup is kept, the backup's
+// own file written over (cheaper than a new one; see TakeBackupForReuse). With `backup` not
+// empty, an exchange of names then puts the new file at `file` and the previous one (whole
+// and synced when it was written; checked against `previous`, the text of the last good
+// version, and replaced by a copy of that text when it differs) at `backup`: no copy is
+// made. Where names cannot be exchanged, `previous` is copied to `backup` and the new file
+// renamed over `file`. Then a folder sync. Empty on success, else why.
 // `replaced` tells whether `file` holds `data` now (a failed folder sync comes after it);
 // `backupError` gets why the backup could not be made (the save goes on without it).
 std::string ReplaceAtomically(const std::filesystem::path& file, const std::string& data,
                               const std::filesystem::path& backup, const std::string* previous, bool& replaced,
-                              std::string* backupError = nullptr);
+                              std::string* backupError = nullptr, const WriteObserver& observe = {});
 
 // Writes `previous` as `backup` (see above); empty on success, else why not.
 std::string UpdateBackup(const std::filesystem::path& file, const std::filesystem::path& backup,

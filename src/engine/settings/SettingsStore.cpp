@@ -244,7 +244,7 @@ bool SettingsStore::Flush() {
   std::string backupError;
   const bool withBackup = fileIsGood_;
   const std::string error = file::ReplaceAtomically(file_, data, withBackup ? backupFile() : fs::path(),
-                                                    withBackup ? &lastWritten_ : nullptr, replaced, &backupError);
+                                                    withBackup ? &lastWritten_ : nullptr, replaced, &backupError, observeWrites_);
   if (withBackup && (replaced || error.empty())) NoteBackup(backupError);
   if (replaced) {
     fileIsGood_ = true;

@@ -2,9 +2,9 @@
 // Persisted key-value settings: int, float and string values under text keys, backed by a
 // JSON file. Every change is written out by the end of the frame in which it was made
 // (Flush, one write for all the frame's changes, none when the file already holds them),
-// through a fresh temporary file, fsync, an atomic rename and a folder fsync, so a crash at
-// any moment leaves the old file or the new one, never a torn one. The version before the
-// last write is kept as "<name>.bak" (a copy not synced on its own: see UpdateBackup).
+// through a synced temporary file, an atomic exchange (or rename) and a folder sync, so a
+// crash or power loss at any moment leaves the old file or the new one, never a torn one.
+// The version before the last write is kept as "<name>.bak" (see ReplaceAtomically).
 //
 // Loading never loses a good save: a file that cannot be read (permissions, an I/O error, a
 // folder in its place) or that a newer game wrote is never moved or written over: the store
@@ -18,6 +18,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/settings/SettingsFile.h"
 #include "engine/settings/SettingsFormat.h"
 
 namespace eng {
@@ -63,6 +64,8 @@ class SettingsStore {
   const std::filesystem::path& file() const { return file_; }
   std::filesystem::path backupFile() const;
   const std::map<std::string, Value>& values() const { return values_; }
+  // Called between the steps of each write (tests stop a writer there, as a kill would).
+  void ObserveWrites(settings_file::WriteObserver observe) { observeWrites_ = std::move(observe); }
   // Reads the file again, dropping unsaved changes (tests use it to check what is on disk).
   void Reload();
 
@@ -94,6 +97,7 @@ class SettingsStore {
   bool fileIsGood_ = false;
   std::string lastWritten_;  // the text now on disk: the next write copies it to the backup
   size_t writes_ = 0;
+  settings_file::WriteObserver observeWrites_;
 };
 
 }  // namespace eng
