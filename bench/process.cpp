@@ -3,7 +3,7 @@
 //   cold start: a fresh process that starts the player (offscreen video, fonts, engine, the
 //     game's first scene, first draw and present) and exits, against a fresh process of a
 //     program that links SDL alone (bench/bare/FirstFrame.cpp), starts it with the same hints
-//     and presents once;
+//     and presents once; wall time, CPU time (user and system) and page faults;
 //   autoplay: `outwit --headless --autoplay` over the level list, against `outwit --headless
 //     --run-for 0.001` (the same process that plays nothing), as game seconds per wall second.
 // Usage: bench_process [runs] [outwit binary] [data folder root]
@@ -12,6 +12,7 @@
 // and on a disk shared with other work those waits, not the game, would decide the figure.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +30,7 @@
 #include "player/Player.h"
 #include "player/CommandLine.h"
 #include "player/FontLibrary.h"
+#include "player/LargeBlocks.h"
 #include "player/Painter.h"
 #include "player/SceneDrawer.h"
 #include "player/Video.h"
@@ -42,6 +44,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 int PlayerChild() {
+  player::UseLargeBlocksForSdl();  // as the game's main does
   std::string error;
   auto video = player::Video::OpenOffscreen(error);
   player::PlayerOptions o;
@@ -63,8 +66,13 @@ int PlayerChild() {
   std::_Exit(0);
 }
 
-// Wall seconds of one run of `argv`, its output thrown away; negative when it failed.
-double TimeProcess(std::vector<std::string> args) {
+// One run of a process: wall and CPU seconds, and its page faults.
+struct ProcessCost {
+  double wall = -1, cpu = 0, faults = 0;
+};
+
+// One run of `argv`, its output thrown away; a negative wall time when it failed.
+ProcessCost MeasureProcess(std::vector<std::string> args) {
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -75,12 +83,18 @@ double TimeProcess(std::vector<std::string> args) {
   pid_t pid = 0;
   int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return -1;
+  if (rc != 0) return {};
   int status = 0;
-  waitpid(pid, &status, 0);
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
   double s = std::chrono::duration<double>(Clock::now() - t0).count();
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? s : -1;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+  auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  return {s, seconds(usage.ru_utime) + seconds(usage.ru_stime), static_cast<double>(usage.ru_minflt + usage.ru_majflt)};
 }
+
+// Wall seconds of one run of `argv`, its output thrown away; negative when it failed.
+double TimeProcess(std::vector<std::string> args) { return MeasureProcess(std::move(args)).wall; }
 
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -129,11 +143,15 @@ int main(int argc, char** argv) {
   auto data = root / ("bench_process_" + std::to_string(getpid()));
   std::filesystem::create_directories(data);
 
-  std::vector<double> bare, playerStart, autoplay, idle;
+  std::vector<double> bare, playerStart, autoplay, idle, bareCpu, playerCpu, bareFaults, playerFaults;
   for (int i = 0; i < runs; ++i) {
-    double b = TimeProcess({BARE_SDL_BINARY});
-    double p = TimeProcess({self, "--child", "player"});
-    if (b > 0 && p > 0) bare.push_back(b), playerStart.push_back(p);
+    ProcessCost b = MeasureProcess({BARE_SDL_BINARY});
+    ProcessCost p = MeasureProcess({self, "--child", "player"});
+    if (b.wall > 0 && p.wall > 0) {
+      bare.push_back(b.wall), playerStart.push_back(p.wall);
+      bareCpu.push_back(b.cpu), playerCpu.push_back(p.cpu);
+      bareFaults.push_back(b.faults), playerFaults.push_back(p.faults);
+    }
     std::filesystem::remove_all(data / "a");
     std::filesystem::remove_all(data / "i");
     double a = TimeProcess({outwit, "--headless", "--autoplay", "--data-dir", (data / "a").string()});
@@ -149,6 +167,9 @@ int main(int argc, char** argv) {
     double p = Median(playerStart), b = Median(bare);
     std::printf("cold start to first frame of the first scene: player %.1f ms, bare SDL %.1f ms, ratio %.2fx\n",
                 p * 1000, b * 1000, p / b);
+    double pc = Median(playerCpu), bc = Median(bareCpu);
+    std::printf("  CPU time: player %.1f ms, bare SDL %.1f ms, ratio %.2fx; page faults: player %.0f, bare SDL %.0f\n",
+                pc * 1000, bc * 1000, bc > 0 ? pc / bc : 0.0, Median(playerFaults), Median(bareFaults));
   } else {
     status = 1;
   }

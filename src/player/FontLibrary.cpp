@@ -1,9 +1,21 @@
 #include "player/FontLibrary.h"
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
+#include <tuple>
 
 namespace player {
+
+namespace {
+
+// A font at `pixelSize` from the bytes of its file, which outlive it.
+TTF_Font* OpenFromBytes(const MappedFile& file, int pixelSize) {
+  SDL_RWops* bytes = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+  return bytes ? TTF_OpenFontRW(bytes, 1, pixelSize) : nullptr;
+}
+
+}  // namespace
 
 std::unique_ptr<FontLibrary> FontLibrary::Open(const std::string& textFont, const std::string& emojiFont,
                                                std::string& error) {
@@ -20,12 +32,24 @@ std::unique_ptr<FontLibrary> FontLibrary::Open(const std::string& textFont, cons
     }
   }
   std::unique_ptr<FontLibrary> lib(new FontLibrary());
-  lib->textPath_ = textFont;
+  for (auto& [what, path, file] : {std::tuple{"text font", &textFont, &lib->textFile_},
+                                   std::tuple{"emoji font", &emojiFont, &lib->emojiFile_}}) {
+    std::string why;
+    *file = MappedFile::Open(*path, why);
+    if (*file && (*file)->size() > static_cast<size_t>(INT_MAX)) {
+      file->reset();
+      why = "larger than any font";
+    }
+    if (!*file) {
+      error = std::string("cannot read the ") + what + " '" + *path + "': " + why;
+      return nullptr;
+    }
+  }
   if (!lib->Text(48, false)) {
     error = "cannot open the text font '" + textFont + "': " + TTF_GetError();
     return nullptr;
   }
-  lib->emoji_ = TTF_OpenFont(emojiFont.c_str(), kEmojiBitmapSize);
+  lib->emoji_ = OpenFromBytes(*lib->emojiFile_, kEmojiBitmapSize);
   if (!lib->emoji_) {
     error = "cannot open the emoji font '" + emojiFont + "': " + TTF_GetError();
     return nullptr;
@@ -42,7 +66,7 @@ TTF_Font* FontLibrary::Text(int pixelSize, bool bold) {
   pixelSize = std::clamp(pixelSize, 4, 400);
   auto key = std::pair{pixelSize, bold};
   if (auto it = text_.find(key); it != text_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(textPath_.c_str(), pixelSize);
+  TTF_Font* f = OpenFromBytes(*textFile_, pixelSize);
   if (!f) return nullptr;
   if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
   text_[key] = f;

@@ -1,12 +1,16 @@
 #pragma once
 // The two fonts of the game: DejaVu Sans for text (one TTF_Font per pixel size and weight)
-// and Noto Color Emoji, a bitmap font that only opens at its native size of 109.
+// and Noto Color Emoji, a bitmap font that only opens at its native size of 109. Each file is
+// mapped once and every size opens from its bytes: a font read through a file handle costs a
+// seek and a read for each table and glyph it touches, several milliseconds on a first screen.
 #include <SDL_ttf.h>
 
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
+
+#include "player/MappedFile.h"
 
 namespace player {
 
@@ -27,7 +31,7 @@ class FontLibrary {
 
  private:
   FontLibrary() = default;
-  std::string textPath_;
+  std::unique_ptr<MappedFile> textFile_, emojiFile_;
   TTF_Font* emoji_ = nullptr;
   std::map<std::pair<int, bool>, TTF_Font*> text_;
 };
