@@ -9,6 +9,17 @@ find_package(nlohmann_json CONFIG REQUIRED)
 find_package(fmt CONFIG REQUIRED)
 find_package(spdlog CONFIG REQUIRED)
 find_package(CLI11 CONFIG REQUIRED)
+# The log's libraries, compiled into the few files that log: two shared libraries fewer for
+# every process to map and relocate at start. The web build links its static builds.
+add_library(outwit_logging INTERFACE)
+if(EMSCRIPTEN)
+  target_link_libraries(outwit_logging INTERFACE spdlog::spdlog fmt::fmt)
+else()
+  target_link_libraries(outwit_logging INTERFACE fmt::fmt-header-only)
+  target_compile_definitions(outwit_logging INTERFACE SPDLOG_HEADER_ONLY SPDLOG_FMT_EXTERNAL)
+  target_include_directories(outwit_logging SYSTEM INTERFACE
+    $<TARGET_PROPERTY:spdlog::spdlog_header_only,INTERFACE_INCLUDE_DIRECTORIES>)
+endif()
 find_package(Threads REQUIRED)
 if(OUTWIT_BUILD_TESTS)
   find_package(GTest CONFIG REQUIRED)

@@ -1,6 +1,6 @@
 # The Debian package: `cpack -G DEB` in the build folder packs what `cmake --install` puts
-# under /usr. dpkg-shlibdeps reads the binary for its libraries (SDL2 and its ttf, image and
-# mixer libraries, Box2D, spdlog, fmt, the C++ runtime); the fonts it opens by path are
+# under /usr. dpkg-shlibdeps reads the binary for its libraries (SDL2 and its ttf library,
+# Box2D, the C++ runtime; spdlog and fmt are compiled in); the fonts it opens by path are
 # named here, since no linker sees them.
 set(CPACK_PACKAGE_NAME "outwit")
 set(CPACK_PACKAGE_VENDOR "The Outwit team")
