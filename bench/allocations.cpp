@@ -1,6 +1,11 @@
 // C++ allocations per drawn frame at rest (engine update, drawing and present), counted by
 // replacing the global allocation functions in this program: each level of the list after
 // its opening moves, and the end screen once its confetti has settled into its flow.
+//
+// A level is counted on its second run, as after the player's retry: the services' start-up
+// (AdsManager's sequence, whose last step records an event 7 s after the start, and the
+// answers it waits for) would otherwise fall into the counted frames of every level and show
+// as a share of an allocation a frame that no frame at rest makes.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"
@@ -30,11 +35,19 @@ struct Offscreen : bench_support::OffscreenDrawing {
 
 using bench_support::StartGame;
 
+// Past the last step of the services' start-up and the answers it waits for.
+constexpr float kServicesStartUp = 8.0f;
+// Into the level as far as the first run used to count it (6 s from the start, 2.5 s of them
+// the splash): the same frames of each level, with timed failures still ahead.
+constexpr float kLevelOpening = 3.5f;
+
 void BM_AllocationsLevelAtRest(benchmark::State& state) {
   Offscreen out;
   if (!out.Open(state)) return;
   auto engine = StartGame(static_cast<int>(state.range(0)));
-  engine->Advance(6.0f);
+  engine->Advance(kServicesStartUp);
+  engine->LoadSceneImmediately(engine->activeSceneName());
+  engine->Advance(kLevelOpening);
   state.SetLabel(engine->activeSceneName());
   out.Count(state, *engine);
 }

@@ -94,7 +94,6 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   state->frame = h;
   state->engine = &engine();
   state->owner = Handle<Component>(this);
-  state->ownerLabel = Describe();
   routines_.push_back(state);
   engine().AddRoutine(state);
   detail::ResumeRoutine(*state);

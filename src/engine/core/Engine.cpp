@@ -513,7 +513,7 @@ void Engine::RunRoutines() {
         try {
           ready = !s->condition || s->condition();
         } catch (...) {
-          ReportException("wait condition of routine of " + s->ownerLabel, std::current_exception());
+          ReportException("wait condition of routine of " + s->OwnerLabel(), std::current_exception());
           detail::StopRoutineState(*s);
         }
         break;

@@ -7,6 +7,11 @@ namespace eng {
 
 RoutineState::~RoutineState() { DestroyFrame(); }
 
+std::string RoutineState::OwnerLabel() const {
+  if (const Component* c = owner.get()) return c->Describe();
+  return "a destroyed component";
+}
+
 void RoutineState::DestroyFrame() {
   if (frame) {
     auto f = frame;
@@ -36,7 +41,7 @@ void ResumeRoutine(RoutineState& s) {
     auto err = s.error;
     s.error = nullptr;
     s.done = true;
-    s.engine->ReportException("routine of " + s.ownerLabel, err);
+    s.engine->ReportException("routine of " + s.OwnerLabel(), err);
   }
   if (s.done || s.stopped) {
     s.DestroyFrame();
@@ -58,7 +63,6 @@ bool StartChild(RoutineState& parent, Routine&& child) {
   state->frame = h;
   state->engine = parent.engine;
   state->owner = parent.owner;
-  state->ownerLabel = parent.ownerLabel;
   parent.engine->AddRoutine(state);
   if (auto* owner = parent.owner.get()) owner->routines_.push_back(state);
   ResumeRoutine(*state);

@@ -26,7 +26,6 @@ struct RoutineState {
   std::coroutine_handle<> frame;
   Engine* engine = nullptr;
   Handle<Component> owner;
-  std::string ownerLabel;
   WaitKind wait = WaitKind::None;
   double until = 0;         // game or real time the wait ends
   uint64_t waitFrame = 0;   // frame in which the wait began; resumption needs a later frame
@@ -38,6 +37,9 @@ struct RoutineState {
   std::exception_ptr error;
 
   ~RoutineState();
+  // "Path (Type)" of the owner for a report; built only then, as starting a routine is common
+  // and a report rare (the owner outlives its routines' steps).
+  std::string OwnerLabel() const;
   void DestroyFrame();
 };
 
