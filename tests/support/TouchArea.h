@@ -1,8 +1,9 @@
 #pragma once
 // How big a touch target is for a finger on a portrait phone of 412 x 915 CSS px, where the
 // 1080 x 1920 reference canvas is letterboxed (the narrower side sets the scale, 412 / 1080).
-// Measured on screen where presses really land: along the row and the column through a
-// point, as far as a press still goes to the same UI handler or world object.
+// Measured on screen where presses really land, by the game's own rule (scenes/TouchReach.h,
+// which the browser's probe uses too): along the row and the column through a point, as far
+// as a press still goes to the same UI handler or world object.
 #include "engine/core/Engine.h"
 
 namespace testing_support {
@@ -13,10 +14,6 @@ inline constexpr float kFingerCss = 48;  // about 9 mm
 
 // CSS px of the phone for one screen pixel of the engine.
 float CssPerScreenPixel(eng::Engine& engine);
-
-// What a press at a screen point goes to: the UI handler of the topmost graphic taking
-// touches there, else the world object picked there; nullptr: nothing.
-const eng::Object* PressTakerAt(eng::Engine& engine, eng::Vec2 screen);
 
 struct TouchSpan {
   const eng::Object* taker = nullptr;

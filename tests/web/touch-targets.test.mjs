@@ -1,29 +1,31 @@
 // Every target a player must touch, measured on an emulated phone (412 x 915 CSS px at
-// 2.625): each level's solve-script targets, as the level starts, against 48 CSS px (about
-// 9 mm). The ones known to be smaller are listed below until their levels are changed; any
-// other small target fails the test (a listed one that has grown is only said).
+// 2.625): what each level's solve script presses (a tap, a hold, the start of a drag, a pinch),
+// as the level starts, against 48 CSS px (about 9 mm). The page measures by the game's own
+// rule, the native touch test's too (src/scenes/TouchReach.h): at the point a finger presses,
+// how far across and up a press still goes to the same object, touch outsets and colliders
+// included. A drag's drop target is not measured: the level judges a drop (colliders meeting,
+// a swipe's way), not the finger's hit test. A target not shown yet as the level starts, or
+// under another object then, is said and left to the native test, which measures each target
+// by the same rule at the moment the script presses it (tests/scenes/LevelTouchTest.cpp). The
+// ones known to be smaller are listed below with their reason; any other small target fails
+// the test (a listed one that has grown is only said).
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import { openGame, probe, waitScene, waitShown } from './support.mjs';
 
 const SMALLEST = 48;
-// Level -> its targets found under 48 CSS px on this phone when the test was written, to be
-// made larger in the levels (and taken off this list). Some are points of a swipe or a drop
-// rather than things to hit (the lane marks of Level39), some colliders smaller than their
-// pictures (Level41): each level's owner judges.
+// Ten letter keys share a row of the phone's 412 px, 41 px each at most, as on the phone's
+// own keyboard: across, a letter key need only take its whole pitch (104 reference px); up,
+// a finger's height. The native touch test has the same rule.
+const LETTER_KEY_ACROSS = 104 * 412 / 1080 - 1;
+const isLetterKey = (name) => /^Key_[A-Z]$/.test(name);
+// Level -> targets still under 48 CSS px on this phone as the level starts, each with why.
 const KNOWN_SMALL = {
-  "Level5_RainBow": ["Key_A", "Key_B", "Key_I", "Key_N", "Key_O", "Key_R", "Key_W"],  // 36 x 44 CSS px
-  "Level13_SnowMan": ["Key_A", "Key_M", "Key_N", "Key_O", "Key_S", "Key_W"],  // 36 x 44 CSS px
-  "Level16_SafeCode": ["Key_2", "Key_3", "Key_4", "Key_8", "SubmitBtn"],  // 69 x 42 CSS px
-  "Level23_BalloonSize": ["Choose3"],  // 46 x 46 CSS px
-  "Level37": ["Everything"],  // 134 x 42 CSS px
-  "Level39_FeedDog": ["LaneMarkDown", "LaneMarkMid", "LaneMarkUp"],  // 4 x 4 CSS px
-  "Level41_GrandKids": ["Kid1", "Kid2", "Kid3", "Woman"],  // 15 x 15, 16 x 16 CSS px
-  "Level47": ["CrazyWord"],  // 95 x 42 CSS px
-  "Level48_Penguin": ["FridgeBtn"],  // 29 x 67 CSS px
-  "Level51_BlackGoat": ["BlackWord"],  // 88 x 42 CSS px
-  "Level67_TurnOnTv": ["Plug"],  // 46 x 61 CSS px
+  "Level58": {
+    "Plate": 'under the food as the level starts, and not draggable before the food is eaten; ' +
+      'uncovered, when it is dragged, it is a finger wide',
+  },
 };
 
 let game;
@@ -42,6 +44,7 @@ test('every solve-script target is at least 48 CSS px on the phone', async (t) =
   const count = (await probe(page)).levelCount;
   const small = {};
   const unmeasured = [];
+  const takenElsewhere = [];
   for (let n = 1; n <= count; ++n) {
     await page.goto(game.site.url + '?level=' + n);
     await page.waitFor('Module.outwitSession && ' + "JSON.parse(Module.ccall('outwit_web_probe', 'string', " +
@@ -49,22 +52,35 @@ test('every solve-script target is at least 48 CSS px on the phone', async (t) =
     await page.pause(1500);  // the level's opening moves
     const answer = await probe(page, 'solve:targets');
     for (const target of answer.targets) {
-      if (!target.size) { unmeasured.push(answer.scene + ': ' + target.name); continue; }
+      if (!target.size) {
+        unmeasured.push(answer.scene + ': ' + target.name + (target.active === false ? ' (not shown yet)' :
+          target.takenBy === null ? ' (nothing takes a press there yet)' : ''));
+        continue;
+      }
       const [w, h] = target.size;
-      if (Math.min(w, h) < SMALLEST) {
+      // Under something else (a cover the trick lifts, the earth that turns with its moon):
+      // what was measured is that other object.
+      if (target.takenBy !== target.name) {
+        takenElsewhere.push(answer.scene + ': ' + target.name + ' (taken by ' + target.takenBy + ')');
+        continue;
+      }
+      const across = isLetterKey(target.name) ? LETTER_KEY_ACROSS : SMALLEST;
+      if (w < across || h < SMALLEST) {
         (small[answer.scene] ||= []).push(target.name + ' ' + w.toFixed(0) + ' x ' + h.toFixed(0));
       }
     }
   }
   t.diagnostic('targets under ' + SMALLEST + ' CSS px: ' + JSON.stringify(small));
-  t.diagnostic('targets not measured (not there as the level starts, or no shape): ' + unmeasured.length);
+  t.diagnostic('targets not measured as the level starts: ' + JSON.stringify(unmeasured));
+  t.diagnostic('targets whose press goes to another object (a parent button, a cover): ' +
+    JSON.stringify(takenElsewhere));
   const names = (list) => [...new Set(list.map((s) => s.replace(/ \d+ x \d+$/, '')))].sort();
   const found = Object.fromEntries(Object.entries(small).map(([k, v]) => [k, names(v)]));
   // A listed target that has grown is good news, said here: take it off the list.
-  const grown = Object.entries(KNOWN_SMALL).flatMap(([level, list]) =>
-    list.filter((name) => !(found[level] || []).includes(name)).map((name) => level + ': ' + name));
+  const grown = Object.entries(KNOWN_SMALL).flatMap(([level, why]) =>
+    Object.keys(why).filter((name) => !(found[level] || []).includes(name)).map((name) => level + ': ' + name));
   if (grown.length) t.diagnostic('listed as small but now large enough: ' + grown.join(', '));
   const fresh = Object.entries(found).flatMap(([level, list]) =>
-    list.filter((name) => !(KNOWN_SMALL[level] || []).includes(name)).map((name) => level + ': ' + name));
+    list.filter((name) => !Object.hasOwn(KNOWN_SMALL[level] || {}, name)).map((name) => level + ': ' + name));
   assert.deepEqual(fresh, [], 'targets under ' + SMALLEST + ' CSS px on the phone');
 });

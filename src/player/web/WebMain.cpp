@@ -26,6 +26,7 @@
 #include "player/Letterbox.h"
 #include "player/SafeAreaOption.h"
 #include "scenes/Autopilot.h"
+#include "scenes/TouchReach.h"
 #include "services/ServiceHub.h"
 #include "player/AppLifecycle.h"
 #include "player/CommandLine.h"
@@ -135,57 +136,54 @@ nlohmann::json PagePoint(WebSession& s, eng::Vec2 logical) {
           {"scale", box.scale * window.x / drawable.x}};
 }
 
-// What the browser tests ask of the running game: the scene, the game time, and where a
-// named object (or "consent:Consent", the consent form's button) is on the page, whether it
-// is active and what its text says.
-// The size on the page (CSS pixels) of what a player presses on `o`: its UI rectangle, else
-// its collider's bounds. Nothing when it has neither, or there is no camera.
-std::optional<eng::Vec2> PressedSize(WebSession& s, const eng::Object& o) {
-  auto* cam = eng::Camera::main();
-  if (!cam) return std::nullopt;
-  eng::Vec3 lo, hi;
-  if (auto* rt = o.GetComponent<eng::RectTransform>()) {
-    eng::Vec3 c[4];
-    rt->GetWorldCorners(c);
-    lo = c[0];
-    hi = c[2];
-  } else if (auto* collider = o.GetComponent<eng::Collider2D>()) {
-    auto b = collider->bounds();
-    lo = b.min();
-    hi = b.max();
-  } else {
-    return std::nullopt;
-  }
-  eng::Vec2 a = cam->WorldToScreenPoint(lo).xy(), b = cam->WorldToScreenPoint(hi).xy();
+// What a finger hits when it presses `o` where a player would (its press point), by the rule
+// the native touch test measures by (scenes/TouchReach.h): the object the press goes to (a
+// graphic's touch outset and a collider's shape included) and how far around the point a
+// press still goes there, in CSS pixels of the page, looked at up to `kMeasureUpToCss` either
+// way. Nothing without a press point (no camera).
+struct PressedSpan {
+  const eng::Object* taker = nullptr;
+  eng::Vec2 size;
+};
+constexpr double kMeasureUpToCss = 96;
+std::optional<PressedSpan> PressedSize(WebSession& s, const eng::Object& o) {
+  auto at = scenes::PressPointOf(o);
+  if (!at) return std::nullopt;
   const double toCss = PagePoint(s, {0, 0})["scale"].get<double>();
-  return eng::Vec2{static_cast<float>(std::abs(b.x - a.x) * toCss), static_cast<float>(std::abs(b.y - a.y) * toCss)};
+  if (!(toCss > 0)) return std::nullopt;
+  auto reach = scenes::MeasurePressReach(s.run->engine(), *at, static_cast<float>(kMeasureUpToCss / toCss));
+  return PressedSpan{reach.taker, {static_cast<float>(reach.across * toCss), static_cast<float>(reach.up * toCss)}};
 }
 
-// The targets of the running level's solve script, with their size on the page: what the
-// touch-target test measures.
+// The objects the running level's solve script presses (taps, holds, the start of a drag, a
+// pinch), with what a finger hits there on the page as the level stands: what the
+// touch-target test measures. A drag's drop target is not pressed: the level judges a drop
+// (colliders meeting, a swipe's way), not the finger's hit test.
 nlohmann::json SolveTargets(WebSession& s) {
   eng::Engine& engine = s.run->engine();
   nlohmann::json targets = nlohmann::json::array();
   for (const auto& entry : s.game.levels) {
     if (entry.name != engine.activeSceneName()) continue;
     for (const auto& step : entry.solve) {
-      for (const std::string* name : {&step.object, &step.target}) {
-        if (name->empty() || (name == &step.target && step.kind != scenes::SolveStep::Kind::Drag &&
-                              step.kind != scenes::SolveStep::Kind::HoldDrag))
-          continue;
-        if (step.kind == scenes::SolveStep::Kind::WaitFor) continue;
-        nlohmann::json t{{"name", *name}};
-        if (eng::Object* o = scenes::FindObjectForInput(engine, *name)) {
-          t["active"] = o->activeInHierarchy();
-          if (auto size = PressedSize(s, *o)) t["size"] = {size->x, size->y};
+      using K = scenes::SolveStep::Kind;
+      if (step.object.empty() || step.kind == K::Wait || step.kind == K::WaitFor) continue;
+      nlohmann::json t{{"name", step.object}};
+      if (eng::Object* o = scenes::FindObjectForInput(engine, step.object)) {
+        t["active"] = o->activeInHierarchy();
+        if (auto span = o->activeInHierarchy() ? PressedSize(s, *o) : std::nullopt) {
+          t["takenBy"] = span->taker ? nlohmann::json(span->taker->name()) : nlohmann::json();
+          if (span->taker) t["size"] = {span->size.x, span->size.y};
         }
-        targets.push_back(t);
       }
+      targets.push_back(t);
     }
   }
   return targets;
 }
 
+// What the browser tests ask of the running game: the scene, the game time, and where a
+// named object (or "consent:Consent", the consent form's button) is on the page, whether it
+// is active and what its text says.
 std::string Probe(WebSession& s, const std::string& name) {
   nlohmann::json out;
   if (!s.run) return "{\"ended\":true}";
