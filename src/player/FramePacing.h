@@ -6,7 +6,7 @@
 // pacing sleeps nothing. A frame whose picture is the one on screen (its signature, see
 // Painter::BeginSignature, is the last drawn one's) is not drawn or presented at all; a
 // window event that may have spoiled the shown picture (exposed, resized, restored) asks
-// for the next one to be drawn.
+// for the next one to be drawn, whole.
 #include <SDL.h>
 
 #include <chrono>
@@ -28,6 +28,9 @@ class FramePacing {
   void Event(const SDL_Event& event);
   // Asks for the next frame to be drawn whatever its signature.
   void ForceRedraw() { mustDraw_ = true; }
+  // True until the next drawn frame when the picture on screen may be spoiled (or there is
+  // none yet): that frame is drawn whole, not only where it changed (RegionRedraw).
+  bool spoiled() const { return mustDraw_; }
   // True when a frame with this picture signature must be drawn and presented; the answer
   // true also records it as the picture on screen.
   bool ShouldDraw(uint64_t signature);

@@ -103,14 +103,75 @@ Painter::Painter(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(rendere
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-void Painter::BeginSignature() {
+void Painter::BeginSignature(DrawnItems* items) {
   signing_ = true;
-  signature_.Reset();
+  frameSignature_.Reset();
+  items_ = items;
+  if (items_) items_->Clear();
+  clipToCanvas_ = false;
 }
 
 uint64_t Painter::EndSignature() {
   signing_ = false;
-  return signature_.value();
+  items_ = nullptr;
+  return frameSignature_.value();
+}
+
+void Painter::StartItem() {
+  signature_.Reset();
+  signature_.Add(clipToCanvas_);
+}
+
+void Painter::EndItem(SDL_Rect area) {
+  frameSignature_.Mix(signature_.value());
+  if (!items_) return;
+  SDL_Rect target{0, 0, targetW_, targetH_}, shown{0, 0, 0, 0};
+  if (SDL_IntersectRect(&area, &target, &shown) && clipToCanvas_) {
+    SDL_Rect canvas = CanvasRect(), inside;
+    shown = SDL_IntersectRect(&shown, &canvas, &inside) ? inside : SDL_Rect{0, 0, 0, 0};
+  }
+  items_->Add(signature_.value(), shown);
+}
+
+void Painter::EndItemAround(const Vec2* points, size_t count) {
+  // Drawable pixels, with a margin for smoothed edges and a turned copy's whole-pixel placing.
+  constexpr float kMargin = 3, kFar = 1e6f;
+  float x0 = kFar, y0 = kFar, x1 = -kFar, y1 = -kFar;
+  bool finite = count > 0;
+  for (size_t i = 0; i < count; ++i) {
+    Vec2 d = D(points[i]);
+    finite = finite && std::isfinite(d.x) && std::isfinite(d.y);
+    x0 = std::min(x0, d.x), y0 = std::min(y0, d.y), x1 = std::max(x1, d.x), y1 = std::max(y1, d.y);
+  }
+  if (!finite) {  // nowhere sure: anywhere
+    EndItem({0, 0, targetW_, targetH_});
+    return;
+  }
+  auto whole = [&](float v) { return static_cast<int>(std::clamp(v, -kFar, kFar)); };
+  int left = whole(std::floor(x0 - kMargin)), top = whole(std::floor(y0 - kMargin));
+  EndItem({left, top, whole(std::ceil(x1 + kMargin)) - left, whole(std::ceil(y1 + kMargin)) - top});
+}
+
+SDL_Rect Painter::CanvasRect() const {
+  return {static_cast<int>(std::lround(box_.offsetX)), static_cast<int>(std::lround(box_.offsetY)),
+          static_cast<int>(std::lround(kLogicalWidth * box_.scale)), static_cast<int>(std::lround(kLogicalHeight * box_.scale))};
+}
+
+void Painter::SetRedrawRegion(const SDL_Rect* region) {
+  if (region) region_ = *region;
+  else region_.reset();
+  if (!signing_) ApplyClip();
+}
+
+void Painter::ApplyClip() {
+  if (!clipToCanvas_ && !region_) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  SDL_Rect clip = clipToCanvas_ ? CanvasRect() : *region_;
+  if (clipToCanvas_ && region_ && !SDL_IntersectRect(&clip, &*region_, &clip))
+    clip = {-2, -2, 1, 1};  // nothing of the canvas to draw: a clip off the target (an empty one would mean none)
+  SDL_RenderSetClipRect(renderer_, &clip);
 }
 
 void Painter::Sign(eng::Color c) {
@@ -141,22 +202,39 @@ void Painter::Sign(const PictureStyle& s) {
 void Painter::BeginFrame(eng::Color background) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
+  box_ = Letterbox::Fit({static_cast<float>(w), static_cast<float>(h)}, {kLogicalWidth, kLogicalHeight + reservedBottom_});
+  targetW_ = w, targetH_ = h;
+  clipToCanvas_ = false;
   if (signing_) {
+    StartItem();
     signature_.Mix(0xbe91ull);
     signature_.Add(w);
     signature_.Add(h);
     signature_.Add(reservedBottom_);
     Sign(background);
+    EndItem({0, 0, w, h});
     return;
   }
-  box_ = Letterbox::Fit({static_cast<float>(w), static_cast<float>(h)}, {kLogicalWidth, kLogicalHeight + reservedBottom_});
+  ApplyClip();
+  // Inside a redraw region the clear is a fill: SDL's clear would ignore the clip.
+  auto clear = [this] {
+    if (!region_) {
+      SDL_RenderClear(renderer_);
+      return;
+    }
+    SDL_BlendMode was = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(renderer_, &was);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, was);
+  };
   SDL_Color bg = ToSdl(background);
   SDL_FRect canvas{box_.offsetX, box_.offsetY, kLogicalWidth * box_.scale, kLogicalHeight * box_.scale};
   if (canvas.x <= 0 && canvas.y <= 0 && canvas.x + canvas.w >= static_cast<float>(w) &&
       canvas.y + canvas.h >= static_cast<float>(h)) {
     // No bars: one clear in the background colour is the whole of it.
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(renderer_);
+    clear();
     return;
   }
   // Opaque, so no blending: on the software renderer a blended full-canvas fill costs ten times more.
@@ -177,7 +255,7 @@ void Painter::BeginFrame(eng::Color background) {
       if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
   } else {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    clear();
   }
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
   SDL_RenderFillRectF(renderer_, &canvas);
@@ -187,18 +265,9 @@ void Painter::BeginFrame(eng::Color background) {
 }
 
 void Painter::ClipToCanvas(bool clip) {
-  if (signing_) {
-    signature_.Mix(clip ? 0xc11bull : 0xc110ull);
-    return;
-  }
-  if (!clip) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    return;
-  }
-  SDL_Rect r{static_cast<int>(std::lround(box_.offsetX)), static_cast<int>(std::lround(box_.offsetY)),
-             static_cast<int>(std::lround(kLogicalWidth * box_.scale)),
-             static_cast<int>(std::lround(kLogicalHeight * box_.scale))};
-  SDL_RenderSetClipRect(renderer_, &r);
+  // While signing, the clip is part of each item's look (and bounds its pixels).
+  clipToCanvas_ = clip;
+  if (!signing_) ApplyClip();
 }
 
 void Painter::FillConvex(const std::vector<Vec2>& points, eng::Color color) {
@@ -208,6 +277,7 @@ void Painter::FillConvex(const std::vector<Vec2>& points, eng::Color color) {
 void Painter::FillConvex(const Vec2* points, size_t count, eng::Color color) {
   if (count < 3 || color.a <= 0) return;
   if (signing_) {
+    StartItem();
     signature_.Mix(0xc0ecull);
     signature_.Mix(count);
     for (size_t i = 0; i < count; ++i) {
@@ -215,6 +285,7 @@ void Painter::FillConvex(const Vec2* points, size_t count, eng::Color color) {
       signature_.Add(points[i].y);
     }
     Sign(color);
+    EndItemAround(points, count);
     return;
   }
   SDL_Color c = ToSdl(color);
@@ -239,9 +310,11 @@ void Painter::FillConvex(const Vec2* points, size_t count, eng::Color color) {
 void Painter::FillRect(eng::Rect r, eng::Color color) {
   if (color.a <= 0 || r.width <= 0 || r.height <= 0) return;
   if (signing_) {
+    StartItem();
     signature_.Mix(0xf111ull);
     for (float v : {r.x, r.y, r.width, r.height}) signature_.Add(v);
     Sign(color);
+    EndItemAround({{r.x, r.y}, {r.x + r.width, r.y + r.height}});
     return;
   }
   SDL_Color c = ToSdl(color);
@@ -263,8 +336,9 @@ bool Painter::BlendFillOnTarget(const SDL_FRect& rect, SDL_Color c) {
   // The rectangle as SDL's software renderer rounds it, inside the target.
   SDL_Rect want{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.w), 1),
                 std::max(static_cast<int>(rect.h), 1)};
-  SDL_Rect bounds{0, 0, target->w, target->h}, area;
-  if (!SDL_IntersectRect(&want, &bounds, &area)) return true;
+  // Inside the clip, as SDL's own fill keeps to it (the canvas, a redraw region).
+  SDL_Rect whole{0, 0, target->w, target->h}, clip = ClipOn(target), bounds, area;
+  if (!SDL_IntersectRect(&whole, &clip, &bounds) || !SDL_IntersectRect(&want, &bounds, &area)) return true;
   // SDL's blend arithmetic for a filled rectangle, so the pixels come out the same.
   // Every channel value maps through a table of dst * (255 - a) / 255 + src * a / 255,
   // already shifted into place.
@@ -289,9 +363,11 @@ bool Painter::BlendFillOnTarget(const SDL_FRect& rect, SDL_Color c) {
 
 void Painter::FillRoundedRect(eng::Rect r, float radius, eng::Color color) {
   if (signing_) {
+    StartItem();
     signature_.Mix(0x20edull);
     for (float v : {r.x, r.y, r.width, r.height, radius}) signature_.Add(v);
     Sign(color);
+    EndItemAround({{r.x, r.y}, {r.x + r.width, r.y + r.height}});
     return;
   }
   radius = std::clamp(radius, 0.0f, std::min(r.width, r.height) / 2);
@@ -308,9 +384,11 @@ void Painter::FillRoundedRect(eng::Rect r, float radius, eng::Color color) {
 
 void Painter::FillCircle(Vec2 centre, float radius, eng::Color color) {
   if (signing_) {
+    StartItem();
     signature_.Mix(0xc1cull);
     for (float v : {centre.x, centre.y, radius}) signature_.Add(v);
     Sign(color);
+    EndItemAround({{centre.x - radius, centre.y - radius}, {centre.x + radius, centre.y + radius}});
     return;
   }
   std::vector<Vec2> pts;
@@ -422,11 +500,13 @@ void Painter::EndFrame() {
 void Painter::Picture(const eng::SpriteRef& sprite, const Quad& q, const PictureStyle& style) {
   if (!sprite || style.tint.a <= 0) return;
   if (signing_) {
+    StartItem();
     signature_.Mix(0x9c7ull);
     if (sprite->kind == eng::SpriteKind::Emoji) signature_.Add(std::string_view(sprite->emoji));
     else signature_.Add(std::string_view(ShapeKey(sprite)));
     Sign(q);
     Sign(style);
+    EndItemAround({q.bl, q.tl, q.tr, q.br});
     return;
   }
   bool solid = sprite->kind == eng::SpriteKind::Rectangle && (sprite->outline.a <= 0 || sprite->outlineWidth <= 0);
@@ -462,9 +542,11 @@ void Painter::Picture(const eng::SpriteRef& sprite, const Quad& q, const Picture
 void Painter::Plain(const Quad& q, const PictureStyle& style) {
   if (style.tint.a <= 0) return;
   if (signing_) {
+    StartItem();
     signature_.Mix(0x91a1ull);
     Sign(q);
     Sign(style);
+    EndItemAround({q.bl, q.tl, q.tr, q.br});
     return;
   }
   bool radial = false;
@@ -684,12 +766,32 @@ const CachedTexture* Painter::TextTexture(const std::string& text, int pixelSize
 
 void Painter::Text(const std::string& text, const Quad& q, const TextStyle& style) {
   if (text.empty() || style.color.a <= 0) return;
+  eng::Rect area;
   if (signing_) {
+    StartItem();
     SignText(text, q, style);
+    // A text that does not fit its rectangle shows beyond it: its pixels are where its
+    // texture lands.
+    if (TextLayout(text, q, style, area)) {
+      auto at = [&](float u, float v) { return q.bl + (q.br - q.bl) * u + (q.tl - q.bl) * v; };
+      float u0 = area.x, u1 = area.x + area.width, v0 = area.y, v1 = area.y + area.height;
+      EndItemAround({q.bl, q.tl, q.tr, q.br, at(u0, v0), at(u0, v1), at(u1, v1), at(u1, v0)});
+    } else {
+      EndItemAround({q.bl, q.tl, q.tr, q.br});
+    }
     return;
   }
+  const CachedTexture* t = TextLayout(text, q, style, area);
+  if (!t) return;
+  PictureStyle ps;
+  ps.tint = {1, 1, 1, style.color.a};
+  TexturedQuad(t->texture, q, area, ps);
+}
+
+const CachedTexture* Painter::TextLayout(const std::string& text, const Quad& q, const TextStyle& style,
+                                         eng::Rect& area) {
   float W = Vec2::Distance(D(q.br), D(q.bl)), H = Vec2::Distance(D(q.tl), D(q.bl));
-  if (W < 1 || H < 1) return;
+  if (W < 1 || H < 1) return nullptr;
   int column = static_cast<int>(style.align) % 3;  // left, centre, right
   int row = static_cast<int>(style.align) / 3;     // upper, middle, lower
   int wrapAlign = column == 0 ? TTF_WRAPPED_ALIGN_LEFT : column == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT;
@@ -702,13 +804,10 @@ void Painter::Text(const std::string& text, const Quad& q, const TextStyle& styl
     px = std::max(8, px * 9 / 10);
     t = TextTexture(text, px, style.bold, static_cast<int>(W), wrapAlign, rgb);
   }
-  if (!t || !t->texture) return;
+  if (!t || !t->texture) return nullptr;
   float fw = static_cast<float>(t->width) / W, fh = static_cast<float>(t->height) / H;
-  eng::Rect area{column == 0 ? 0 : column == 1 ? (1 - fw) / 2 : 1 - fw, row == 0 ? 1 - fh : row == 1 ? (1 - fh) / 2 : 0,
-                 fw, fh};
-  PictureStyle ps;
-  ps.tint = {1, 1, 1, style.color.a};
-  TexturedQuad(t->texture, q, area, ps);
+  area = {column == 0 ? 0 : column == 1 ? (1 - fw) / 2 : 1 - fw, row == 0 ? 1 - fh : row == 1 ? (1 - fh) / 2 : 0, fw, fh};
+  return t;
 }
 
 }  // namespace player

@@ -5,12 +5,14 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
+#include "player/ChangedRegion.h"
 #include "player/FontLibrary.h"
 #include "player/Letterbox.h"
 #include "player/PictureSignature.h"
@@ -62,9 +64,13 @@ class Painter {
   // from (the target's size, the pictures, texts, places, colours) into a signature, so a
   // frame whose signature is the one on screen need not be drawn. Pictures are taken by
   // what they show (an emoji's text, a shape's content), so a new sprite object with the
-  // same look signs the same.
-  void BeginSignature();
+  // same look signs the same. With `items`, each drawing call is also kept there as an item:
+  // what it draws and the drawable pixels it may touch, to find what changed (ChangedRegion).
+  void BeginSignature(DrawnItems* items = nullptr);
   uint64_t EndSignature();
+  // Until called with nullptr, draws only inside `region` (drawable pixels), the frame's
+  // clear included: the pixels outside keep what they show.
+  void SetRedrawRegion(const SDL_Rect* region);
   const Letterbox& letterbox() const { return box_; }
   // Logical pixels kept below the canvas for a banner strip; the canvas shrinks to make room.
   void SetReservedBottom(float logicalPixels) { reservedBottom_ = logicalPixels; }
@@ -110,6 +116,18 @@ class Painter {
   const std::string& ShapeKey(const eng::SpriteRef& sprite);
   const CachedTexture* TextTexture(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align,
                                    SDL_Color rgb);
+  // A text's texture and the part of its quad (0..1, v up) it covers; nullptr when none shows.
+  const CachedTexture* TextLayout(const std::string& text, const Quad& quad, const TextStyle& style, eng::Rect& area);
+  // While signing: an item starts, and ends touching at most the drawable pixels around
+  // these logical points.
+  void StartItem();
+  void EndItem(SDL_Rect drawableArea);
+  void EndItemAround(const eng::Vec2* logicalPoints, size_t count);
+  void EndItemAround(std::initializer_list<eng::Vec2> logicalPoints) { EndItemAround(logicalPoints.begin(), logicalPoints.size()); }
+  // The canvas on whole drawable pixels.
+  SDL_Rect CanvasRect() const;
+  // The renderer's clip: the canvas when asked for, within the redraw region.
+  void ApplyClip();
   eng::Vec2 D(eng::Vec2 logical) const { return box_.ToDrawable(logical); }
   void Sign(const Quad& quad);
   void Sign(const PictureStyle& style);
@@ -123,7 +141,12 @@ class Painter {
   Letterbox box_;
   float reservedBottom_ = 0;
   bool signing_ = false;
-  PictureSignature signature_;
+  PictureSignature signature_;       // of the item being signed
+  PictureSignature frameSignature_;  // of all of them
+  DrawnItems* items_ = nullptr;
+  bool clipToCanvas_ = false;
+  int targetW_ = 0, targetH_ = 0;
+  std::optional<SDL_Rect> region_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<eng::Vec2> drawablePoints_;
   std::string key_;  // cache keys are built here, in kept storage, so a look-up allocates nothing

@@ -105,6 +105,9 @@ bool AffineCopy(SDL_Surface* target, const SDL_Rect& clip, const Texels& src, co
   int x0 = std::max(area.x, static_cast<int>(std::floor(minX))), x1 = std::min(area.x + area.w, static_cast<int>(std::ceil(maxX)));
   int y0 = std::max(area.y, static_cast<int>(std::floor(minY))), y1 = std::min(area.y + area.h, static_cast<int>(std::ceil(maxY)));
   if (x0 >= x1 || y0 >= y1) return true;
+  // The picture's own columns, whatever the clip (far off ones cut short).
+  constexpr double kFar = 1 << 24;
+  const int px0 = static_cast<int>(std::floor(std::max(minX, -kFar))), px1 = static_cast<int>(std::ceil(std::min(maxX, kFar)));
 
   // A target point (px, py) maps back to the placed rectangle's own (lx, ly), 0..w x 0..h:
   // turned back about the centre, then mirrored. Each is linear in px along a row.
@@ -124,8 +127,10 @@ bool AffineCopy(SDL_Surface* target, const SDL_Rect& clip, const Texels& src, co
     const double py = y + 0.5;
     // lx, ly at px = 0 of this row, and per pixel.
     const double lx0 = (0 - cx) * lxdx + (py - cy) * lxdy + w / 2.0, ly0 = (0 - cx) * lydx + (py - cy) * lydy + h / 2.0;
-    // The px where 0 <= lx < w and 0 <= ly < h along the row.
-    double lo = x0 + 0.5, hi = x1 - 0.5;
+    // The px where 0 <= lx < w and 0 <= ly < h along the row: the whole row of the picture,
+    // clipped after, so that its texel steps start from its own first pixel and a pixel comes
+    // out the same however much of the row the clip keeps (a redraw region draws it again).
+    double lo = px0 + 0.5, hi = px1 - 0.5;
     auto within = [&](double v0, double dv, double size) {
       if (std::fabs(dv) < 1e-12) {
         if (v0 < 0 || v0 >= size) hi = lo - 1;
@@ -138,18 +143,19 @@ bool AffineCopy(SDL_Surface* target, const SDL_Rect& clip, const Texels& src, co
     within(lx0, lxdx, w);
     within(ly0, lydx, h);
     if (hi < lo) continue;
-    int xa = std::max(x0, static_cast<int>(std::ceil(lo - 0.5))), xb = std::min(x1 - 1, static_cast<int>(std::floor(hi - 0.5)));
+    int xs = static_cast<int>(std::ceil(lo - 0.5)), xe = static_cast<int>(std::floor(hi - 0.5));
     // Pixel centres exactly on the far edge are outside.
-    while (xa <= xb) {
-      double lx = lx0 + (xa + 0.5) * lxdx, ly = ly0 + (xa + 0.5) * lydx;
+    while (xs <= xe) {
+      double lx = lx0 + (xs + 0.5) * lxdx, ly = ly0 + (xs + 0.5) * lydx;
       if (lx >= 0 && lx < w && ly >= 0 && ly < h) break;
-      ++xa;
+      ++xs;
     }
-    while (xb >= xa) {
-      double lx = lx0 + (xb + 0.5) * lxdx, ly = ly0 + (xb + 0.5) * lydx;
+    while (xe >= xs) {
+      double lx = lx0 + (xe + 0.5) * lxdx, ly = ly0 + (xe + 0.5) * lydx;
       if (lx >= 0 && lx < w && ly >= 0 && ly < h) break;
-      --xb;
+      --xe;
     }
+    const int xa = std::max(xs, x0), xb = std::min(xe, x1 - 1);
     if (xa > xb) continue;
     // Texel coordinates (less half a texel: texel centres) in 16.16, at xa and per pixel.
     auto texel = [&](double lx, double ly, double& tx, double& ty) {
@@ -157,9 +163,10 @@ bool AffineCopy(SDL_Surface* target, const SDL_Rect& clip, const Texels& src, co
       ty = (flipY ? from.y + from.h - ly * ky : from.y + ly * ky) - 0.5;
     };
     double tx, ty;
-    texel(lx0 + (xa + 0.5) * lxdx, ly0 + (xa + 0.5) * lydx, tx, ty);
-    int64_t u = static_cast<int64_t>(std::floor(tx * kOne)), v = static_cast<int64_t>(std::floor(ty * kOne));
+    texel(lx0 + (xs + 0.5) * lxdx, ly0 + (xs + 0.5) * lydx, tx, ty);
     const int64_t du = static_cast<int64_t>(std::llround(lxdx * sxx * kOne)), dv = static_cast<int64_t>(std::llround(lydx * syy * kOne));
+    const int64_t u = static_cast<int64_t>(std::floor(tx * kOne)) + (xa - xs) * du,
+                  v = static_cast<int64_t>(std::floor(ty * kOne)) + (xa - xs) * dv;
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + y * target->pitch);
     Span span{row, xa, xb, static_cast<int32_t>(u), static_cast<int32_t>(v), static_cast<int32_t>(du), static_cast<int32_t>(dv)};
     CopySpan(span, texels, src.pitch, shade, fx0, fx1, fy0, fy1);

@@ -33,6 +33,7 @@
 #include "player/ReplayDriver.h"
 #include "player/RunRecorder.h"
 #include "player/ScratchFolder.h"
+#include "player/RegionRedraw.h"
 #include "player/SceneDrawer.h"
 #include "player/StopSignals.h"
 #include "player/SoundLengths.h"
@@ -68,6 +69,7 @@ struct Drawing {
   std::unique_ptr<FontLibrary> fonts;
   std::unique_ptr<Painter> painter;
   std::unique_ptr<SceneDrawer> scene;
+  std::unique_ptr<RegionRedraw> region;
   OverlayList overlays;
 
   bool Open(SDL_Renderer* renderer, const PlayerOptions& o, std::string& error) {
@@ -75,6 +77,7 @@ struct Drawing {
     if (!fonts) return false;
     painter = std::make_unique<Painter>(renderer, *fonts);
     scene = std::make_unique<SceneDrawer>(*painter);
+    region = std::make_unique<RegionRedraw>(*painter, SDL_RenderGetWindow(renderer));
     return true;
   }
   // The overlays hold the services' screens of one engine: an app restart (in a replay)
@@ -86,19 +89,25 @@ struct Drawing {
     overlays.Add(std::make_shared<ConsentOverlay>(svc::ServiceHub::Of(engine).consentScreen()));
     if (o.safeArea) overlays.Add(std::make_shared<NotchOverlay>(*o.safeArea));
   }
-  void Frame(eng::Engine& engine) {
+  void Paint(eng::Engine& engine) {
     // A bottom banner gets a strip of its own below the canvas: it never covers the game.
     painter->SetReservedBottom(svc::ServiceHub::Of(engine).screen().BannerInset(svc::AdPosition::Bottom) * kAdPointScale);
     scene->Draw(engine);
     painter->ClipToCanvas(false);
     overlays.PaintAll(*painter);
+  }
+  void Frame(eng::Engine& engine) {
+    Paint(engine);
     painter->EndFrame();
   }
-  // What Frame would draw, as a signature; nothing is drawn.
+  // What Frame would draw, as a signature; nothing is drawn (what it draws is kept for
+  // DrawChanged).
   uint64_t Signature(eng::Engine& engine) {
-    painter->BeginSignature();
-    Frame(engine);
-    return painter->EndSignature();
+    return region->Sign([&] { Paint(engine); });
+  }
+  // Draws and presents the frame last signed: where it changed, or `whole`.
+  void DrawChanged(eng::Engine& engine, bool whole) {
+    region->DrawAndPresent([&] { Paint(engine); }, whole);
   }
 };
 
@@ -535,10 +544,12 @@ bool WindowedRun::Step(float dt, bool draw) {
   }
   engine.RunFrame(dt);
   if (engine.platform().quitRequested || PendingStopSignal()) s.running = false;
-  // A picture that cannot have changed is neither drawn nor presented.
-  if (draw && s.pacing.ShouldDraw(drawing.Signature(engine))) {
-    drawing.Frame(engine);
-    SDL_RenderPresent(s.video.renderer());
+  // A picture that cannot have changed is neither drawn nor presented; one that did is
+  // drawn where it changed.
+  if (draw) {
+    uint64_t signature = drawing.Signature(engine);
+    bool whole = s.pacing.spoiled();
+    if (s.pacing.ShouldDraw(signature) || drawing.region->unsettled()) drawing.DrawChanged(engine, whole);
   }
   return s.running;
 }

@@ -86,7 +86,10 @@ SDL_Texture* TextureCache::Posed(SDL_Renderer* renderer, SDL_Texture* base, cons
     v.askedFrame = frame_;
   }
   if (std::find(v.askedNow.begin(), v.askedNow.end(), key) == v.askedNow.end()) v.askedNow.push_back(key);
-  if (std::find(v.askedBefore.begin(), v.askedBefore.end(), key) == v.askedBefore.end()) return nullptr;
+  if (std::find(v.askedBefore.begin(), v.askedBefore.end(), key) == v.askedBefore.end()) {
+    ++posesPutOff_;
+    return nullptr;
+  }
   SDL_Texture* t = MakePosed(renderer, base, pose);
   if (!t) return nullptr;
   if (v.made.size() >= kVariantsPerTexture) {

@@ -52,6 +52,9 @@ class TextureCache {
   SDL_Texture* Posed(SDL_Renderer* renderer, SDL_Texture* base, const Pose& pose);
   void EndFrame();
   void Clear();
+  // How many times Posed put a pose off to a later frame: what was drawn unposed meanwhile
+  // shows slightly other pixels once drawn from its pose.
+  uint64_t posesPutOff() const { return posesPutOff_; }
   size_t size() const { return entries_.size(); }
   size_t scaledCount() const;
 
@@ -81,6 +84,7 @@ class TextureCache {
   std::unordered_map<std::string, CachedTexture> entries_;
   std::unordered_map<SDL_Texture*, Variants> variants_;
   uint64_t frame_ = 0;
+  uint64_t posesPutOff_ = 0;
 };
 
 }  // namespace player
