@@ -5,14 +5,17 @@
 //     program that links SDL alone (bench/bare/FirstFrame.cpp), starts it with the same hints
 //     and presents once; wall time, CPU time (user and system) and page faults;
 //   autoplay: `outwit --headless --autoplay` over the level list, against `outwit --headless
-//     --run-for 0.001` (the same process that plays nothing), as game seconds per wall second.
-// Usage: bench_process [runs] [outwit binary] [data folder root]
-//   (default 15 runs, the built game, /dev/shm where there is one; medians are printed)
-// The saves go to memory by default: every frame that changes a setting ends in an fsync,
-// and on a disk shared with other work those waits, not the game, would decide the figure.
+//     --run-for 0.001` (the same process that plays nothing), as game seconds per wall second,
+//     with the saves on the disk (the goal is for a player's disk, syncs and all); given a
+//     baseline binary, its autoplay is alternated with the game's and reported beside it.
+// Usage: bench_process [runs] [outwit binary] [data folder root] [baseline outwit binary]
+//   (default 15 runs, the built game, a folder beside this program ("" keeps that default);
+//   medians are printed, with the machine's cores and load and the file system the saves
+//   went to: a root in memory (tmpfs) says so)
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/vfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -119,6 +122,24 @@ double AutoplayGameSeconds() {
   return engine.time().time;
 }
 
+// "on disk (ext4)" or "in memory (tmpfs)": where the saves of a run went.
+std::string WhereSavesGo(const std::filesystem::path& root) {
+  struct statfs st {};
+  if (::statfs(root.c_str(), &st) != 0) return "(file system unknown)";
+  switch (static_cast<unsigned long>(st.f_type)) {
+    case 0x01021994UL: return "in memory (tmpfs)";
+    case 0x858458f6UL: return "in memory (ramfs)";
+    case 0xEF53UL: return "on disk (ext4)";
+    case 0x58465342UL: return "on disk (xfs)";
+    case 0x9123683eUL: return "on disk (btrfs)";
+    default: return "on disk (file system 0x" + [&] {
+      char hex[32];
+      std::snprintf(hex, sizeof hex, "%lx", static_cast<unsigned long>(st.f_type));
+      return std::string(hex);
+    }() + ")";
+  }
+}
+
 bool Report(const char* what, const std::vector<double>& a, const std::vector<double>& b) {
   if (a.empty() || b.empty()) {
     std::printf("%s: a run failed\n", what);
@@ -137,13 +158,14 @@ int main(int argc, char** argv) {
   int runs = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 15;
   std::string self = std::filesystem::canonical("/proc/self/exe").string();
   std::string outwit = argc >= 3 ? argv[2] : OUTWIT_BINARY;
-  std::filesystem::path root = argc >= 4                               ? std::filesystem::path(argv[3])
-                               : std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                                           : std::filesystem::temp_directory_path();
+  std::filesystem::path root =
+      argc >= 4 && argv[3][0] ? std::filesystem::path(argv[3]) : std::filesystem::path(self).parent_path();
+  std::string baseline = argc >= 5 ? argv[4] : "";
   auto data = root / ("bench_process_" + std::to_string(getpid()));
   std::filesystem::create_directories(data);
 
-  std::vector<double> bare, playerStart, autoplay, idle, bareCpu, playerCpu, bareFaults, playerFaults;
+  std::vector<double> bare, playerStart, autoplay, idle, baselineAutoplay, bareCpu, playerCpu, bareFaults,
+      playerFaults;
   for (int i = 0; i < runs; ++i) {
     ProcessCost b = MeasureProcess({BARE_SDL_BINARY});
     ProcessCost p = MeasureProcess({self, "--child", "player"});
@@ -157,11 +179,18 @@ int main(int argc, char** argv) {
     double a = TimeProcess({outwit, "--headless", "--autoplay", "--data-dir", (data / "a").string()});
     double n = TimeProcess({outwit, "--headless", "--run-for", "0.001", "--data-dir", (data / "i").string()});
     if (a > 0 && n > 0) autoplay.push_back(a), idle.push_back(n);
+    if (!baseline.empty()) {
+      std::filesystem::remove_all(data / "b");
+      double b0 = TimeProcess({baseline, "--headless", "--autoplay", "--data-dir", (data / "b").string()});
+      if (b0 > 0) baselineAutoplay.push_back(b0);
+    }
   }
   std::filesystem::remove_all(data);
   unsigned cores = std::max(1L, sysconf(_SC_NPROCESSORS_ONLN));
-  std::printf("process timings, medians of %d alternating runs, %u cores, saves in %s\n", runs, cores,
-              root.string().c_str());
+  double load[3] = {0, 0, 0};
+  if (::getloadavg(load, 3) < 1) load[0] = -1;
+  std::printf("process timings, medians of %d alternating runs, %u cores, load %.2f, saves in %s, %s\n", runs,
+              cores, load[0], root.string().c_str(), WhereSavesGo(root).c_str());
   int status = 0;
   if (Report("cold start", playerStart, bare)) {
     double p = Median(playerStart), b = Median(bare);
@@ -178,6 +207,15 @@ int main(int argc, char** argv) {
     std::printf("headless autoplay: %.1f game-s in %.3f s (idle process %.3f s): %.0f game-s per wall-s, "
                 "%.0f net of the idle process\n",
                 game, a, n, game / a, a > n ? game / (a - n) : 0.0);
+    if (!baseline.empty()) {
+      if (Report("baseline autoplay", baselineAutoplay, idle)) {
+        double b = Median(baselineAutoplay);
+        std::printf("baseline autoplay (%s): %.3f s: %.0f game-s per wall-s; the game takes %.2fx its time\n",
+                    baseline.c_str(), b, game / b, a / b);
+      } else {
+        status = 1;
+      }
+    }
   } else {
     status = 1;
   }
