@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/particles/ParticleSystem.h"
@@ -152,6 +156,15 @@ void BM_AutoplayDrawnFrames(benchmark::State& state) {
     auto engine = StartGame(1);
     scenes::Autopilot pilot(*engine, {});
     std::vector<double> frames;
+    // Per scene: its frames, those over budget, the slowest and at which of its frames.
+    struct SceneFrames {
+      int count = 0, over = 0, slowestAt = 0;
+      double slowest = 0;
+    };
+    std::map<std::string, SceneFrames> byScene;
+    std::vector<std::string> order;
+    std::string scene;
+    int frameInScene = 0;
     for (int frame = 0; frame < 60 * 60 * 30 && !pilot.finished(); ++frame) {
       auto start = std::chrono::steady_clock::now();
       pilot.BeforeFrame();
@@ -159,7 +172,25 @@ void BM_AutoplayDrawnFrames(benchmark::State& state) {
       out.drawer->Draw(*engine);
       out.painter->EndFrame();
       SDL_RenderPresent(out.video->renderer());
-      frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      frames.push_back(took);
+      if (engine->activeSceneName() != scene) {
+        scene = engine->activeSceneName();
+        frameInScene = 0;
+        if (!byScene.count(scene)) order.push_back(scene);
+      }
+      SceneFrames& f = byScene[scene];
+      ++f.count;
+      f.over += took > 1.0 / 60.0 ? 1 : 0;
+      if (took > f.slowest) f.slowest = took, f.slowestAt = frameInScene;
+      ++frameInScene;
+    }
+    // Where the budget goes, on stderr: the scenes with a frame over it.
+    for (const std::string& name : order) {
+      const SceneFrames& f = byScene[name];
+      if (f.over == 0) continue;
+      std::fprintf(stderr, "%-28s %5d frames, %4d over 16.7 ms, slowest %6.1f ms (its frame %d)\n", name.c_str(),
+                   f.count, f.over, f.slowest * 1000, f.slowestAt);
     }
     double over = 0, slowest = 0;
     for (double f : frames) {

@@ -86,15 +86,20 @@ SDL_Texture* TextureCache::Posed(SDL_Renderer* renderer, SDL_Texture* base, cons
     v.askedFrame = frame_;
   }
   if (std::find(v.askedNow.begin(), v.askedNow.end(), key) == v.askedNow.end()) v.askedNow.push_back(key);
+  auto oldest = std::min_element(v.made.begin(), v.made.end(),
+                                 [](const Variant& a, const Variant& b) { return a.lastUsed < b.lastUsed; });
+  // A picture shown in more poses at once than it keeps copies of (a ring of one shape at
+  // twenty angles) is drawn directly in the others, for good: making a copy to throw out one
+  // drawn this same frame would remake every copy every frame.
+  bool full = v.made.size() >= kVariantsPerTexture;
+  if (full && oldest->lastUsed == frame_) return nullptr;
   if (std::find(v.askedBefore.begin(), v.askedBefore.end(), key) == v.askedBefore.end()) {
     ++posesPutOff_;
     return nullptr;
   }
   SDL_Texture* t = MakePosed(renderer, base, pose);
   if (!t) return nullptr;
-  if (v.made.size() >= kVariantsPerTexture) {
-    auto oldest = std::min_element(v.made.begin(), v.made.end(),
-                                   [](const Variant& a, const Variant& b) { return a.lastUsed < b.lastUsed; });
+  if (full) {
     SDL_DestroyTexture(oldest->texture);
     v.made.erase(oldest);
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "player/OffscreenDrawing.h"
 #include "Pixels.h"
@@ -296,6 +297,33 @@ TEST_F(PainterTest, PosedCopiesComeOnlyForSteadyPosesAndGoWithTheirPicture) {
     cache.EndFrame();
   }
   EXPECT_EQ(cache.scaledCount(), 0u);
+}
+
+// One picture shown in more poses at once than it keeps copies of (a ring of one shape at
+// twenty angles): the copies made stay, the other poses are drawn directly, and nothing is
+// remade frame after frame.
+TEST_F(PainterTest, PosedCopiesOfAPictureInManyPosesAtOnceAreNotRemadeEachFrame) {
+  player::TextureCache& cache = painter_->cache();
+  SDL_Renderer* r = video_->renderer();
+  SDL_Texture* base = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 16, 16);
+  ASSERT_NE(base, nullptr);
+  cache.Put("ring", base);
+  auto frame = [&] {
+    std::vector<SDL_Texture*> got;
+    for (int i = 0; i < 20; ++i) got.push_back(cache.Posed(r, base, {16, 16, 18.0 * i}));
+    cache.EndFrame();
+    return got;
+  };
+  frame();
+  std::vector<SDL_Texture*> second = frame();
+  size_t kept = cache.scaledCount();
+  EXPECT_GT(kept, 0u);
+  EXPECT_LT(kept, 20u);
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(frame(), second) << "the same copies, none made again";
+    EXPECT_EQ(cache.scaledCount(), kept);
+  }
 }
 
 }  // namespace
