@@ -328,37 +328,16 @@ void Painter::FillRect(eng::Rect r, eng::Color color) {
 }
 
 bool Painter::BlendFillOnTarget(const SDL_FRect& rect, SDL_Color c) {
-  // Only large fills are worth it (a dim over the whole screen); the rest take SDL's path.
-  if (!software_ || rect.w * rect.h < 256 * 256) return false;
+  if (!software_) return false;
   SDL_Surface* target = WindowPixels();
   if (!target) return false;
-  bool withAlpha = target->format->format == SDL_PIXELFORMAT_ARGB8888;
-  // The rectangle as SDL's software renderer rounds it, inside the target.
+  // The rectangle as SDL's software renderer rounds it.
   SDL_Rect want{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.w), 1),
                 std::max(static_cast<int>(rect.h), 1)};
   // Inside the clip, as SDL's own fill keeps to it (the canvas, a redraw region).
-  SDL_Rect whole{0, 0, target->w, target->h}, clip = ClipOn(target), bounds, area;
-  if (!SDL_IntersectRect(&whole, &clip, &bounds) || !SDL_IntersectRect(&want, &bounds, &area)) return true;
-  // SDL's blend arithmetic for a filled rectangle, so the pixels come out the same.
-  // Every channel value maps through a table of dst * (255 - a) / 255 + src * a / 255,
-  // already shifted into place.
-  const unsigned a = c.a, inva = 255 - a;
-  std::array<Uint32, 256> toR, toG, toB, toA;
-  for (unsigned v = 0; v < 256; ++v) {
-    unsigned kept = v * inva / 255;
-    toR[v] = (kept + c.r * a / 255) << 16;
-    toG[v] = (kept + c.g * a / 255) << 8;
-    toB[v] = kept + c.b * a / 255;
-    toA[v] = (withAlpha ? kept + a : v) << 24;
-  }
-  for (int y = area.y; y < area.y + area.h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch);
-    for (int x = area.x; x < area.x + area.w; ++x) {
-      Uint32 p = row[x];
-      row[x] = toA[p >> 24] | toR[(p >> 16) & 0xff] | toG[(p >> 8) & 0xff] | toB[p & 0xff];
-    }
-  }
-  return true;
+  SDL_Rect clip = ClipOn(target), area;
+  if (!SDL_IntersectRect(&want, &clip, &area)) return true;
+  return BlendFillOn(target, area, c);
 }
 
 void Painter::FillRoundedRect(eng::Rect r, float radius, eng::Color color) {
@@ -689,11 +668,17 @@ bool Painter::CopyQuad(SDL_Texture* texture, const Quad& q, eng::Rect area, eng:
     // The software renderer scales and turns on every copy, slowly: a picture that keeps its
     // size and angle is drawn from a copy made in that pose.
     TextureCache::Pose pose{static_cast<int>(std::lround(dw)), static_cast<int>(std::lround(dh)), angle, flip};
-    if (pose.turned() || pose.w != src.w || pose.h != src.h)
+    if (!pose.turned() && pose.w == src.w && pose.h == src.h) {
+      // Shown at its own size but for a fraction of a pixel (a shape rasterised a pixel off
+      // the size it is shown at): copied as it is on whole pixels, not resampled each frame.
+      dst = {std::round(centre.x - static_cast<float>(src.w) / 2), std::round(centre.y - static_cast<float>(src.h) / 2),
+             static_cast<float>(src.w), static_cast<float>(src.h)};
+    } else if (pose.turned() || pose.w != src.w || pose.h != src.h)
       if (SDL_Texture* posed = cache_.Posed(renderer_, texture, pose)) {
         int pw = 0, ph = 0;
         SDL_QueryTexture(posed, nullptr, nullptr, &pw, &ph);
         texture = posed;
+        src = {0, 0, pw, ph};
         // On whole pixels, so that the copy is not resampled again.
         dst = {std::round(centre.x - static_cast<float>(pw) / 2), std::round(centre.y - static_cast<float>(ph) / 2),
                static_cast<float>(pw), static_cast<float>(ph)};
@@ -702,11 +687,12 @@ bool Painter::CopyQuad(SDL_Texture* texture, const Quad& q, eng::Rect area, eng:
       }
   }
   SDL_Color c = ToSdl(style.tint);
-  // Scaled, turned or mirrored on the software renderer's window: the painter's own
-  // bilinear copy, one pass where SDL takes three.
+  // On the software renderer's window, the painter's own copy: scaled, turned or mirrored,
+  // bilinear in one pass where SDL takes three; at its own size, a plain loop (SDL's blended
+  // copy with a tint or a fade is a generic per-pixel one, several times slower).
   bool resampled = angle != 0 || flip != SDL_FLIP_NONE || std::fabs(dst.w - static_cast<float>(src.w)) > 1e-3f ||
                    std::fabs(dst.h - static_cast<float>(src.h)) > 1e-3f;
-  if (resampled && software_) {
+  if (software_) {
     SDL_Surface* target = WindowPixels();
     Texels pixels;
     int lockedPitch = 0;
@@ -723,6 +709,7 @@ bool Painter::CopyQuad(SDL_Texture* texture, const Quad& q, eng::Rect area, eng:
     auto truncated = [](float v) { return static_cast<float>(static_cast<int>(v)); };
     SDL_FRect placed{truncated(dst.x), truncated(dst.y), dst.w, dst.h};
     if (angle == 0) placed = {truncated(dst.x), truncated(dst.y), truncated(dst.w), truncated(dst.h)};
+    if (!resampled) placed = {truncated(dst.x), truncated(dst.y), static_cast<float>(src.w), static_cast<float>(src.h)};
     bool drawn = pixels.pixels && AffineCopy(target, ClipOn(target), pixels, {src, placed, angle, flip}, c);
     if (locked) SDL_UnlockTexture(texture);
     if (drawn) return true;

@@ -102,7 +102,7 @@ class Painter {
                 eng::Vec2 shift = {0, 0});
   // A blended fill written straight into the software renderer's window pixels, with SDL's
   // own arithmetic (SDL's blended fill costs most of a frame for a full-screen dim); false
-  // where that does not apply (another renderer, a texture target, a small fill).
+  // where that does not apply (another renderer, a texture target).
   bool BlendFillOnTarget(const SDL_FRect& rect, SDL_Color color);
   const CachedTexture* SpriteTexture(const eng::SpriteRef& sprite, float quadPixels);
   // A texture of `surface` (freed) under `key`; readable in place on the software renderer.

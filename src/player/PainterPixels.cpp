@@ -44,7 +44,32 @@ struct Shade {
   SDL_Color mod;
   bool tinted;
   bool withAlpha;
+  bool replace;
 };
+
+// One pixel of colour `c` (its alpha ignored) at alpha `sa` (1..255) onto `at`, as `shade` says.
+inline void Put(uint32_t& at, uint32_t c, uint32_t sa, const Shade& shade) {
+  if (shade.tinted) {
+    uint32_t r = ((c >> 16) & 0xff) * shade.mod.r / 255, g = ((c >> 8) & 0xff) * shade.mod.g / 255,
+             b = (c & 0xff) * shade.mod.b / 255;
+    c = r << 16 | g << 8 | b;
+  }
+  if (shade.replace) at = sa << 24 | (c & 0xffffff);
+  else at = sa == 255 ? (0xff000000u | (c & 0xffffff)) : Blend(c, sa, at, shade.withAlpha);
+}
+
+// A row of texels as they are onto target pixels `row[0..n)`: a copy at its own size.
+void StraightSpan(uint32_t* row, const uint32_t* texels, int n, const Shade& shade) {
+  const uint32_t alphaMod = shade.mod.a;
+  for (int x = 0; x < n; ++x) {
+    const uint32_t c = texels[x];
+    uint32_t sa = c >> 24;
+    if (sa == 0) continue;  // the clear margins around emoji and shapes
+    if (alphaMod != 255) sa = (sa * alphaMod + 127) / 255;
+    if (sa == 0) continue;
+    Put(row[x], c, sa, shade);
+  }
+}
 
 void CopySpan(const Span& s, const uint8_t* texels, int pitch, const Shade& shade, int fx0, int fx1, int fy0, int fy1) {
   int32_t u = s.u, v = s.v;
@@ -69,19 +94,16 @@ void CopySpan(const Span& s, const uint8_t* texels, int pitch, const Shade& shad
     uint32_t sa = c >> 24;
     if (alphaMod != 255) sa = (sa * alphaMod + 127) / 255;
     if (sa == 0) continue;
-    if (shade.tinted) {
-      uint32_t r = ((c >> 16) & 0xff) * shade.mod.r / 255, g = ((c >> 8) & 0xff) * shade.mod.g / 255,
-               b = (c & 0xff) * shade.mod.b / 255;
-      c = r << 16 | g << 8 | b;
-    }
-    s.row[x] = sa == 255 ? (0xff000000u | (c & 0xffffff)) : Blend(c, sa, s.row[x], shade.withAlpha);
+    Put(s.row[x], c, sa, shade);
   }
 }
+
+bool Integral(float v) { return v == std::floor(v) && std::fabs(v) < 1e8f; }
 
 }  // namespace
 
 bool AffineCopy(SDL_Surface* target, const SDL_Rect& clip, const Texels& src, const AffinePlacement& p,
-                SDL_Color mod) {
+                SDL_Color mod, CopyMode mode) {
   if (!Writable(target) || !src.pixels) return false;
   const SDL_Rect& from = p.from;
   if (from.w <= 0 || from.h <= 0 || from.x < 0 || from.y < 0 || from.x + from.w > src.w || from.y + from.h > src.h)
@@ -89,6 +111,22 @@ bool AffineCopy(SDL_Surface* target, const SDL_Rect& clip, const Texels& src, co
   const float w = p.dst.w, h = p.dst.h;
   if (!(w > 0 && h > 0)) return true;
   const bool withAlpha = target->format->format == SDL_PIXELFORMAT_ARGB8888;
+  const Shade shade{mod, mod.r != 255 || mod.g != 255 || mod.b != 255, withAlpha, mode == CopyMode::Replace};
+  if (p.angle == 0 && p.flip == 0 && w == static_cast<float>(from.w) && h == static_cast<float>(from.h) &&
+      Integral(p.dst.x) && Integral(p.dst.y)) {
+    // At its own size on whole pixels: every pixel centre falls on a texel centre.
+    SDL_Rect placed{static_cast<int>(p.dst.x), static_cast<int>(p.dst.y), from.w, from.h};
+    SDL_Rect bounds{0, 0, target->w, target->h}, area, drawn;
+    if (!SDL_IntersectRect(&clip, &bounds, &area) || !SDL_IntersectRect(&placed, &area, &drawn)) return true;
+    const auto* texels = static_cast<const uint8_t*>(src.pixels);
+    for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + y * target->pitch) + drawn.x;
+      const auto* from_row =
+          reinterpret_cast<const uint32_t*>(texels + (from.y + y - placed.y) * src.pitch) + from.x + drawn.x - placed.x;
+      StraightSpan(row, from_row, drawn.w, shade);
+    }
+    return true;
+  }
   const double rad = p.angle * 3.14159265358979323846 / 180;
   const double cs = std::cos(rad), sn = std::sin(rad);
   const double cx = p.dst.x + w / 2.0, cy = p.dst.y + h / 2.0;
@@ -120,7 +158,6 @@ bool AffineCopy(SDL_Surface* target, const SDL_Rect& clip, const Texels& src, co
   const double lxdx = cs, lxdy = sn, lydx = -sn, lydy = cs;
   const uint8_t* texels = static_cast<const uint8_t*>(src.pixels);
   const int fx0 = from.x, fx1 = from.x + from.w - 1, fy0 = from.y, fy1 = from.y + from.h - 1;
-  const Shade shade{mod, mod.r != 255 || mod.g != 255 || mod.b != 255, withAlpha};
   constexpr double kOne = 65536.0;
 
   for (int y = y0; y < y1; ++y) {
@@ -170,6 +207,35 @@ bool AffineCopy(SDL_Surface* target, const SDL_Rect& clip, const Texels& src, co
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + y * target->pitch);
     Span span{row, xa, xb, static_cast<int32_t>(u), static_cast<int32_t>(v), static_cast<int32_t>(du), static_cast<int32_t>(dv)};
     CopySpan(span, texels, src.pitch, shade, fx0, fx1, fy0, fy1);
+  }
+  return true;
+}
+
+bool BlendFillOn(SDL_Surface* target, const SDL_Rect& want, SDL_Color c) {
+  if (!Writable(target)) return false;
+  SDL_Rect bounds{0, 0, target->w, target->h}, area;
+  if (c.a == 0 || !SDL_IntersectRect(&want, &bounds, &area)) return true;
+  const bool withAlpha = target->format->format == SDL_PIXELFORMAT_ARGB8888;
+  static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "the bytes of a pixel are taken blue first");
+  // Per byte (blue, green, red, alpha in memory): kept * byte / 255 + added, where x / 255 is
+  // (x + (x >> 8) + 1) >> 8, exact for every x up to 255 * 255. On a target without alpha
+  // SDL writes its unused byte as zero, and so does this.
+  const unsigned a = c.a, inva = 255 - a;
+  const unsigned keepB = inva, keepG = inva, keepR = inva, keepA = withAlpha ? inva : 0;
+  const unsigned addB = c.b * a / 255, addG = c.g * a / 255, addR = c.r * a / 255, addA = withAlpha ? a : 0;
+  auto mix = [](unsigned byte, unsigned keep, unsigned add) {
+    unsigned x = byte * keep;
+    return static_cast<uint8_t>(((x + (x >> 8) + 1) >> 8) + add);
+  };
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    uint8_t* p = static_cast<uint8_t*>(target->pixels) + y * target->pitch + area.x * 4;
+    const int bytes = area.w * 4;
+    for (int i = 0; i < bytes; i += 4) {
+      p[i] = mix(p[i], keepB, addB);
+      p[i + 1] = mix(p[i + 1], keepG, addG);
+      p[i + 2] = mix(p[i + 2], keepR, addR);
+      p[i + 3] = mix(p[i + 3], keepA, addA);
+    }
   }
   return true;
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include "player/PainterPixels.h"
 
 namespace player {
 
@@ -107,7 +110,50 @@ SDL_Texture* TextureCache::Posed(SDL_Renderer* renderer, SDL_Texture* base, cons
   return t;
 }
 
+SDL_Texture* TextureCache::MakePosedInPlace(SDL_Renderer* renderer, SDL_Texture* base, const Pose& pose) {
+  // Only the software renderer's lock is the texture's own pixels.
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) return nullptr;
+  Uint32 format = 0;
+  int access = 0, bw = 0, bh = 0;
+  if (SDL_QueryTexture(base, &format, &access, &bw, &bh) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+      access != SDL_TEXTUREACCESS_STREAMING)
+    return nullptr;
+  SDL_Point box = TurnedSize(pose);
+  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, box.x, box.y);
+  if (!t) return nullptr;
+  void* from = nullptr;
+  void* to = nullptr;
+  int fromPitch = 0, toPitch = 0;
+  bool ok = false;
+  if (SDL_LockTexture(base, nullptr, &from, &fromPitch) == 0) {
+    if (SDL_LockTexture(t, nullptr, &to, &toPitch) == 0) {
+      for (int y = 0; y < box.y; ++y) std::memset(static_cast<Uint8*>(to) + y * toPitch, 0, static_cast<size_t>(box.x) * 4);
+      SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(to, box.x, box.y, 32, toPitch, SDL_PIXELFORMAT_ARGB8888);
+      if (target) {
+        SDL_FRect dst{static_cast<float>((box.x - pose.w) / 2), static_cast<float>((box.y - pose.h) / 2),
+                      static_cast<float>(pose.w), static_cast<float>(pose.h)};
+        ok = AffineCopy(target, {0, 0, box.x, box.y}, {from, fromPitch, bw, bh}, {{0, 0, bw, bh}, dst, pose.angle, pose.flip},
+                        {255, 255, 255, 255}, CopyMode::Replace);
+        SDL_FreeSurface(target);
+      }
+      SDL_UnlockTexture(t);
+    }
+    SDL_UnlockTexture(base);
+  }
+  if (!ok) {
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return t;
+}
+
 SDL_Texture* TextureCache::MakePosed(SDL_Renderer* renderer, SDL_Texture* base, const Pose& pose) {
+  // The painter's own one-pass copy where it can read the picture; SDL's turned copy (scale,
+  // then rotate, a few milliseconds for a large picture) elsewhere.
+  if (SDL_Texture* t = MakePosedInPlace(renderer, base, pose)) return t;
   SDL_Point box = TurnedSize(pose);
   SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.x, box.y);
   if (!t) return nullptr;

@@ -80,6 +80,9 @@ class TextureCache {
   // Destroys a texture of an entry and every scaled copy of it.
   void Destroy(SDL_Texture* texture);
   static SDL_Texture* MakePosed(SDL_Renderer* renderer, SDL_Texture* base, const Pose& pose);
+  // The same by the painter's own copy, on the software renderer from a readable picture
+  // (the copy readable in turn); nullptr where that does not apply.
+  static SDL_Texture* MakePosedInPlace(SDL_Renderer* renderer, SDL_Texture* base, const Pose& pose);
 
   std::unordered_map<std::string, CachedTexture> entries_;
   std::unordered_map<SDL_Texture*, Variants> variants_;

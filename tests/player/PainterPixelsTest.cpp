@@ -99,6 +99,63 @@ TEST(PainterPixels, CopiesAreTintedBlendedAndClipped) {
     for (int x = 0; x < 40; x += 3) ASSERT_EQ(Rgb(part.At(x, y)), Rgb(kGreen)) << x << "," << y;
 }
 
+// A picture made in a pose on a clear texture takes the texels as they are, alpha and all,
+// not blended over the clear.
+TEST(PainterPixels, ReplacingCopiesKeepStraightAlpha) {
+  Surface picture(4, 4, 0x80ff8000);  // orange at half alpha
+  Surface target(8, 8, kClear);
+  ASSERT_TRUE(AffineCopy(target.s, {0, 0, 8, 8}, {picture.s->pixels, picture.s->pitch, 4, 4},
+                         {{0, 0, 4, 4}, {2, 2, 4, 4}, 0, 0}, {255, 255, 255, 255}, player::CopyMode::Replace));
+  EXPECT_EQ(target.At(3, 3), 0x80ff8000u);
+  EXPECT_EQ(target.At(1, 1), kClear);
+  // Blended instead, the clear underneath darkens it.
+  Surface blended(8, 8, kClear);
+  ASSERT_TRUE(AffineCopy(blended.s, {0, 0, 8, 8}, {picture.s->pixels, picture.s->pitch, 4, 4},
+                         {{0, 0, 4, 4}, {2, 2, 4, 4}, 0, 0}, {255, 255, 255, 255}));
+  EXPECT_LT((blended.At(3, 3) >> 16) & 0xff, 0xc0u);
+}
+
+// The painter's blended rectangle fill gives SDL's own software fill, bit for bit, alpha
+// included, on both window formats, whatever lies under it.
+TEST(PainterPixels, BlendFillsAreSdlsOwnToTheBit) {
+  for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+    for (SDL_Color c : {SDL_Color{0, 0, 0, 128}, SDL_Color{255, 255, 255, 1}, SDL_Color{51, 102, 153, 235},
+                        SDL_Color{200, 30, 90, 254}}) {
+      SCOPED_TRACE(testing::Message() << SDL_GetPixelFormatName(format) << " " << int{c.r} << "," << int{c.g} << ","
+                                      << int{c.b} << "," << int{c.a});
+      SDL_Surface* mine = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, format);
+      SDL_Surface* sdls = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, format);
+      ASSERT_TRUE(mine && sdls);
+      // Every value of every channel appears under the fill.
+      for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) {
+          uint32_t v = static_cast<uint32_t>(y * 64 + x) * 0x01030507u;
+          reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(mine->pixels) + y * mine->pitch)[x] = v;
+          reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(sdls->pixels) + y * sdls->pitch)[x] = v;
+        }
+      const SDL_Rect rect{3, 2, 57, 41};
+      ASSERT_TRUE(player::BlendFillOn(mine, rect, c));
+      SDL_Renderer* r = SDL_CreateSoftwareRenderer(sdls);
+      ASSERT_NE(r, nullptr);
+      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRect(r, &rect);
+      SDL_RenderPresent(r);
+      SDL_DestroyRenderer(r);
+      int differing = 0;
+      for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) {
+          uint32_t a = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(mine->pixels) + y * mine->pitch)[x];
+          uint32_t b = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(sdls->pixels) + y * sdls->pitch)[x];
+          differing += a != b;
+        }
+      EXPECT_EQ(differing, 0);
+      SDL_FreeSurface(mine);
+      SDL_FreeSurface(sdls);
+    }
+  }
+}
+
 TEST(PainterPixels, ConvexFillsCoverTheirInsideOnceAndBlend) {
   Surface target(100, 100, 0xffffffff);
   const eng::Vec2 square[] = {{20, 20}, {80, 20}, {80, 80}, {20, 80}};
