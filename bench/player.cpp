@@ -1,6 +1,6 @@
 // Frame time (update plus draw) offscreen with the software renderer, as a fraction of the
 // 16.7 ms frame budget: a synthetic busy scene, each level of the list at rest with its HUD,
-// and each level's end screen with its confetti.
+// each level's first frame, and each level's end screen with its confetti.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -116,6 +116,45 @@ void BM_LevelFrame(benchmark::State& state) {
   out.Measure(state, *engine);
 }
 BENCHMARK(BM_LevelFrame)->DenseRange(1, static_cast<int>(scenes::LevelScenes().size()))->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+// The frame that builds each level of the list and draws it first, coming from the splash
+// with nothing of the level drawn before (the textures cache emptied): the frame where a
+// level's pictures and texts would be rasterised if the scene's building had not done it.
+void BM_LevelFirstFrame(benchmark::State& state) {
+  Offscreen out;
+  if (!out.Open(state)) return;
+  int level = static_cast<int>(state.range(0));
+  double total = 0;
+  std::string name;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto engine = StartGame(level);
+    const std::string first = engine->activeSceneName();
+    out.painter->cache().Clear();
+    state.ResumeTiming();
+    bool reached = false;
+    for (int frame = 0; frame < 60 * 30 && !reached; ++frame) {
+      auto start = std::chrono::steady_clock::now();
+      out.Frame(*engine);
+      reached = engine->activeSceneName() != first;
+      if (reached) total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (!reached) {
+      state.SkipWithError("the splash never went on to the level");
+      return;
+    }
+    name = engine->activeSceneName();
+    state.PauseTiming();
+    engine.reset();
+    state.ResumeTiming();
+  }
+  state.SetLabel(name);
+  state.counters["frame_ms"] = total / static_cast<double>(state.iterations()) * 1000;
+}
+BENCHMARK(BM_LevelFirstFrame)
+    ->DenseRange(1, static_cast<int>(scenes::LevelScenes().size()))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // The end screen of each level of the list just after it shows: panel, coins and confetti.
 void BM_EndScreenFrame(benchmark::State& state) {

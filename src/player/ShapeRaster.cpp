@@ -186,7 +186,20 @@ void RasteriseShapeInto(const eng::Sprite& s, float ppr, uint32_t* pixels, int p
           std::fill_n(&at(runFrom, y), runTo - runFrom + 1, inside);
       }
     }
-    for (int x = 0; x < img.width; ++x) {
+    // For an ellipse likewise, and the columns wholly outside on either side are not visited:
+    // only the band around the edge is (a pixel of slack past each bound, as below).
+    int xFrom = 0, xTo = img.width;
+    if (ellipse && shorter > 0) {
+      if (inX > 2) {
+        runFrom = std::max(static_cast<int>(std::ceil(half.x - (inX - 1) - 0.5f)) + 1, 0);
+        runTo = std::min(static_cast<int>(std::floor(half.x + (inX - 1) - 0.5f)) - 1, img.width - 1);
+        if (runFrom <= runTo) std::fill_n(&at(runFrom, y), runTo - runFrom + 1, inside);
+      }
+      float reach = std::max(outX, 0.0f) + 1;
+      xFrom = std::max(static_cast<int>(std::floor(half.x - reach - 0.5f)) - 1, 0);
+      xTo = std::min(static_cast<int>(std::ceil(half.x + reach - 0.5f)) + 2, img.width);
+    }
+    for (int x = xFrom; x < xTo; ++x) {
       if (x == runFrom && runFrom <= runTo) {
         x = runTo;
         continue;
