@@ -36,6 +36,7 @@
 #include "player/LargeBlocks.h"
 #include "player/Painter.h"
 #include "player/SceneDrawer.h"
+#include "player/TtfLibrary.h"
 #include "player/Video.h"
 #include "scenes/Autopilot.h"
 #include "scenes/SceneCatalog.h"
@@ -47,7 +48,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 int PlayerChild() {
-  player::UseLargeBlocksForSdl();  // as the game's main does
+  // As the game's main does.
+  player::UseLargeBlocksForSdl();
+  auto fontsAhead = player::TtfLibrary::LoadAhead();
   std::string error;
   auto video = player::Video::OpenOffscreen(error);
   player::PlayerOptions o;

@@ -1,7 +1,7 @@
 # The Debian package: `cpack -G DEB` in the build folder packs what `cmake --install` puts
-# under /usr. dpkg-shlibdeps reads the binary for its libraries (SDL2 and its ttf library,
-# Box2D, the C++ runtime; spdlog and fmt are compiled in); the fonts it opens by path are
-# named here, since no linker sees them.
+# under /usr. dpkg-shlibdeps reads the binary for its libraries (SDL2, Box2D, the C++
+# runtime; spdlog and fmt are compiled in); the fonts it opens by path are named here, since
+# no linker sees them.
 set(CPACK_PACKAGE_NAME "outwit")
 set(CPACK_PACKAGE_VENDOR "The Outwit team")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "trick-puzzle game of one-screen levels")
@@ -18,10 +18,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# SDL_mixer and SDL_image are loaded at run time (src/player/MixerLibrary.h, ImageLibrary.h),
-# so the library scan cannot see them.
+# SDL_ttf, SDL_mixer and SDL_image are loaded at run time (src/player/TtfLibrary.h,
+# MixerLibrary.h, ImageLibrary.h), so the library scan cannot see them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-dejavu-core, fonts-noto-color-emoji, libsdl2-mixer-2.0-0 (>= 2.6), libsdl2-image-2.0-0 (>= 2.6)")
+    "fonts-dejavu-core, fonts-noto-color-emoji, libsdl2-ttf-2.0-0 (>= 2.20), libsdl2-mixer-2.0-0 (>= 2.6), libsdl2-image-2.0-0 (>= 2.6)")
 # The privacy policy opens in the browser through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 

@@ -10,16 +10,22 @@ namespace player {
 namespace {
 
 // A font at `pixelSize` from the bytes of its file, which outlive it.
-TTF_Font* OpenFromBytes(const MappedFile& file, int pixelSize) {
+TTF_Font* OpenFromBytes(const TtfLibrary& ttf, const MappedFile& file, int pixelSize) {
   SDL_RWops* bytes = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-  return bytes ? TTF_OpenFontRW(bytes, 1, pixelSize) : nullptr;
+  return bytes ? ttf.OpenFontRW(bytes, 1, pixelSize) : nullptr;
 }
 
 }  // namespace
 
 std::unique_ptr<FontLibrary> FontLibrary::Open(const std::string& textFont, const std::string& emojiFont,
                                                std::string& error) {
-  if (!TTF_WasInit() && TTF_Init() != 0) {
+  std::string missing;
+  const TtfLibrary* ttf = TtfLibrary::Get(&missing);
+  if (!ttf) {
+    error = "cannot load the font renderer (SDL_ttf): " + missing;
+    return nullptr;
+  }
+  if (!ttf->WasInit() && ttf->Init() != 0) {
     error = std::string("cannot start the font renderer: ") + TTF_GetError();
     return nullptr;
   }
@@ -31,7 +37,7 @@ std::unique_ptr<FontLibrary> FontLibrary::Open(const std::string& textFont, cons
       return nullptr;
     }
   }
-  std::unique_ptr<FontLibrary> lib(new FontLibrary());
+  std::unique_ptr<FontLibrary> lib(new FontLibrary(*ttf));
   for (auto& [what, path, file] : {std::tuple{"text font", &textFont, &lib->textFile_},
                                    std::tuple{"emoji font", &emojiFont, &lib->emojiFile_}}) {
     std::string why;
@@ -49,7 +55,7 @@ std::unique_ptr<FontLibrary> FontLibrary::Open(const std::string& textFont, cons
     error = "cannot open the text font '" + textFont + "': " + TTF_GetError();
     return nullptr;
   }
-  lib->emoji_ = OpenFromBytes(*lib->emojiFile_, kEmojiBitmapSize);
+  lib->emoji_ = OpenFromBytes(*ttf, *lib->emojiFile_, kEmojiBitmapSize);
   if (!lib->emoji_) {
     error = "cannot open the emoji font '" + emojiFont + "': " + TTF_GetError();
     return nullptr;
@@ -58,17 +64,17 @@ std::unique_ptr<FontLibrary> FontLibrary::Open(const std::string& textFont, cons
 }
 
 FontLibrary::~FontLibrary() {
-  for (auto& [key, font] : text_) TTF_CloseFont(font);
-  if (emoji_) TTF_CloseFont(emoji_);
+  for (auto& [key, font] : text_) ttf_->CloseFont(font);
+  if (emoji_) ttf_->CloseFont(emoji_);
 }
 
 TTF_Font* FontLibrary::Text(int pixelSize, bool bold) {
   pixelSize = std::clamp(pixelSize, 4, 400);
   auto key = std::pair{pixelSize, bold};
   if (auto it = text_.find(key); it != text_.end()) return it->second;
-  TTF_Font* f = OpenFromBytes(*textFile_, pixelSize);
+  TTF_Font* f = OpenFromBytes(*ttf_, *textFile_, pixelSize);
   if (!f) return nullptr;
-  if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+  if (bold) ttf_->SetFontStyle(f, TTF_STYLE_BOLD);
   text_[key] = f;
   return f;
 }

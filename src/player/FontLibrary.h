@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "player/MappedFile.h"
+#include "player/TtfLibrary.h"
 
 namespace player {
 
@@ -28,9 +29,12 @@ class FontLibrary {
   // Text font at a pixel size (clamped to 4..400); nullptr if it cannot be opened.
   TTF_Font* Text(int pixelSize, bool bold);
   TTF_Font* Emoji() const { return emoji_; }
+  // SDL_ttf, loaded: every library that opened has it.
+  const TtfLibrary& ttf() const { return *ttf_; }
 
  private:
-  FontLibrary() = default;
+  explicit FontLibrary(const TtfLibrary& ttf) : ttf_(&ttf) {}
+  const TtfLibrary* ttf_;
   std::unique_ptr<MappedFile> textFile_, emojiFile_;
   TTF_Font* emoji_ = nullptr;
   std::map<std::pair<int, bool>, TTF_Font*> text_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "player/TtfLibrary.h"
+
 namespace player {
 
 namespace {
@@ -45,7 +47,9 @@ bool IsModifier(uint32_t cp) {
          (cp >= 0xE0020 && cp <= 0xE007F);
 }
 
-bool Provides(TTF_Font* font, uint32_t cp) { return font && TTF_GlyphIsProvided32(font, cp) != 0; }
+bool Provides(const TtfLibrary& ttf, TTF_Font* font, uint32_t cp) {
+  return font && ttf.GlyphIsProvided32(font, cp) != 0;
+}
 
 // Straight-alpha "over" of `src` onto `dst` at (x, y); both ARGB8888.
 void Over(SDL_Surface* dst, SDL_Surface* src, int x, int y) {
@@ -81,6 +85,10 @@ SDL_Surface* Argb(SDL_Surface* s) {
 
 std::vector<GlyphRun> SplitGlyphRuns(const std::string& utf8, TTF_Font* text, TTF_Font* emoji) {
   std::vector<GlyphRun> runs;
+  // A font exists only once SDL_ttf is loaded.
+  const TtfLibrary* loaded = TtfLibrary::Get();
+  if (!loaded) return runs;
+  const TtfLibrary& ttf = *loaded;
   auto textRun = [&](bool space) -> GlyphRun& {
     if (runs.empty() || runs.back().emoji || runs.back().lineBreak || runs.back().space != space) runs.push_back({});
     runs.back().space = space;
@@ -114,14 +122,14 @@ std::vector<GlyphRun> SplitGlyphRuns(const std::string& utf8, TTF_Font* text, TT
         break;
       }
     }
-    const bool inText = Provides(text, cp);
-    if (Provides(emoji, cp) && (!inText || asksForEmoji)) {
+    const bool inText = Provides(ttf, text, cp);
+    if (Provides(ttf, emoji, cp) && (!inText || asksForEmoji)) {
       runs.push_back({utf8.substr(cps[i].start, cps[end - 1].start + cps[end - 1].length - cps[i].start), true});
     } else {
       // The text font's glyph; modifiers it has no glyph for would show as boxes.
       auto& run = textRun(false);
       for (size_t k = i; k < end; ++k)
-        if (k == i || Provides(text, cps[k].cp)) run.utf8 += utf8.substr(cps[k].start, cps[k].length);
+        if (k == i || Provides(ttf, text, cps[k].cp)) run.utf8 += utf8.substr(cps[k].start, cps[k].length);
     }
     i = end;
   }
@@ -130,18 +138,20 @@ std::vector<GlyphRun> SplitGlyphRuns(const std::string& utf8, TTF_Font* text, TT
 
 SDL_Surface* RenderTextWithFallback(TTF_Font* text, TTF_Font* emoji, const std::string& utf8, SDL_Color color,
                                     int wrapWidth, int align) {
-  if (!text) return nullptr;
-  TTF_SetFontWrappedAlign(text, align);
+  const TtfLibrary* loaded = TtfLibrary::Get();
+  if (!text || !loaded) return nullptr;
+  const TtfLibrary& ttf = *loaded;
+  ttf.SetFontWrappedAlign(text, align);
   const auto runs = SplitGlyphRuns(utf8, text, emoji);
   if (std::none_of(runs.begin(), runs.end(), [](const GlyphRun& r) { return r.emoji; }))
-    return TTF_RenderUTF8_Blended_Wrapped(text, utf8.c_str(), color, static_cast<Uint32>(std::max(1, wrapWidth)));
+    return ttf.RenderUTF8_Blended_Wrapped(text, utf8.c_str(), color, static_cast<Uint32>(std::max(1, wrapWidth)));
 
   // The emoji at the text's line height, on its baseline.
-  const double scale = static_cast<double>(TTF_FontHeight(text)) / std::max(1, TTF_FontHeight(emoji));
+  const double scale = static_cast<double>(ttf.FontHeight(text)) / std::max(1, ttf.FontHeight(emoji));
   auto width = [&](const GlyphRun& r) {
     int w = 0, h = 0;
     if (r.lineBreak) return 0;
-    TTF_SizeUTF8(r.emoji ? emoji : text, r.utf8.c_str(), &w, &h);
+    ttf.SizeUTF8(r.emoji ? emoji : text, r.utf8.c_str(), &w, &h);
     return r.emoji ? static_cast<int>(std::lround(w * scale)) : w;
   };
 
@@ -183,8 +193,8 @@ SDL_Surface* RenderTextWithFallback(TTF_Font* text, TTF_Font* emoji, const std::
 
   int surfaceWidth = 1;
   for (const auto& l : lines) surfaceWidth = std::max(surfaceWidth, l.width);
-  const int skip = TTF_FontLineSkip(text), ascent = TTF_FontAscent(text);
-  const int height = std::max(TTF_FontHeight(text), skip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(text));
+  const int skip = ttf.FontLineSkip(text), ascent = ttf.FontAscent(text);
+  const int height = std::max(ttf.FontHeight(text), skip * static_cast<int>(lines.size() - 1) + ttf.FontHeight(text));
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, surfaceWidth, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
   SDL_FillRect(out, nullptr, 0);
@@ -198,13 +208,13 @@ SDL_Surface* RenderTextWithFallback(TTF_Font* text, TTF_Font* emoji, const std::
       const GlyphRun& run = runs[r];
       const int w = width(run);
       if (!run.space) {
-        SDL_Surface* piece = Argb(TTF_RenderUTF8_Blended(run.emoji ? emoji : text, run.utf8.c_str(),
+        SDL_Surface* piece = Argb(ttf.RenderUTF8_Blended(run.emoji ? emoji : text, run.utf8.c_str(),
                                                          run.emoji ? SDL_Color{255, 255, 255, 255} : color));
         if (piece && run.emoji) {
           const int h = std::max(1, static_cast<int>(std::lround(piece->h * scale)));
           SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), h, 32, SDL_PIXELFORMAT_ARGB8888);
           if (scaled && SDL_SoftStretchLinear(piece, nullptr, scaled, nullptr) == 0) {
-            const int y = top + ascent - static_cast<int>(std::lround(TTF_FontAscent(emoji) * scale));
+            const int y = top + ascent - static_cast<int>(std::lround(ttf.FontAscent(emoji) * scale));
             Over(out, scaled, x, y);
           }
           SDL_FreeSurface(scaled);

@@ -384,7 +384,8 @@ const CachedTexture* Painter::SpriteTexture(const eng::SpriteRef& sprite, float 
     key.assign("emoji:").append(sprite->emoji);
     if (auto* t = cache_.Find(key)) return t;
     if (!fonts_.Emoji() || sprite->emoji.empty()) return nullptr;
-    SDL_Surface* s = TTF_RenderUTF8_Blended(fonts_.Emoji(), sprite->emoji.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* s =
+        fonts_.ttf().RenderUTF8_Blended(fonts_.Emoji(), sprite->emoji.c_str(), SDL_Color{255, 255, 255, 255});
     return &PutSurface(key, s);
   }
   // Shapes are rasterised near the size they are shown at, in half-octave steps.

@@ -10,6 +10,7 @@
 
 #include "player/AppIcon.h"
 #include "player/CommandLine.h"
+#include "player/TtfLibrary.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
     }
   }
   fonts.reset();
-  TTF_Quit();
+  if (const auto* ttf = player::TtfLibrary::Get()) ttf->Quit();
   SDL_Quit();
   return status;
 }
