@@ -63,16 +63,14 @@ const TtfLibrary* TtfLibrary::Get(std::string* error) {
   return lib;
 }
 
+#ifndef __EMSCRIPTEN__
 std::jthread TtfLibrary::LoadAhead() {
-#ifdef __EMSCRIPTEN__
-  return {};  // linked, and no threads in the page
-#else
   try {
     return std::jthread([] { Get(); });
   } catch (...) {
-    return {};  // no thread to spare: the fonts load it when they open
+    return {};
   }
-#endif
 }
+#endif
 
 }  // namespace player

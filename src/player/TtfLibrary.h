@@ -7,7 +7,9 @@
 #include <SDL_ttf.h>
 
 #include <string>
+#ifndef __EMSCRIPTEN__
 #include <thread>
+#endif
 
 namespace player {
 
@@ -30,8 +32,11 @@ struct TtfLibrary {
   // The library, loaded on the first call (from any thread; a second caller waits for the
   // first) and kept for the process; nullptr, with why in `error`, when it cannot be loaded.
   static const TtfLibrary* Get(std::string* error = nullptr);
-  // Loads it on a thread of its own, joined when the returned thread is destroyed.
+#ifndef __EMSCRIPTEN__
+  // Loads it on a thread of its own, joined when the returned thread is destroyed (no thread
+  // when none can be started: the fonts then load it when they open).
   static std::jthread LoadAhead();
+#endif
 };
 
 }  // namespace player
