@@ -12,7 +12,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { openGame, probe, waitScene, waitShown } from './support.mjs';
+import { openGame, probe, shot, waitScene, waitShown } from './support.mjs';
 
 const SMALLEST = 48;
 // Ten letter keys share a row of the phone's 412 px, 41 px each at most, as on the phone's
@@ -45,12 +45,17 @@ test('every solve-script target is at least 48 CSS px on the phone', async (t) =
   const small = {};
   const unmeasured = [];
   const takenElsewhere = [];
+  let smallest = null;  // the smallest target judged against 48 CSS px and not listed, for the log
+  let letterKeys = null;  // the narrowest letter key: under 48 across by the rule above
+  // The keyboards on the phone, for a person to look at.
+  const shots = { Level5_RainBow: 'phone-letter-keys.png', Level16_SafeCode: 'phone-safe-keys.png' };
   for (let n = 1; n <= count; ++n) {
     await page.goto(game.site.url + '?level=' + n);
     await page.waitFor('Module.outwitSession && ' + "JSON.parse(Module.ccall('outwit_web_probe', 'string', " +
       "['number', 'string'], [Module.outwitSession, ''])).scene !== 'Splash'", 'level ' + n, 60000);
     await page.pause(1500);  // the level's opening moves
     const answer = await probe(page, 'solve:targets');
+    if (shots[answer.scene]) await page.screenshot(shot(shots[answer.scene]));
     for (const target of answer.targets) {
       if (!target.size) {
         unmeasured.push(answer.scene + ': ' + target.name + (target.active === false ? ' (not shown yet)' :
@@ -65,12 +70,19 @@ test('every solve-script target is at least 48 CSS px on the phone', async (t) =
         continue;
       }
       const across = isLetterKey(target.name) ? LETTER_KEY_ACROSS : SMALLEST;
+      const listed = Object.hasOwn(KNOWN_SMALL[answer.scene] || {}, target.name);
+      if (across !== SMALLEST && (!letterKeys || w < letterKeys.w)) letterKeys = { w, h };
+      if (across === SMALLEST && !listed && (!smallest || Math.min(w, h) < smallest.side))
+        smallest = { side: Math.min(w, h), what: answer.scene + ': ' + target.name + ' ' + w.toFixed(0) + ' x ' + h.toFixed(0) };
       if (w < across || h < SMALLEST) {
         (small[answer.scene] ||= []).push(target.name + ' ' + w.toFixed(0) + ' x ' + h.toFixed(0));
       }
     }
   }
   t.diagnostic('targets under ' + SMALLEST + ' CSS px: ' + JSON.stringify(small));
+  t.diagnostic('letter keys, their pitch across: ' + (letterKeys && letterKeys.w.toFixed(0) + ' x ' +
+    letterKeys.h.toFixed(0)));
+  t.diagnostic('the smallest but the letter keys and the listed ones: ' + (smallest && smallest.what));
   t.diagnostic('targets not measured as the level starts: ' + JSON.stringify(unmeasured));
   t.diagnostic('targets whose press goes to another object (a parent button, a cover): ' +
     JSON.stringify(takenElsewhere));
