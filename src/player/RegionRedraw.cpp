@@ -4,22 +4,8 @@
 
 namespace player {
 
-bool RegionRedraw::PresentsParts(SDL_Renderer* renderer, SDL_Window* window) {
-#ifdef __EMSCRIPTEN__
-  // The page's canvas takes whole frames only (and the page draws through WebGL).
-  (void)renderer, (void)window;
-  return false;
-#else
-  SDL_RendererInfo info;
-  if (!renderer || !window || SDL_GetRendererInfo(renderer, &info) != 0) return false;
-  if ((info.flags & SDL_RENDERER_SOFTWARE) == 0 || SDL_GetRenderTarget(renderer)) return false;
-  // Asked only of the software renderer: for another, making the surface would undo it.
-  return SDL_GetWindowSurface(window) != nullptr;
-#endif
-}
-
 RegionRedraw::RegionRedraw(Painter& painter, SDL_Window* window)
-    : painter_(painter), window_(window), partsPresentable_(PresentsParts(painter.renderer(), window)) {}
+    : painter_(painter), window_(window), present_(PresentKindOf(painter.renderer(), window)) {}
 
 uint64_t RegionRedraw::Sign(const Paint& paint) {
   painter_.BeginSignature(&signed_);
@@ -34,7 +20,7 @@ void RegionRedraw::DrawAndPresent(const Paint& paint, bool whole) {
   SDL_GetRendererOutputSize(painter_.renderer(), &w, &h);
   // What changed is found even for a whole redraw: it is what settles on the next frame.
   if (hasShown_) finder_.Find(shown_, signed_, changed_);
-  bool all = whole || !hasShown_ || !partsPresentable_;
+  bool all = whole || !hasShown_ || present_ == PresentKind::WholeFrames;
   if (!all) {
     areas_ = changed_;
     areas_.insert(areas_.end(), settle_.begin(), settle_.end());

@@ -22,6 +22,7 @@
 
 #include "player/ChangedRegion.h"
 #include "player/Painter.h"
+#include "player/WindowRenderer.h"
 
 namespace player {
 
@@ -37,10 +38,8 @@ class RegionRedraw {
   // Draws the whole frame through the painter (BeginFrame onwards, no EndFrame).
   using Paint = std::function<void()>;
 
-  // `window`: where the renderer presents; null for a renderer that presents whole frames.
+  // `window`: where the renderer presents (PresentKindOf says how).
   RegionRedraw(Painter& painter, SDL_Window* window);
-  // True when the renderer draws into `window`'s own pixels, so that a part can be presented.
-  static bool PresentsParts(SDL_Renderer* renderer, SDL_Window* window);
 
   // The signature of the frame `paint` would draw (nothing is drawn); its items are kept
   // for the next DrawAndPresent.
@@ -61,7 +60,7 @@ class RegionRedraw {
 
   Painter& painter_;
   SDL_Window* window_;
-  bool partsPresentable_;
+  PresentKind present_;
   DrawnItems shown_, signed_;
   bool hasShown_ = false;
   ChangeFinder finder_;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 
+
 namespace player {
 
 namespace {
@@ -47,6 +48,22 @@ SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
   }
   if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   return r;
+}
+
+PresentKind PresentKindOf(SDL_Renderer* renderer, SDL_Window* window) {
+#ifdef __EMSCRIPTEN__
+  // The page's WebGL canvas shows whole frames (see docs/web.md for why keeping its pixels
+  // between frames does not pay in a browser that composites in software).
+  (void)renderer, (void)window;
+  return PresentKind::WholeFrames;
+#else
+  SDL_RendererInfo info;
+  if (!renderer || !window || SDL_GetRenderTarget(renderer) || SDL_GetRendererInfo(renderer, &info) != 0)
+    return PresentKind::WholeFrames;
+  // Asked only of the software renderer: for another, making the surface would undo it.
+  if ((info.flags & SDL_RENDERER_SOFTWARE) == 0) return PresentKind::WholeFrames;
+  return SDL_GetWindowSurface(window) ? PresentKind::SurfaceRects : PresentKind::WholeFrames;
+#endif
 }
 
 }  // namespace player

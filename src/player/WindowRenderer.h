@@ -18,4 +18,11 @@ SDL_Renderer* CreateWindowRenderer(SDL_Window* window);
 // True for the GL_RENDERER string of a software rasteriser.
 bool IsSoftwareRasteriser(const std::string& glRenderer);
 
+// How a renderer's frames reach the window, for drawing only what changed (RegionRedraw).
+enum class PresentKind {
+  WholeFrames,   // a present shows only what was drawn since the last (a GL swap)
+  SurfaceRects,  // the software renderer draws into the window's own pixels: parts present alone
+};
+PresentKind PresentKindOf(SDL_Renderer* renderer, SDL_Window* window);
+
 }  // namespace player

@@ -22,6 +22,7 @@
 #include "player/OverlayPainter.h"
 #include "player/Player.h"
 #include "player/RegionRedraw.h"
+#include "player/WindowRenderer.h"
 #include "scenes/Autopilot.h"
 #include "services/ServiceHub.h"
 #include "support/Harness.h"
@@ -58,7 +59,8 @@ class RegionRedrawGame : public ::testing::Test {
     svc::ServiceHub::Of(h_.engine()).SetConsentProfile(*svc::ConsentProfile::Named("not-required"));
     if (!parts_.Open(h_.engine()) || !whole_.Open(h_.engine()))
       GTEST_SKIP() << "no offscreen video or font: " << parts_.d.error << whole_.d.error;
-    ASSERT_TRUE(player::RegionRedraw::PresentsParts(parts_.d.video->renderer(), parts_.d.video->window()))
+    ASSERT_EQ(player::PresentKindOf(parts_.d.video->renderer(), parts_.d.video->window()),
+              player::PresentKind::SurfaceRects)
         << "the offscreen software renderer draws into its window's pixels";
     auto game = player::GameSetup::Outwit();
     game.registerScenes(h_.engine());
