@@ -36,7 +36,6 @@
 #include "player/LargeBlocks.h"
 #include "player/Painter.h"
 #include "player/SceneDrawer.h"
-#include "player/TtfLibrary.h"
 #include "player/Video.h"
 #include "scenes/Autopilot.h"
 #include "scenes/SceneCatalog.h"
@@ -48,9 +47,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 int PlayerChild() {
-  // As the game's main does.
-  player::UseLargeBlocksForSdl();
-  auto fontsAhead = player::TtfLibrary::LoadAhead();
+  player::UseLargeBlocksForSdl();  // as the game's main does
   std::string error;
   auto video = player::Video::OpenOffscreen(error);
   player::PlayerOptions o;

@@ -63,14 +63,4 @@ const TtfLibrary* TtfLibrary::Get(std::string* error) {
   return lib;
 }
 
-#ifndef __EMSCRIPTEN__
-std::jthread TtfLibrary::LoadAhead() {
-  try {
-    return std::jthread([] { Get(); });
-  } catch (...) {
-    return {};
-  }
-}
-#endif
-
 }  // namespace player

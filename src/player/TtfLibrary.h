@@ -1,15 +1,13 @@
 #pragma once
 // SDL_ttf, loaded when the fonts first open rather than at start-up. It and the libraries it
-// brings (FreeType, HarfBuzz, GLib, PNG and six more) cost a fresh process about 1.5 ms to map
+// brings (FreeType, HarfBuzz, GLib, PNG and five more) cost a fresh process about 1.5 ms to map
 // and relocate, and the runs that draw no text (headless autoplay, the monkey, replays
-// without a screenshot, --events, --version) never need it. A run that draws loads it on a
-// worker while SDL opens the video (LoadAhead). The web build links it.
+// without a screenshot, --events, --version) never need it. (Loading it on a worker while SDL
+// opens the video gained nothing measurable: the two contend for the loader and the address
+// space.) The web build links it.
 #include <SDL_ttf.h>
 
 #include <string>
-#ifndef __EMSCRIPTEN__
-#include <thread>
-#endif
 
 namespace player {
 
@@ -29,14 +27,9 @@ struct TtfLibrary {
   decltype(&TTF_RenderUTF8_Blended) RenderUTF8_Blended = nullptr;
   decltype(&TTF_RenderUTF8_Blended_Wrapped) RenderUTF8_Blended_Wrapped = nullptr;
 
-  // The library, loaded on the first call (from any thread; a second caller waits for the
-  // first) and kept for the process; nullptr, with why in `error`, when it cannot be loaded.
+  // The library, loaded on the first call and kept for the process; nullptr, with why in
+  // `error`, when it cannot be loaded.
   static const TtfLibrary* Get(std::string* error = nullptr);
-#ifndef __EMSCRIPTEN__
-  // Loads it on a thread of its own, joined when the returned thread is destroyed (no thread
-  // when none can be started: the fonts then load it when they open).
-  static std::jthread LoadAhead();
-#endif
 };
 
 }  // namespace player
