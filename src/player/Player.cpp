@@ -485,7 +485,10 @@ void WindowedRun::FocusChanged() {
   if (s_->recorder) s_->recorder->Focus(s_->focus);
 }
 
-void WindowedRun::ReleaseCaches() { s_->drawing.painter->cache().Clear(); }
+void WindowedRun::ReleaseCaches() {
+  s_->drawing.painter->cache().Clear();
+  s_->drawing.region->Forget();
+}
 
 float WindowedRun::reservedBottom() const { return s_->drawing.painter->reservedBottom(); }
 

@@ -44,8 +44,11 @@ class RegionRedraw {
   // The signature of the frame `paint` would draw (nothing is drawn); its items are kept
   // for the next DrawAndPresent.
   uint64_t Sign(const Paint& paint);
+  // The painter's textures were freed (low memory, the background): the next frame is drawn
+  // whole, and once more as its pictures settle on their posed copies.
+  void Forget() { hasShown_ = false; }
   // True when the picture on screen is to be drawn again even with an unchanged signature.
-  bool unsettled() const { return !settle_.empty(); }
+  bool unsettled() const { return !settle_.empty() || !hasShown_; }
   // Draws the frame last signed and presents it: only what changed since the last one drawn,
   // or all of it when `whole` (or wherever a part cannot be drawn alone).
   void DrawAndPresent(const Paint& paint, bool whole);

@@ -1,9 +1,10 @@
 // Drawing only what changed gives the pixels of a whole redraw. The real game is played
 // headless through the input path (level 1's scrolling rows, the donut dragged onto the
 // truck, the end screen's coins and confetti, Next into level 2, the settings panel opening
-// and closing) and every frame is drawn twice: on one offscreen window only where it changed
-// (RegionRedraw), on another whole; the two pictures must be the same, pixel for pixel. With
-// OUTWIT_REDRAW_SHOTS set to a folder, the first pair that differs is written there.
+// and closing, the textures freed) and every frame is drawn twice: on one offscreen window
+// only where it changed (RegionRedraw), on another whole; the two pictures must be the same,
+// pixel for pixel. With OUTWIT_REDRAW_SHOTS set to a folder, the first pair that differs is
+// written there.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -190,6 +191,12 @@ TEST_F(RegionRedrawGame, EveryFrameDrawnWhereItChangedIsTheWholeRedraw) {
   stage_ = "the settings panel closing";
   Tap("SettingCloseBtn");
   Frames(1);
+
+  stage_ = "the textures freed (low memory), nothing moving";
+  parts_.d.painter->cache().Clear();
+  parts_.region->Forget();
+  whole_.d.painter->cache().Clear();
+  Frames(0.5f);
   EXPECT_GT(partFrames_, restFrames) << "the rest of the run was drawn in parts too";
 }
 
