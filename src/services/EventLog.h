@@ -3,8 +3,9 @@
 // appended as one JSON line to events.jsonl in the data folder, so a person can see what
 // the game told whom. Each line is one write() to a file opened for appending, and is not
 // synced on its own: a kill of the game loses nothing (the line is with the system), a
-// power loss may lose the last lines written before it (the stores are synced; the log is
-// a record, not a save). A kill can at worst leave the last line torn; the reader skips it.
+// power loss may lose the lines not yet written out and leave a torn line or a run of zero
+// bytes at the end (the stores are synced; the log is a record, not a save). The reader
+// skips such an end, and the next run starts on a line of its own.
 // At kRotateBytes the file becomes events.jsonl.1 (one older file kept) and a new one starts;
 // ReadEventLog reads both. Only a regular file is appended to (no link is followed, a pipe
 // never blocks the game); a log that cannot be written is reported once on stderr and never

@@ -71,6 +71,28 @@ TEST(EventLog, AppendAfterATornLineStartsOnANewLine) {
   EXPECT_FALSE(read.tornLastLine);
 }
 
+// The log is not synced: after a power loss its end may be lost, or (on a file system that
+// grew the file before its data landed) be a run of zero bytes. The reader skips that tail,
+// and the next run goes on after it on a line of its own.
+TEST(EventLog, AZeroFilledTailLeftByAPowerLossIsSkippedAndTheNextRunGoesOn) {
+  testing_support::TempDir dir;
+  auto file = dir.path() / svc::kEventLogFile;
+  const std::string kept = "{\"event\":\"a\"}\n";
+  { std::ofstream(file, std::ios::binary) << kept << std::string(512, '\0'); }
+  auto before = svc::ReadEventLog(file);
+  EXPECT_EQ(before.events.size(), 1u);
+  EXPECT_TRUE(before.tornLastLine);
+  {
+    EventLog log(file);
+    log.Append("ad-network", "load");
+  }
+  auto after = svc::ReadEventLog(file);
+  ASSERT_EQ(after.events.size(), 2u);
+  EXPECT_EQ(after.events.back()["event"], "load");
+  EXPECT_EQ(after.badLines, 1u);  // the zeros, now a line of their own
+  EXPECT_FALSE(after.tornLastLine);
+}
+
 TEST(EventLog, AnUnwritableLogIsReportedOnceAndTheRunGoesOn) {
   testing_support::TempDir dir;
   auto file = dir.path() / "missing-folder" / svc::kEventLogFile;

@@ -555,8 +555,11 @@ void Engine::RunFrame(float realSeconds) {
   }
   SwitchScene();
   DestroyPending();
-  settings_->Flush();
-  sharedPrefs_->Flush();
+  // Each file is whole and in place by the end of the frame; the folder sync that makes its
+  // name durable against a power loss waits for the next scene change (above) or the game's
+  // own flush, at most SettingsStore::kFolderSyncWithin.
+  settings_->Flush(SettingsStore::FolderSync::Later);
+  sharedPrefs_->Flush(SettingsStore::FolderSync::Later);
 }
 
 void Engine::Advance(float seconds, float step) {

@@ -70,21 +70,18 @@ fs::path WriteTemporary(const fs::path& target, const std::string& data, std::st
   return tmp;
 }
 
-// Folder fsync. Filesystems that cannot sync a folder say EINVAL (or ENOTSUP): nothing more
-// can be done there and the rename stands; any other failure is a failed save.
-bool SyncFolder(const fs::path& dir, std::string& error) {
-  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) {
-    error = "cannot open the folder to sync it: " + Errno();
-    return false;
-  }
-  bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
-  if (!ok) error = "folder sync failed: " + Errno();
-  ::close(fd);
-  return ok;
-}
-
 }  // namespace
+
+// Filesystems that cannot sync a folder say EINVAL (or ENOTSUP): nothing more can be done
+// there and the rename stands; any other failure is a failed save.
+std::string SyncFolder(const fs::path& dir) {
+  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return "cannot open the folder to sync it: " + Errno();
+  std::string error;
+  if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) error = "folder sync failed: " + Errno();
+  ::close(fd);
+  return error;
+}
 
 // A copy, never a hard link: a link shares the file's blocks, so a main file damaged or
 // rewritten in place (an editor, a failing disk) would take its backup with it. Used at a
@@ -227,7 +224,7 @@ bool Holds(const fs::path& path, const std::string& text) {
 
 std::string ReplaceAtomically(const fs::path& file, const std::string& data, const fs::path& backup,
                               const std::string* previous, bool& replaced, std::string* backupError,
-                              const WriteObserver& observe) {
+                              const WriteObserver& observe, bool syncFolder) {
   replaced = false;
   std::string error;
   const bool keepBackup = !backup.empty();
@@ -270,9 +267,10 @@ std::string ReplaceAtomically(const fs::path& file, const std::string& data, con
     Observe(observe, WriteStep::Replaced);
   }
   if (backupError) *backupError = std::move(backupWhy);
-  if (!SyncFolder(file.parent_path(), error)) return error;
-  Observe(observe, WriteStep::FolderSynced);
-  return {};
+  if (!syncFolder) return {};
+  error = SyncFolder(file.parent_path());
+  if (error.empty()) Observe(observe, WriteStep::FolderSynced);
+  return error;
 }
 
 fs::path MoveAside(const fs::path& file) {

@@ -39,12 +39,18 @@ using WriteObserver = std::function<void(WriteStep)>;
 // and synced when it was written; checked against `previous`, the text of the last good
 // version, and replaced by a copy of that text when it differs) at `backup`: no copy is
 // made. Where names cannot be exchanged, `previous` is copied to `backup` and the new file
-// renamed over `file`. Then a folder sync. Empty on success, else why.
+// renamed over `file`. Then a folder sync, unless `syncFolder` is false (the caller syncs the
+// folder later: SyncFolder; until then a power loss may leave the old version at `file`,
+// whole). Empty on success, else why.
 // `replaced` tells whether `file` holds `data` now (a failed folder sync comes after it);
 // `backupError` gets why the backup could not be made (the save goes on without it).
 std::string ReplaceAtomically(const std::filesystem::path& file, const std::string& data,
                               const std::filesystem::path& backup, const std::string* previous, bool& replaced,
-                              std::string* backupError = nullptr, const WriteObserver& observe = {});
+                              std::string* backupError = nullptr, const WriteObserver& observe = {},
+                              bool syncFolder = true);
+
+// Syncs the folder `dir` (the names of its entries); empty on success, else why.
+std::string SyncFolder(const std::filesystem::path& dir);
 
 // Writes `previous` as `backup` (see above); empty on success, else why not.
 std::string UpdateBackup(const std::filesystem::path& file, const std::filesystem::path& backup,

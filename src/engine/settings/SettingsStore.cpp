@@ -25,6 +25,26 @@ SettingsStore::SettingsStore(fs::path path, Logger* log, Mode mode)
 
 SettingsStore::~SettingsStore() { Flush(); }
 
+void SettingsStore::NoteUnsynced(const std::string& error) {
+  if (error.empty()) {
+    reportedUnsynced_ = false;
+    return;
+  }
+  // The new file is in place; only its folder entry may not yet be on the disk.
+  if (!reportedUnsynced_)
+    Problem(file_.filename().string() + " was replaced, but " + error +
+            ": after a power loss the disk may still hold the version before");
+  reportedUnsynced_ = true;
+}
+
+void SettingsStore::SyncFolderIfDue(bool force) {
+  if (!folderSyncDue_ || (!force && std::chrono::steady_clock::now() < *folderSyncDue_)) return;
+  folderSyncDue_.reset();
+  const std::string error = file::SyncFolder(file_.parent_path());
+  if (error.empty() && observeWrites_) observeWrites_(file::WriteStep::FolderSynced);
+  NoteUnsynced(error);
+}
+
 fs::path SettingsStore::backupFile() const { return file_.empty() ? fs::path() : fs::path(file_.string() + ".bak"); }
 
 std::string SettingsStore::Reset() {
@@ -215,8 +235,12 @@ void SettingsStore::DeleteAll() {
   dirty_ = true;
 }
 
-bool SettingsStore::Flush() {
-  if (!dirty_) return true;
+bool SettingsStore::Flush(FolderSync folder) {
+  const bool syncNow = folder == FolderSync::Now;
+  if (!dirty_) {
+    SyncFolderIfDue(syncNow);
+    return true;
+  }
   if (file_.empty()) {
     dirty_ = false;
     return true;
@@ -226,6 +250,7 @@ bool SettingsStore::Flush() {
   // Changed and changed back within the frame: the file already holds it.
   if (fileIsGood_ && data == lastWritten_) {
     dirty_ = false;
+    SyncFolderIfDue(syncNow);
     return true;
   }
   if (data.size() > kMaxFileBytes) {
@@ -234,6 +259,7 @@ bool SettingsStore::Flush() {
       Problem("settings grew to " + std::to_string(data.size()) + " bytes, more than a store may hold (" +
               std::to_string(kMaxFileBytes) + "); the last smaller save is kept and these changes are not saved");
     reportedTooBig_ = true;
+    SyncFolderIfDue(syncNow);
     return false;
   }
   reportedTooBig_ = false;
@@ -243,30 +269,34 @@ bool SettingsStore::Flush() {
   bool replaced = false;
   std::string backupError;
   const bool withBackup = fileIsGood_;
-  const std::string error = file::ReplaceAtomically(file_, data, withBackup ? backupFile() : fs::path(),
-                                                    withBackup ? &lastWritten_ : nullptr, replaced, &backupError, observeWrites_);
+  // The folder is synced with this save when it is asked for now or already due; else the
+  // sync falls due kFolderSyncWithin after this, the first save it does not cover.
+  const bool syncFolder =
+      syncNow || (folderSyncDue_ && std::chrono::steady_clock::now() >= *folderSyncDue_);
+  const std::string error =
+      file::ReplaceAtomically(file_, data, withBackup ? backupFile() : fs::path(), withBackup ? &lastWritten_ : nullptr,
+                              replaced, &backupError, observeWrites_, syncFolder);
   if (withBackup && (replaced || error.empty())) NoteBackup(backupError);
   if (replaced) {
     fileIsGood_ = true;
     lastWritten_ = std::move(data);
+    if (syncFolder) folderSyncDue_.reset();
+    else if (!folderSyncDue_) folderSyncDue_ = std::chrono::steady_clock::now() + kFolderSyncWithin;
   }
   if (replaced && !error.empty()) {
-    // The new file is in place; only its folder entry may not yet be on the disk.
-    if (!reportedUnsynced_)
-      Problem(file_.filename().string() + " was replaced, but " + error +
-              ": after a power loss the disk may still hold the version before");
-    reportedUnsynced_ = true;
+    NoteUnsynced(error);
     dirty_ = false;
     return true;
   }
-  reportedUnsynced_ = false;
   if (!error.empty()) {
     if (!reportedUnwritable_)
       Problem("settings cannot be saved to " + file_.parent_path().filename().string() + ": " + error +
               "; going on in memory");
     reportedUnwritable_ = true;
-    return false;  // still dirty: the next frame tries again
+    SyncFolderIfDue(syncNow);  // the saves before this one are still made durable
+    return false;              // still dirty: the next frame tries again
   }
+  if (syncFolder) NoteUnsynced({});
   dirty_ = false;
   reportedUnwritable_ = false;
   return true;

@@ -2,8 +2,9 @@
 // Persisted key-value settings: int, float and string values under text keys, backed by a
 // JSON file. Every change is written out by the end of the frame in which it was made
 // (Flush, one write for all the frame's changes, none when the file already holds them),
-// through a synced temporary file, an atomic exchange (or rename) and a folder sync, so a
-// crash or power loss at any moment leaves the old file or the new one, never a torn one.
+// through a synced temporary file, an atomic exchange (or rename) and a folder sync (now, or
+// soon after: FolderSync), so a crash or power loss at any moment leaves the old file or the
+// new one, never a torn one.
 // The version before the last write is kept as "<name>.bak" (see ReplaceAtomically).
 //
 // Loading never loses a good save: a file that cannot be read (permissions, an I/O error, a
@@ -12,9 +13,11 @@
 // parse (or is larger than kMaxFileBytes) is moved aside to "<name>.corrupt-<n>" and the
 // backup is read instead; only when neither parses does the store start from defaults, with
 // both kept aside. Every such problem reaches the log's problem stream.
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -52,10 +55,22 @@ class SettingsStore {
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
-  // Writes pending changes now; the engine calls it at the end of every frame.
+  // When a flush syncs the folder, the sync that makes a replaced file's new name durable:
+  // Now (before it returns, for this save and every one before it), or Later: at the next
+  // Flush(Now), or at the first flush once kFolderSyncWithin has passed since the first
+  // save it has not covered. A Later save is still whole, synced and in place when Flush
+  // returns: a kill loses nothing; a power loss before its folder sync may leave the
+  // version before it at the store's name, whole. One sync covers all the saves before it.
+  enum class FolderSync { Now, Later };
+  static constexpr std::chrono::milliseconds kFolderSyncWithin{1000};
+  // Writes pending changes now. The engine calls it at the end of every frame (Later) and
+  // before a new scene starts (Now); the game's own calls and the player's pause and quit
+  // use Now.
   // False when they could not be written (reported once until a write succeeds again; the
   // store goes on in memory) or when the store does not save.
-  bool Flush();
+  bool Flush(FolderSync folder = FolderSync::Now);
+  // True when a save's folder sync is still to come.
+  bool folderSyncPending() const { return folderSyncDue_.has_value(); }
   bool dirty() const { return dirty_; }
   // False when this store plays on without saving (see above).
   bool saving() const { return mode_ == Mode::ReadWrite; }
@@ -82,6 +97,9 @@ class SettingsStore {
   // Says (once until one succeeds again) that the backup could not be made; true when it was.
   bool NoteBackup(const std::string& error);
   void StopSaving(const std::string& why);
+  // Syncs the folder for the saves not yet covered; `force`: whether or not it is due.
+  void SyncFolderIfDue(bool force);
+  void NoteUnsynced(const std::string& error);
 
   std::filesystem::path file_;
   Logger* log_ = nullptr;
@@ -98,6 +116,8 @@ class SettingsStore {
   std::string lastWritten_;  // the text now on disk: the next write copies it to the backup
   size_t writes_ = 0;
   settings_file::WriteObserver observeWrites_;
+  // When the folder sync for saves not yet covered by one falls due (none: all covered).
+  std::optional<std::chrono::steady_clock::time_point> folderSyncDue_;
 };
 
 }  // namespace eng
