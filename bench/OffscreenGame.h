@@ -23,12 +23,15 @@ struct OffscreenDrawing : player::OffscreenDrawing {
     state.SkipWithError(error.c_str());
     return false;
   }
-  // One whole frame: the engine's update, the drawing and the present.
+  // One whole frame: the engine's update, the drawing and the present, and the scene's
+  // pictures made ahead in what is left of it, as the player runs one.
   void Frame(eng::Engine& engine) {
+    auto start = player::SceneWarmUp::Clock::now();
     engine.RunFrame(1.0f / 60.0f);
     drawer->Draw(engine);
     painter->EndFrame();
     SDL_RenderPresent(video->renderer());
+    warmUp->Continue(engine, start);
   }
 };
 

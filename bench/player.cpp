@@ -111,6 +111,7 @@ void BM_LevelFrame(benchmark::State& state) {
   if (!out.Open(state)) return;
   int level = static_cast<int>(state.range(0));
   auto engine = StartGame(level);
+  out.warmUp->Follow(*engine);  // as the player does
   engine->Advance(6.0f);  // past the splash, the level's opening moves done
   state.SetLabel(engine->activeSceneName());
   out.Measure(state, *engine);
@@ -129,6 +130,8 @@ void BM_LevelFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto engine = StartGame(level);
+    out.warmUp->Follow(*engine);  // as the player does
+  out.warmUp->Follow(*engine);  // as the player does
     const std::string first = engine->activeSceneName();
     out.painter->cache().Clear();
     state.ResumeTiming();
@@ -162,6 +165,7 @@ void BM_EndScreenFrame(benchmark::State& state) {
   if (!out.Open(state)) return;
   int level = static_cast<int>(state.range(0));
   auto engine = StartGame(level);
+  out.warmUp->Follow(*engine);  // as the player does
   scenes::AutopilotConfig cfg;
   cfg.count = 1;
   scenes::Autopilot pilot(*engine, cfg);
@@ -193,6 +197,7 @@ void BM_AutoplayDrawnFrames(benchmark::State& state) {
   if (!out.Open(state)) return;
   for (auto _ : state) {
     auto engine = StartGame(1);
+    out.warmUp->Follow(*engine);  // as the player does
     scenes::Autopilot pilot(*engine, {});
     std::vector<double> frames;
     // Per scene: its frames, those over budget, the slowest and at which of its frames.
@@ -211,6 +216,7 @@ void BM_AutoplayDrawnFrames(benchmark::State& state) {
       out.drawer->Draw(*engine);
       out.painter->EndFrame();
       SDL_RenderPresent(out.video->renderer());
+      out.warmUp->Continue(*engine, start);
       double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       frames.push_back(took);
       if (engine->activeSceneName() != scene) {

@@ -12,6 +12,7 @@ bool OffscreenDrawing::Open() {
   if (!fonts) return false;
   painter = std::make_unique<Painter>(video->renderer(), *fonts);
   drawer = std::make_unique<SceneDrawer>(*painter);
+  warmUp = std::make_unique<SceneWarmUp>(*painter, *drawer);
   return true;
 }
 

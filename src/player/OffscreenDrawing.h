@@ -7,6 +7,7 @@
 #include "player/FontLibrary.h"
 #include "player/Painter.h"
 #include "player/SceneDrawer.h"
+#include "player/SceneWarmUp.h"
 #include "player/Video.h"
 
 namespace player {
@@ -16,6 +17,7 @@ struct OffscreenDrawing {
   std::unique_ptr<FontLibrary> fonts;
   std::unique_ptr<Painter> painter;
   std::unique_ptr<SceneDrawer> drawer;
+  std::unique_ptr<SceneWarmUp> warmUp;  // follows no engine until asked to (warmUp->Follow)
   std::string error;
 
   // False, with `error` set, when the offscreen video or a default font is missing.

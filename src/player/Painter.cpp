@@ -117,6 +117,21 @@ uint64_t Painter::EndSignature() {
   return frameSignature_.value();
 }
 
+void Painter::BeginWarmUp(std::weak_ptr<const void> life) {
+  if (signing_) return;
+  warming_ = true;
+  warmLife_ = std::move(life);
+  // The sizes the next frame will draw at, before any frame was drawn.
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  box_ = Letterbox::Fit({static_cast<float>(w), static_cast<float>(h)}, {kLogicalWidth, kLogicalHeight + reservedBottom_});
+}
+
+void Painter::EndWarmUp() {
+  warming_ = false;
+  warmLife_.reset();
+}
+
 void Painter::StartItem() {
   signature_.Reset();
   signature_.Add(clipToCanvas_);
@@ -275,6 +290,7 @@ void Painter::FillConvex(const std::vector<Vec2>& points, eng::Color color) {
 }
 
 void Painter::FillConvex(const Vec2* points, size_t count, eng::Color color) {
+  if (warming_) return;  // nothing to make
   if (count < 3 || color.a <= 0) return;
   if (signing_) {
     StartItem();
@@ -308,6 +324,7 @@ void Painter::FillConvex(const Vec2* points, size_t count, eng::Color color) {
 }
 
 void Painter::FillRect(eng::Rect r, eng::Color color) {
+  if (warming_) return;  // nothing to make
   if (color.a <= 0 || r.width <= 0 || r.height <= 0) return;
   if (signing_) {
     StartItem();
@@ -341,6 +358,7 @@ bool Painter::BlendFillOnTarget(const SDL_FRect& rect, SDL_Color c) {
 }
 
 void Painter::FillRoundedRect(eng::Rect r, float radius, eng::Color color) {
+  if (warming_) return;  // nothing to make
   if (signing_) {
     StartItem();
     signature_.Mix(0x20edull);
@@ -362,6 +380,7 @@ void Painter::FillRoundedRect(eng::Rect r, float radius, eng::Color color) {
 }
 
 void Painter::FillCircle(Vec2 centre, float radius, eng::Color color) {
+  if (warming_) return;  // nothing to make
   if (signing_) {
     StartItem();
     signature_.Mix(0xc1cull);
@@ -478,7 +497,7 @@ void Painter::EndFrame() {
 }
 
 void Painter::Picture(const eng::SpriteRef& sprite, const Quad& q, const PictureStyle& style) {
-  if (!sprite || style.tint.a <= 0) return;
+  if (!sprite || (style.tint.a <= 0 && !warming_)) return;
   if (signing_) {
     StartItem();
     signature_.Mix(0x9c7ull);
@@ -491,6 +510,7 @@ void Painter::Picture(const eng::SpriteRef& sprite, const Quad& q, const Picture
   }
   bool solid = sprite->kind == eng::SpriteKind::Rectangle && (sprite->outline.a <= 0 || sprite->outlineWidth <= 0);
   if (solid && !style.preserveAspect) {
+    if (warming_) return;  // drawn as a fill: no texture
     // One colour all over, so a tinted fill shows the same as the picture, and costs far
     // less than a scaled, tinted copy (a full-screen dim would take tens of milliseconds).
     PictureStyle plain = style;
@@ -502,6 +522,10 @@ void Painter::Picture(const eng::SpriteRef& sprite, const Quad& q, const Picture
   float quadH = Vec2::Distance(D(q.tl), D(q.bl));
   float quadW = Vec2::Distance(D(q.br), D(q.bl));
   const CachedTexture* t = SpriteTexture(sprite, quadH);
+  if (warming_) {
+    if (t) cache_.Keep(key_, warmLife_);  // key_ holds the texture's key
+    return;
+  }
   if (!t || !t->texture) return;
   eng::Rect area{0, 0, 1, 1};
   bool fit = sprite->kind == eng::SpriteKind::Emoji || style.preserveAspect;
@@ -520,6 +544,7 @@ void Painter::Picture(const eng::SpriteRef& sprite, const Quad& q, const Picture
 }
 
 void Painter::Plain(const Quad& q, const PictureStyle& style) {
+  if (warming_) return;  // nothing to make
   if (style.tint.a <= 0) return;
   if (signing_) {
     StartItem();
@@ -753,7 +778,7 @@ const CachedTexture* Painter::TextTexture(const std::string& text, int pixelSize
 }
 
 void Painter::Text(const std::string& text, const Quad& q, const TextStyle& style) {
-  if (text.empty() || style.color.a <= 0) return;
+  if (text.empty() || (style.color.a <= 0 && !warming_)) return;
   eng::Rect area;
   if (signing_) {
     StartItem();
@@ -770,6 +795,10 @@ void Painter::Text(const std::string& text, const Quad& q, const TextStyle& styl
     return;
   }
   const CachedTexture* t = TextLayout(text, q, style, area);
+  if (warming_) {
+    if (t) cache_.Keep(key_, warmLife_);  // key_ holds the size it fitted at
+    return;
+  }
   if (!t) return;
   PictureStyle ps;
   ps.tint = {1, 1, 1, style.color.a};

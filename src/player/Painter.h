@@ -68,6 +68,11 @@ class Painter {
   // what it draws and the drawable pixels it may touch, to find what changed (ChangedRegion).
   void BeginSignature(DrawnItems* items = nullptr);
   uint64_t EndSignature();
+  // Until EndWarmUp, the drawing calls draw nothing: each makes the texture it would draw
+  // from (a shape rasterised, an emoji or a text rendered), however faint, and keeps it while
+  // `life` lives (TextureCache::Keep). Not while signing.
+  void BeginWarmUp(std::weak_ptr<const void> life);
+  void EndWarmUp();
   // Until called with nullptr, draws only inside `region` (drawable pixels), the frame's
   // clear included: the pixels outside keep what they show.
   void SetRedrawRegion(const SDL_Rect* region);
@@ -141,6 +146,8 @@ class Painter {
   Letterbox box_;
   float reservedBottom_ = 0;
   bool signing_ = false;
+  bool warming_ = false;
+  std::weak_ptr<const void> warmLife_;
   PictureSignature signature_;       // of the item being signed
   PictureSignature frameSignature_;  // of all of them
   DrawnItems* items_ = nullptr;

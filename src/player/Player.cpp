@@ -35,6 +35,7 @@
 #include "player/ScratchFolder.h"
 #include "player/RegionRedraw.h"
 #include "player/SceneDrawer.h"
+#include "player/SceneWarmUp.h"
 #include "player/StopSignals.h"
 #include "player/SoundLengths.h"
 #include "player/Video.h"
@@ -70,6 +71,7 @@ struct Drawing {
   std::unique_ptr<Painter> painter;
   std::unique_ptr<SceneDrawer> scene;
   std::unique_ptr<RegionRedraw> region;
+  std::unique_ptr<SceneWarmUp> warmUp;  // a new scene's pictures made as it is built
   OverlayList overlays;
 
   bool Open(SDL_Renderer* renderer, const PlayerOptions& o, std::string& error) {
@@ -78,6 +80,7 @@ struct Drawing {
     painter = std::make_unique<Painter>(renderer, *fonts);
     scene = std::make_unique<SceneDrawer>(*painter);
     region = std::make_unique<RegionRedraw>(*painter, SDL_RenderGetWindow(renderer));
+    warmUp = std::make_unique<SceneWarmUp>(*painter, *scene);
     return true;
   }
   // The overlays hold the services' screens of one engine: an app restart (in a replay)
@@ -88,6 +91,7 @@ struct Drawing {
     overlays.Add(std::make_shared<ReviewOverlay>(svc::ServiceHub::Of(engine).reviewScreen()));
     overlays.Add(std::make_shared<ConsentOverlay>(svc::ServiceHub::Of(engine).consentScreen()));
     if (o.safeArea) overlays.Add(std::make_shared<NotchOverlay>(*o.safeArea));
+    if (warmUp) warmUp->Follow(engine);
   }
   void Paint(eng::Engine& engine) {
     // A bottom banner gets a strip of its own below the canvas: it never covers the game.
@@ -493,6 +497,7 @@ void WindowedRun::ReleaseCaches() {
 float WindowedRun::reservedBottom() const { return s_->drawing.painter->reservedBottom(); }
 
 bool WindowedRun::Step(float dt, bool draw) {
+  const auto stepStart = SceneWarmUp::Clock::now();
   State& s = *s_;
   eng::Engine& engine = *s.engine;
   Drawing& drawing = s.drawing;
@@ -553,6 +558,8 @@ bool WindowedRun::Step(float dt, bool draw) {
     uint64_t signature = drawing.Signature(engine);
     bool whole = s.pacing.spoiled();
     if (s.pacing.ShouldDraw(signature) || drawing.region->unsettled()) drawing.DrawChanged(engine, whole);
+    // What the scene shows later is made in what is left of the frame.
+    drawing.warmUp->Continue(engine, stepStart);
   }
   return s.running;
 }

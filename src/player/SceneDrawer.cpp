@@ -97,6 +97,13 @@ void SceneDrawer::DrawParticles(const eng::ParticleSystem& ps) {
   }
 }
 
+bool SceneDrawer::UseCameraOf(eng::Engine& engine) {
+  camera_ = eng::Camera::main();
+  screenWidth_ = static_cast<float>(engine.platform().screenWidth);
+  screenHeight_ = static_cast<float>(engine.platform().screenHeight);
+  return camera_ != nullptr;
+}
+
 void SceneDrawer::Draw(eng::Engine& engine) {
   camera_ = eng::Camera::main();
   screenWidth_ = static_cast<float>(engine.platform().screenWidth);

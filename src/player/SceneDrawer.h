@@ -21,6 +21,9 @@ class SceneDrawer {
   // Clears to the main camera's background and draws everything (no Present).
   void Draw(eng::Engine& engine);
 
+  // Takes the running scene's camera and screen as Draw does, for the single items below
+  // outside a frame (a new scene's warm-up); false when the scene has no camera.
+  bool UseCameraOf(eng::Engine& engine);
   void DrawSpriteRenderer(const eng::SpriteRenderer& renderer);
   void DrawImage(const eng::Image& image);
   void DrawText(const eng::Text& text);

@@ -33,6 +33,10 @@ const CachedTexture& TextureCache::Put(const std::string& key, SDL_Texture* text
   return e;
 }
 
+void TextureCache::Keep(const std::string& key, std::weak_ptr<const void> life) {
+  if (auto it = entries_.find(key); it != entries_.end()) it->second.keptWhile = std::move(life);
+}
+
 SDL_Texture* TextureCache::FromSurface(SDL_Renderer* renderer, SDL_Surface* surface, bool readable) {
   if (!surface) return nullptr;
   SDL_Texture* t = nullptr;
@@ -211,7 +215,7 @@ void TextureCache::EndFrame() {
   ++frame_;
   for (auto it = entries_.begin(); it != entries_.end();) {
     bool stale = (it->second.hasOwner && it->second.owner.expired()) ||
-                 frame_ - it->second.lastUsed > kUnusedFramesBeforeFree;
+                 (frame_ - it->second.lastUsed > kUnusedFramesBeforeFree && it->second.keptWhile.expired());
     if (stale) {
       Destroy(it->second.texture);
       it = entries_.erase(it);

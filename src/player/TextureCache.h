@@ -17,6 +17,7 @@ struct CachedTexture {
   std::weak_ptr<const void> owner;  // when set and expired, the entry is stale
   bool hasOwner = false;
   uint64_t lastUsed = 0;
+  std::weak_ptr<const void> keptWhile;  // while it lives, the entry stays however long unused
 };
 
 class TextureCache {
@@ -33,6 +34,9 @@ class TextureCache {
   // Takes the texture over (it is destroyed with the entry).
   const CachedTexture& Put(const std::string& key, SDL_Texture* texture, std::weak_ptr<const void> owner = {},
                            bool hasOwner = false);
+  // Keeps the entry for `key` (if any) however long it goes unused, while `life` lives: the
+  // textures of a scene, some of which show only late in it.
+  void Keep(const std::string& key, std::weak_ptr<const void> life);
   // Makes a texture of a 32-bit ARGB surface; the surface is freed. `readable`: a streaming
   // texture, whose pixels the painter reads in place (SDL_LockTexture) on the software
   // renderer for its own copies.
