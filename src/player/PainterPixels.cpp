@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace player {
 
@@ -58,9 +59,32 @@ inline void Put(uint32_t& at, uint32_t c, uint32_t sa, const Shade& shade) {
   else at = sa == 255 ? (0xff000000u | (c & 0xffffff)) : Blend(c, sa, at, shade.withAlpha);
 }
 
+// The end of the run of opaque texels from `x` (at most `n`), four at a time where it can.
+inline int OpaqueRunEnd(const uint32_t* texels, int x, int n) {
+  while (x + 4 <= n && ((texels[x] & texels[x + 1] & texels[x + 2] & texels[x + 3]) >> 24) == 0xff) x += 4;
+  while (x < n && (texels[x] >> 24) == 0xff) ++x;
+  return x;
+}
+
 // A row of texels as they are onto target pixels `row[0..n)`: a copy at its own size.
 void StraightSpan(uint32_t* row, const uint32_t* texels, int n, const Shade& shade) {
   const uint32_t alphaMod = shade.mod.a;
+  if (!shade.tinted && alphaMod == 255) {
+    // Neither tinted nor faded: runs of opaque texels are the pixels themselves (the inside
+    // of a panel, most of a picture), copied as a block; clear ones are skipped.
+    for (int x = 0; x < n;) {
+      int end = OpaqueRunEnd(texels, x, n);
+      if (end > x) {
+        std::memcpy(row + x, texels + x, static_cast<size_t>(end - x) * sizeof(uint32_t));
+        x = end;
+        continue;
+      }
+      const uint32_t c = texels[x];
+      if (c >> 24) Put(row[x], c, c >> 24, shade);
+      ++x;
+    }
+    return;
+  }
   for (int x = 0; x < n; ++x) {
     const uint32_t c = texels[x];
     uint32_t sa = c >> 24;
