@@ -194,7 +194,7 @@ fs::path TakeBackupForReuse(const fs::path& file, const fs::path& backup, const 
 bool RewriteReused(const fs::path& tmp, const std::string& data) {
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   struct stat st {};
-  bool ok = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1;
+  bool ok = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid();
   // Written from the start and cut to length, so the blocks the file has are used again.
   ok = ok && PwriteAll(fd, data) && ::ftruncate(fd, static_cast<off_t>(data.size())) == 0 && ::fdatasync(fd) == 0;
   if (fd >= 0) ::close(fd);
