@@ -91,14 +91,19 @@ async function secondVisitFirstFrame(phone) {
     await page.goto(site.url);
     await shown(page, 'AgeAcceptBtn');
     await page.evaluate('navigator.serviceWorker.ready.then(() => true)');
-    const times = [];
+    // Where the time goes, from the page's own marks: the WebAssembly compiled and
+    // instantiated, the saves read and the fonts written (the runtime ready), main returned
+    // (window, engine, first scene), the first frame run and drawn.
+    const phases = { wasm: [], runtime: [], main: [], first: [] };
     for (let i = 0; i < RUNS; ++i) {
       await page.goto('about:blank');
       await page.goto(site.url);
       await shown(page, 'AgeAcceptBtn');
-      times.push(await page.evaluate('Module.outwitFirstFrameMs'));
+      const t = await page.evaluate('[Module.outwitWasmReadyMs, Module.outwitStartMs, Module.outwitMainMs, ' +
+        'Module.outwitFirstFrameMs]');
+      Object.values(phases).forEach((list, k) => list.push(t[k]));
     }
-    return median(times);
+    return Object.fromEntries(Object.entries(phases).map(([k, list]) => [k, median(list)]));
   }, { phone });
 }
 
@@ -174,6 +179,8 @@ const phoneRest = await levelAndEndScreen(PHONE);
 console.log('  level 1 at rest ' + fmt(phoneRest.level, 2) + ' ms a frame, end screen ' + fmt(phoneRest.end, 2) +
   ' ms (goal at most 16.7 ms)');
 const second = await secondVisitFirstFrame(PHONE);
-console.log('  second visit, from the cache, to the first drawn frame: ' + fmt(second) + ' ms (goal at most 1500 ms)');
+console.log('  second visit, from the cache, to the first drawn frame: ' + fmt(second.first) + ' ms (goal at most 1500 ms): ' +
+  'WebAssembly ready at ' + fmt(second.wasm, 0) + ', saves and fonts at ' + fmt(second.runtime, 0) + ', main returned at ' +
+  fmt(second.main, 0) + ' ms');
 const ten = await autoplay(PHONE, 10);
 console.log('  memory after ten levels: ' + fmt(ten.memoryMB) + ' MB (JS heap and WebAssembly memory; goal at most 128 MB)');

@@ -109,6 +109,32 @@
     });
   }
 
+  // --- The game's WebAssembly: compiled as it arrives, from the moment this script runs
+  // rather than after the game's script has been read (a second visit takes it from the
+  // service worker's cache, and the compiled code with it where the browser kept that).
+  const WASM = 'outwit.wasm';
+  function fetchWasm() {
+    return fetch(WASM, { credentials: 'same-origin' }).then((r) => {
+      if (!r.ok) throw new Error(WASM + ': ' + r.status);
+      return r;
+    });
+  }
+  const wasmModule = (WebAssembly.compileStreaming ? WebAssembly.compileStreaming(fetchWasm()) : Promise.reject())
+    // A host that serves it under another type: compiled from its bytes.
+    .catch(() => fetchWasm().then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
+
+  function instantiateWasm(imports, receive) {
+    wasmModule.then((module) => WebAssembly.instantiate(module, imports).then((instance) => {
+      Module.outwitWasmReadyMs = performance.now();
+      receive(instance, module);
+    }))
+      .catch((error) => {
+        console.error('outwit: cannot start the game: ' + (error && error.message || error));
+        notice('The game could not be loaded. Check the connection and reload the page.');
+      });
+    return {};  // the exports come through receive
+  }
+
   // --- Fonts: fetched with the rest of the build and written where the game opens them.
   const fontFiles = Promise.all(FONTS.map((name) =>
     fetch('fonts/' + name).then((r) => {
@@ -186,10 +212,12 @@
     print: (text) => console.log(text),
     printErr: (text) => console.error(text),
     preRun: [readSaves, holdSavesLock, writeFonts],
+    instantiateWasm: instantiateWasm,
     onRuntimeInitialized: () => {
       loading.remove();
       Module.outwitStartMs = performance.now();
       Module.callMain(commandLine());
+      Module.outwitMainMs = performance.now();
       tellSafeArea();
       askPortrait();
       askPersistentStorage().then((granted) => {

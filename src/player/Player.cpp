@@ -437,6 +437,7 @@ struct WindowedRun::State {
   std::unique_ptr<scenes::Autopilot> pilot;
   DesktopKeys desktop;
   bool running = true;
+  bool soundStarted = false;
 };
 
 WindowedRun::WindowedRun(std::unique_ptr<State> state) : s_(std::move(state)) {}
@@ -464,11 +465,6 @@ std::unique_ptr<WindowedRun> WindowedRun::Start(const PlayerOptions& o, const Ga
   if (!s->engine) return nullptr;
   eng::Engine& engine = *s->engine;
   drawing.ShowOverlaysOf(engine, o);
-  s->audio = MixerAudioOutput::Open(engine.log());
-  if (s->audio) {
-    engine.system<eng::AudioSystem>().SetOutput(s->audio);
-    engine.system<eng::SoundLibrary>().WarmUpInBackground();  // the music first: it starts with the scene
-  }
   s->feed = std::make_unique<EngineInputFeed>(engine.system<eng::InputSystem>());
   s->input = std::make_unique<InputTranslator>(*s->feed);
   s->input->SetOverlayPress([&drawing](eng::Vec2 logical) { return drawing.overlays.Press(logical); });
@@ -478,7 +474,24 @@ std::unique_ptr<WindowedRun> WindowedRun::Start(const PlayerOptions& o, const Ga
   engine.platform().backup = {
       [](const std::string& code, std::string& where) { return SaveBackupCode(DocumentsFolder(), code, where); },
       [](std::string& code, std::string& why) { return LoadBackupCode(DocumentsFolder(), code, why); }};
-  return std::unique_ptr<WindowedRun>(new WindowedRun(std::move(s)));
+  std::unique_ptr<WindowedRun> run(new WindowedRun(std::move(s)));
+#ifndef __EMSCRIPTEN__
+  run->StartSound();  // a page starts it after its first drawn frame
+#endif
+  return run;
+}
+
+void WindowedRun::StartSound() {
+  State& s = *s_;
+  if (s.soundStarted) return;
+  s.soundStarted = true;
+  eng::Engine& engine = *s.engine;
+  s.audio = MixerAudioOutput::Open(engine.log());
+  if (!s.audio) return;
+  s.audio->SetMasterMute(s.focus.paused());
+  // What sounds already (the scene's music) starts at the next frame, where it has got to.
+  engine.system<eng::AudioSystem>().SetOutput(s.audio);
+  engine.system<eng::SoundLibrary>().WarmUpInBackground();  // the music first: it starts with the scene
 }
 
 eng::Engine& WindowedRun::engine() { return *s_->engine; }

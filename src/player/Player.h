@@ -51,6 +51,10 @@ class WindowedRun {
   // The pause the player holds; after changing it from outside, call FocusChanged.
   FocusPause& focus();
   void FocusChanged();
+  // Opens the sound output and starts the sound warm-up, once. Start does it on the
+  // desktop; a page calls it after its first drawn frame, which making the music's samples
+  // (when it starts sounding) would otherwise hold back.
+  void StartSound();
   // Frees what drawing can make again (textures), as for low memory.
   void ReleaseCaches();
   // Logical pixels kept below the canvas for a banner strip (the letterbox fits both).

@@ -16,12 +16,14 @@ export function findChromium() {
 }
 
 export class Browser {
-  static async launch({ width = 412, height = 915, extraArgs = [] } = {}) {
+  // With `app`, the browser opens that address as an installed app's window (display-mode:
+  // standalone) instead of a blank tab; `appPage` attaches to it.
+  static async launch({ width = 412, height = 915, extraArgs = [], app = null } = {}) {
     const profile = mkdtempSync(join(tmpdir(), 'outwit-chromium-'));
     const args = ['--headless=new', '--remote-debugging-pipe', '--user-data-dir=' + profile, '--no-first-run',
       '--no-default-browser-check', '--disable-gpu', '--disable-extensions', '--disable-background-networking',
       '--disable-component-update', '--disable-sync', '--mute-audio', '--autoplay-policy=user-gesture-required',
-      '--window-size=' + width + ',' + height, ...extraArgs, 'about:blank'];
+      '--window-size=' + width + ',' + height, ...extraArgs, app ? '--app=' + app : 'about:blank'];
     // Chromium refuses to run as root inside its sandbox.
     if (process.getuid && process.getuid() === 0) args.unshift('--no-sandbox');
     const child = spawn(findChromium(), args, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
@@ -79,11 +81,27 @@ export class Browser {
     return page;
   }
 
+  async appPage(timeoutMs = 10000) {
+    const until = Date.now() + timeoutMs;
+    for (;;) {
+      const { targetInfos } = await this.send('Target.getTargets');
+      const target = targetInfos.find((t) => t.type === 'page');
+      if (target) {
+        const { sessionId } = await this.send('Target.attachToTarget', { targetId: target.targetId, flatten: true });
+        const page = new Page(this, sessionId, target.targetId);
+        await page.start();
+        return page;
+      }
+      if (Date.now() > until) throw new Error('no app window within ' + timeoutMs + ' ms');
+      await new Promise((r) => setTimeout(r, 100));
+    }
+  }
+
   async close() {
     try {
-      await Promise.race([this.send('Browser.close'), new Promise((r) => setTimeout(r, 3000))]);
+      await Promise.race([this.send('Browser.close'), new Promise((r) => setTimeout(r, 3000).unref())]);
     } catch { /* already gone */ }
-    const gone = await Promise.race([this.exited.then(() => true), new Promise((r) => setTimeout(() => r(false), 5000))]);
+    const gone = await Promise.race([this.exited.then(() => true), new Promise((r) => setTimeout(() => r(false), 5000).unref())]);
     if (!gone) this.child.kill('SIGKILL');
     rmSync(this.profile, { recursive: true, force: true });
   }
@@ -133,15 +151,16 @@ export class Page {
 
   waitForEvent(method, test = () => true, timeoutMs = 30000) {
     return new Promise((resolve, reject) => {
-      const waiter = { method, test, resolve };
-      this.eventWaiters.push(waiter);
-      setTimeout(() => {
+      // The timer goes with the wait: a pending one would keep node running after the tests.
+      const timer = setTimeout(() => {
         const i = this.eventWaiters.indexOf(waiter);
         if (i >= 0) {
           this.eventWaiters.splice(i, 1);
           reject(new Error('no ' + method + ' within ' + timeoutMs + ' ms'));
         }
       }, timeoutMs);
+      const waiter = { method, test, resolve: (params) => { clearTimeout(timer); resolve(params); } };
+      this.eventWaiters.push(waiter);
     });
   }
 

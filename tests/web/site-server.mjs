@@ -1,5 +1,6 @@
 // Serves the built site on the loopback for a test, on a free port (each test its own
-// origin, so its own storage), with a switch to answer nothing as if the network were gone.
+// origin, so its own storage). `site.rewrite(path, body)`, when a test sets it, changes what
+// is served (another build of the site, made from this one).
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
@@ -10,11 +11,13 @@ const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '
 
 export async function serveSite(root) {
   const served = [];
+  const site = { rewrite: null };
   const server = createServer(async (req, res) => {
     const path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
     const file = join(root, path.endsWith('/') ? path + 'index.html' : path);
     try {
-      const body = await readFile(file);
+      let body = await readFile(file);
+      if (site.rewrite) body = site.rewrite(path, body);
       served.push(path);
       res.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' });
       res.end(body);
@@ -25,9 +28,9 @@ export async function serveSite(root) {
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   const { port } = server.address();
-  return {
+  return Object.assign(site, {
     url: 'http://127.0.0.1:' + port + '/',
     served,
     close: () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); }),
-  };
+  });
 }

@@ -233,6 +233,9 @@ void Frame(void* arg) {
   auto& s = *static_cast<WebSession*>(arg);
   if (s.ended) return;
   const double start = emscripten_get_now();
+  // The sound opens after the first drawn frame: the music's samples, made when it starts,
+  // would hold back the first picture (the browser plays nothing before a touch anyway).
+  if (s.steps > 0) s.run->StartSound();
   bool running = true;
   if (s.options.headless) {
     // The headless autoplay inside the page: fixed 1/60 s frames, as many as fit in a slice,
