@@ -8,6 +8,8 @@
 namespace eng {
 
 Component::~Component() {
+  // Freed without the destroy steps (never the engine's way): no walk may reach it.
+  if (object_ && created_ && !dying_) engine().MarkDying(*this);
   pending_.clear();
   StopAllRoutines();
 }
@@ -15,12 +17,18 @@ Component::~Component() {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  if (object_) engine().NoteEnabled(*this);
   if (!object_ || engine().building() || dying_) return;
   if (enabled) {
     if (object_->activeInHierarchy()) engine().CreateAndShow(*this);
   } else {
     engine().Hide(*this);
   }
+}
+
+void Component::LeaveStepEmpty(int phase) {
+  noSteps_ |= static_cast<uint8_t>(1 << phase);
+  if (object_) engine().LeavePhase(*this, phase);
 }
 
 // ---------------------------------------------------------------- delayed calls

@@ -9,6 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/StepTable.h"
 
 namespace eng {
 
@@ -76,9 +77,9 @@ class Component : public Trackable {
   virtual void OnCreate() {}  // once, when the object first becomes active in the scene
   virtual void OnShow() {}    // each time it becomes enabled and active
   virtual void OnStart() {}   // once, before the first per-frame step
-  virtual void OnFixedUpdate() { noSteps_ |= kNoFixedStep; }  // each fixed step (0.02 s of game time)
-  virtual void OnUpdate() { noSteps_ |= kNoUpdateStep; }      // each frame
-  virtual void OnLateUpdate() { noSteps_ |= kNoLateStep; }    // each frame after routines and tweens
+  virtual void OnFixedUpdate() { LeaveStepEmpty(0); }  // each fixed step (0.02 s of game time)
+  virtual void OnUpdate() { LeaveStepEmpty(1); }       // each frame
+  virtual void OnLateUpdate() { LeaveStepEmpty(2); }   // each frame after routines and tweens
   virtual void OnHide() {}         // disabled, deactivated, or about to be destroyed while shown
   virtual void OnDestroyed() {}    // once, before the component is freed (only if created)
 
@@ -114,15 +115,18 @@ class Component : public Trackable {
     return const_cast<PendingCall*>(static_cast<const Component*>(this)->FindPending(id));
   }
   void ForgetRoutine(RoutineState* s);
+  // This type's step of phase `phase` (0 fixed, 1 update, 2 late) is Component's empty one.
+  void LeaveStepEmpty(int phase);
   friend void detail::ResumeRoutine(RoutineState&);
   friend bool detail::StartChild(RoutineState&, Routine&&);
 
   // Per-frame steps this component's type leaves empty (bits of kNo...Step).
   static constexpr uint8_t kNoFixedStep = 1, kNoUpdateStep = 2, kNoLateStep = 4;
   uint8_t noSteps_ = 0;
-  // A copy of the object's active-in-hierarchy flag, beside the other flags the frame loop
-  // reads, so that walking many components does not also visit their objects.
-  bool objectActive_ = false;
+  // Where the engine's step tables of the three phases (fixed, update, late) hold this
+  // component: kNoSlot before it is created, once its type turned out to leave that step
+  // empty, and from the moment it is destroyed.
+  uint32_t slots_[3] = {StepTable::kNoSlot, StepTable::kNoSlot, StepTable::kNoSlot};
   Object* object_ = nullptr;
   bool enabled_ = true;
   bool created_ = false;

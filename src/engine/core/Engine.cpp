@@ -54,10 +54,10 @@ Engine::~Engine() {
     for (size_t i = 0; i < scene->roots_.size(); ++i) HideSubtree(*scene->roots_[i]);
   for (auto* scene : {activeScene_.get(), persistent_.get()})
     for (size_t i = 0; i < scene->roots_.size(); ++i) DestroySubtree(*scene->roots_[i]);
-  updateList_.clear();
-  fixedSteppers_.clear();
-  updateSteppers_.clear();
-  lateSteppers_.clear();
+  for (auto& table : steps_) {
+    table.ForEachLive([](Component& c) { std::fill(std::begin(c.slots_), std::end(c.slots_), StepTable::kNoSlot); });
+    table.Clear();
+  }
   for (auto* scene : {activeScene_.get(), persistent_.get()}) {
     auto roots = std::move(scene->roots_);
     for (auto& r : roots) FreeObject(std::move(r));
@@ -193,12 +193,15 @@ void Engine::CreateAndShow(Component& c) {
   if (c.dying_) return;
   if (!c.created_) {
     c.created_ = true;
-    updateList_.push_back(&c);
     if (auto known = typeNoSteps_.find(std::type_index(typeid(c))); known != typeNoSteps_.end())
       c.noSteps_ |= known->second;
-    if (!(c.noSteps_ & Component::kNoFixedStep)) fixedSteppers_.push_back(&c);
-    if (!(c.noSteps_ & Component::kNoUpdateStep)) updateSteppers_.push_back(&c);
-    if (!(c.noSteps_ & Component::kNoLateStep)) lateSteppers_.push_back(&c);
+    ++createdComponents_;
+    uint8_t flags = 0;
+    if (!c.started_) flags |= StepTable::kNotStarted;
+    if (!c.enabled_) flags |= StepTable::kDisabled;
+    if (!c.object().activeInHierarchy()) flags |= StepTable::kInactive;
+    for (int k = 0; k < 3; ++k)
+      if (!(c.noSteps_ & (1 << k))) c.slots_[k] = steps_[k].Add(&c, flags);
     Safely(c, &Component::OnCreate, "creation step");
     if (!c.inStartQueue_) {
       c.inStartQueue_ = true;
@@ -262,7 +265,7 @@ void Engine::DestroySubtree(Object& o) {
   for (size_t i = 0; i < o.components_.size(); ++i) {
     Component& c = *o.components_[i];
     if (c.dying_) continue;
-    c.dying_ = true;
+    MarkDying(c);
     c.StopAllRoutines();
     c.CancelInvoke();
     if (c.created_) Safely(c, &Component::OnDestroyed, "destroy step");
@@ -301,7 +304,7 @@ void Engine::DestroyPending() {
       Component* c = h.get();
       if (!c || c->dying_) continue;
       Hide(*c);
-      c->dying_ = true;
+      MarkDying(*c);
       c->StopAllRoutines();
       c->CancelInvoke();
       if (c->created_) Safely(*c, &Component::OnDestroyed, "destroy step");
@@ -360,6 +363,15 @@ void Engine::ReportException(const std::string& where, std::exception_ptr error)
   log_.SetEnabled(was);
 }
 
+void Engine::MarkDying(Component& c) {
+  if (c.created_ && !c.dying_) --createdComponents_;
+  c.dying_ = true;
+  for (int k = 0; k < 3; ++k) {
+    steps_[k].Remove(c.slots_[k]);
+    c.slots_[k] = StepTable::kNoSlot;
+  }
+}
+
 void Engine::StartPhase() {
   // Swapped with a kept list, so components still waiting cost no allocation each frame.
   std::vector<Handle<Component>>& queue = startScratch_;
@@ -370,6 +382,7 @@ void Engine::StartPhase() {
     if (!c || c->dying_ || c->started_) continue;
     if (c->isActiveAndEnabled()) {
       c->started_ = true;
+      SetStepFlag(*c, StepTable::kNotStarted, false);
       c->inStartQueue_ = false;
       Safely(*c, &Component::OnStart, "start step");
     } else {
@@ -378,33 +391,32 @@ void Engine::StartPhase() {
   }
 }
 
-void Engine::StepPhase(std::vector<Component*>& list, void (Component::*step)(), uint8_t noStep) {
-  // Components created during the phase are appended and wait for the next one.
-  size_t n = list.size();
-  bool empties = false;
-  for (size_t i = 0; i < n && i < list.size(); ++i) {
-    Component* c = list[i];
-    if (c->noSteps_ & noStep) {
-      empties = true;
-      continue;
+void Engine::StepPhase(int phase, void (Component::*step)()) {
+  StepTable& table = steps_[phase];
+  {
+    StepTable::Walk walk(table);
+    // Components created during the phase are appended and wait for the next one.
+    const size_t n = table.size();
+    // The components some entries ahead are fetched while this one runs: in a large scene
+    // they lie spread over more memory than the caches hold.
+    constexpr size_t kAhead = 16;
+    for (size_t i = table.Next(0, n); i < n; i = table.Next(i + 1, n)) {
+      if (i + kAhead < n) table.Fetch(i + kAhead);
+      Safely(*table.component(i), step, "per-frame step");
     }
-    if (c->dying_ || !c->started_ || !c->enabled_ || !c->objectActive_) continue;
-    Safely(*c, step, "per-frame step");
   }
-  if (!empties) return;
-  std::erase_if(list, [this, noStep](Component* c) {
-    if (!(c->noSteps_ & noStep)) return false;
-    typeNoSteps_[std::type_index(typeid(*c))] |= noStep;
-    return true;
-  });
+  table.CompactIfWorthIt([phase](Component& c, uint32_t slot) { c.slots_[phase] = slot; });
+}
+
+void Engine::LeavePhase(Component& c, int phase) {
+  steps_[phase].Remove(c.slots_[phase]);
+  c.slots_[phase] = StepTable::kNoSlot;
+  typeNoSteps_[std::type_index(typeid(c))] |= static_cast<uint8_t>(1 << phase);
 }
 
 void Engine::DropDying() {
-  auto dying = [](Component* c) { return c->dying_; };
-  std::erase_if(updateList_, dying);
-  std::erase_if(fixedSteppers_, dying);
-  std::erase_if(updateSteppers_, dying);
-  std::erase_if(lateSteppers_, dying);
+  for (int k = 0; k < 3; ++k)
+    steps_[k].CompactIfWorthIt([k](Component& c, uint32_t slot) { c.slots_[k] = slot; });
 }
 
 void Engine::FixedPhase() {
@@ -417,7 +429,7 @@ void Engine::FixedPhase() {
     time_.inFixedStep = true;
     time_.deltaTime = time_.fixedDeltaTime;
     time_.fixedTime += time_.fixedDeltaTime;
-    StepPhase(fixedSteppers_, &Component::OnFixedUpdate, Component::kNoFixedStep);
+    StepPhase(0, &Component::OnFixedUpdate);
     EachSystem([&](EngineSystem& s) { s.FixedStep(time_.fixedDeltaTime); });
     time_.inFixedStep = false;
   }
@@ -539,12 +551,12 @@ void Engine::RunFrame(float realSeconds) {
   EachSystem([&](EngineSystem& s) { s.Input(); });
   FixedPhase();
   StartPhase();
-  StepPhase(updateSteppers_, &Component::OnUpdate, Component::kNoUpdateStep);
+  StepPhase(1, &Component::OnUpdate);
   RunCalls(gameCalls_, time_.time);
   RunCalls(realCalls_, time_.realtime);
   RunRoutines();
   EachSystem([&](EngineSystem& s) { s.AfterRoutines(); });
-  StepPhase(lateSteppers_, &Component::OnLateUpdate, Component::kNoLateStep);
+  StepPhase(2, &Component::OnLateUpdate);
   EachSystem([&](EngineSystem& s) { s.Late(); });
   DestroyPending();
   // What this frame changed is on disk before a new scene starts and reports anything (its

@@ -138,7 +138,7 @@ class Engine {
   // --- Diagnostics (tests and benchmarks) ---
   size_t pendingCallCount() const { return gameCalls_.size() + realCalls_.size(); }
   size_t routineCount() const { return routines_.size(); }
-  size_t componentCount() const { return updateList_.size(); }
+  size_t componentCount() const { return createdComponents_; }
 
  private:
   // The engine's own bookkeeping, reached only by objects, components and routines.
@@ -159,6 +159,15 @@ class Engine {
   void DeactivateSubtree(Object& o);  // o is no longer active in the scene
   void CreateAndShow(Component& c);
   void Hide(Component& c);
+  // Keep the step tables in line with a component's flags.
+  void SetStepFlag(Component& c, uint8_t flag, bool on) {
+    for (int k = 0; k < 3; ++k) steps_[k].Set(c.slots_[k], flag, on);
+  }
+  void NoteEnabled(Component& c) { SetStepFlag(c, StepTable::kDisabled, !c.enabled_); }
+  void NoteObjectActive(Component& c, bool active) { SetStepFlag(c, StepTable::kInactive, !active); }
+  void MarkDying(Component& c);
+  // The component's type leaves the step of `phase` empty: it and its type leave that phase.
+  void LeavePhase(Component& c, int phase);
   bool building() const { return building_ > 0; }
 
   struct CallEntry {
@@ -190,9 +199,9 @@ class Engine {
   void SweepDeadCalls();
   void RunRoutines();
   void StartPhase();
-  // Runs `step` of every started, enabled, active component of `list` (creation order);
-  // components whose type turned out to leave the step empty (`noStep`) leave the list.
-  void StepPhase(std::vector<Component*>& list, void (Component::*step)(), uint8_t noStep);
+  // Runs `step` of every started, enabled, active component of phase `phase`'s table
+  // (creation order); one whose type turns out to leave the step empty leaves the table.
+  void StepPhase(int phase, void (Component::*step)());
   void DropDying();
   void FixedPhase();
   void DestroyPending();
@@ -231,10 +240,10 @@ class Engine {
   std::string pendingScene_;
   Signal<const std::string&> sceneLoaded_;
 
-  std::vector<Component*> updateList_;  // every created component, in creation order
-  // The created components that have each per-frame step (or are not known not to), in
-  // creation order.
-  std::vector<Component*> fixedSteppers_, updateSteppers_, lateSteppers_;
+  // The created components that have each per-frame step (fixed, update, late), or are not
+  // known not to, in creation order.
+  StepTable steps_[3];
+  size_t createdComponents_ = 0;
   // Per-frame steps each component type is known to leave empty.
   std::unordered_map<std::type_index, uint8_t> typeNoSteps_;
   std::vector<Handle<Component>> startQueue_;

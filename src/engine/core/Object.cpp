@@ -200,7 +200,7 @@ void Object::RefreshActiveInHierarchy() {
   bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
-  for (auto& c : components_) c->objectActive_ = now;
+  for (auto& c : components_) engine_.NoteObjectActive(*c, now);
   for (auto& ch : children_) ch->RefreshActiveInHierarchy();
 }
 
@@ -235,7 +235,6 @@ const std::type_info& Object::TypeOf(const Component& c) { return typeid(c); }
 
 void Object::AttachComponent(std::unique_ptr<Component> c) {
   c->object_ = this;
-  c->objectActive_ = activeInHierarchy_;
   Component& ref = *c;
   components_.push_back(std::move(c));
   engine_.OnComponentAttached(ref);
