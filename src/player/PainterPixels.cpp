@@ -85,13 +85,34 @@ void StraightSpan(uint32_t* row, const uint32_t* texels, int n, const Shade& sha
     }
     return;
   }
+  // Tinted or faded: a texel like the one before (the inside of a panel) is shaded as it was.
+  Shade untinted = shade;
+  untinted.tinted = false;
+  uint32_t last = 0, lastShaded = 0, lastAlpha = 0;
   for (int x = 0; x < n; ++x) {
     const uint32_t c = texels[x];
-    uint32_t sa = c >> 24;
-    if (sa == 0) continue;  // the clear margins around emoji and shapes
-    if (alphaMod != 255) sa = (sa * alphaMod + 127) / 255;
-    if (sa == 0) continue;
-    Put(row[x], c, sa, shade);
+    if ((c >> 24) == 0) continue;  // the clear margins around emoji and shapes
+    if (c != last) {
+      last = c;
+      lastAlpha = c >> 24;
+      if (alphaMod != 255) lastAlpha = (lastAlpha * alphaMod + 127) / 255;
+      lastShaded = c & 0xffffff;
+      if (shade.tinted) {
+        uint32_t r = ((c >> 16) & 0xff) * shade.mod.r / 255, g = ((c >> 8) & 0xff) * shade.mod.g / 255,
+                 b = (c & 0xff) * shade.mod.b / 255;
+        lastShaded = r << 16 | g << 8 | b;
+      }
+    }
+    if (lastAlpha == 0) continue;
+    if (lastAlpha == 255) {
+      // A run of it, opaque: one colour to fill with.
+      int end = x + 1;
+      while (end < n && texels[end] == c) ++end;
+      std::fill(row + x, row + end, 0xff000000u | lastShaded);
+      x = end - 1;
+      continue;
+    }
+    Put(row[x], lastShaded, lastAlpha, untinted);
   }
 }
 

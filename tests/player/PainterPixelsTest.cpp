@@ -99,27 +99,37 @@ TEST(PainterPixels, CopiesAreTintedBlendedAndClipped) {
     for (int x = 0; x < 40; x += 3) ASSERT_EQ(Rgb(part.At(x, y)), Rgb(kGreen)) << x << "," << y;
 }
 
-// At its own size a row of texels is copied in runs: opaque ones as they are, see-through
-// ones blended, clear ones not at all, whatever their mix and wherever a run ends.
+// At its own size a row of texels is copied in runs (opaque ones as they are or in one
+// tinted colour, see-through ones blended, clear ones not at all), whatever their mix and
+// wherever a run ends, plain, tinted or faded.
 TEST(PainterPixels, CopiesAtTheirOwnSizeTakeOpaqueRunsBlendTheRestAndSkipClearOnes) {
   constexpr int kW = 23;  // runs that end off a group of four
   Surface picture(kW, 2, kClear);
   for (int x = 0; x < kW; ++x) {
-    picture.At(x, 0) = x % 7 == 3 ? 0x80ff0000 : x % 5 == 4 ? kClear : kGreen;
+    picture.At(x, 0) = x % 7 == 3 ? 0x80ff0000 : x % 5 == 4 ? kClear : kWhite;
     picture.At(x, 1) = x < 9 ? kBlue : x < 10 ? 0x40ffffff : kRed;
   }
-  Surface target(kW, 2, 0xff000000);
-  ASSERT_TRUE(AffineCopy(target.s, {0, 0, kW, 2}, {picture.s->pixels, picture.s->pitch, kW, 2},
-                         {{0, 0, kW, 2}, {0, 0, kW, 2}, 0, 0}, {255, 255, 255, 255}));
-  for (int y = 0; y < 2; ++y)
-    for (int x = 0; x < kW; ++x) {
-      SCOPED_TRACE(testing::Message() << x << "," << y);
-      uint32_t texel = picture.At(x, y), got = target.At(x, y);
-      uint32_t alpha = texel >> 24;
-      if (alpha == 255) EXPECT_EQ(got, texel);
-      else if (alpha == 0) EXPECT_EQ(got, 0xff000000u);
-      else EXPECT_NEAR(static_cast<int>((got >> 16) & 0xff), static_cast<int>(((texel >> 16) & 0xff) * alpha / 255), 1);
-    }
+  for (SDL_Color mod : {SDL_Color{255, 255, 255, 255}, SDL_Color{128, 64, 255, 255}, SDL_Color{255, 255, 255, 128}}) {
+    SCOPED_TRACE(testing::Message() << "mod " << int{mod.r} << "," << int{mod.g} << "," << int{mod.b} << "," << int{mod.a});
+    Surface target(kW, 2, 0xff000000);
+    ASSERT_TRUE(AffineCopy(target.s, {0, 0, kW, 2}, {picture.s->pixels, picture.s->pitch, kW, 2},
+                           {{0, 0, kW, 2}, {0, 0, kW, 2}, 0, 0}, mod));
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < kW; ++x) {
+        SCOPED_TRACE(testing::Message() << x << "," << y);
+        uint32_t texel = picture.At(x, y), got = target.At(x, y);
+        uint32_t alpha = (texel >> 24) * mod.a / 255;
+        // Each channel: the texel's, tinted, over black at its alpha.
+        for (int shift : {16, 8, 0}) {
+          uint32_t m = shift == 16 ? mod.r : shift == 8 ? mod.g : mod.b;
+          int want = static_cast<int>(((texel >> shift) & 0xff) * m / 255 * alpha / 255);
+          EXPECT_NEAR(static_cast<int>((got >> shift) & 0xff), want, 1) << "channel at " << shift;
+        }
+        if (alpha == 255) {
+          EXPECT_EQ(got >> 24, 0xffu);
+        }
+      }
+  }
 }
 
 // A picture made in a pose on a clear texture takes the texels as they are, alpha and all,
