@@ -203,9 +203,12 @@ bool RewriteReused(const fs::path& tmp, const std::string& data) {
 }
 
 // Swaps the new file at `tmp` with `file` in one step: `file` is the new version and `tmp`
-// the one before it. False (nothing changed) where the system or file system cannot.
+// the one before it. False (nothing changed) where the system or file system cannot, or
+// when `file` is not a plain file (whatever else was put there is not moved).
 bool Exchange(const fs::path& tmp, const fs::path& file) {
 #ifdef RENAME_EXCHANGE
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   return ::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE) == 0;
 #else
   (void)tmp;

@@ -160,4 +160,23 @@ TEST(WriteSteps, AMainFileChangedSinceTheLastSaveDoesNotBecomeTheBackup) {
   EXPECT_EQ(CoinsIn(f.backup), 20);
 }
 
+// A folder put at the store's name while the game runs is not swapped away: the save fails
+// (and says so) and the folder stays where it was, with what it holds.
+TEST(WriteSteps, AFolderPutAtTheStoresNameStaysWhereItIs) {
+  SavedTwice f;
+  std::ostringstream said;
+  eng::Logger log;
+  log.SetProblemStream(&said);
+  eng::SettingsStore s(f.file, &log);
+  fs::remove(f.file);
+  fs::create_directory(f.file);
+  WriteFile(f.file / "inside.txt", "kept");
+  s.SetInt("coinsAvailable", 30);
+  EXPECT_FALSE(s.Flush());
+  EXPECT_NE(said.str().find("cannot be saved"), std::string::npos) << said.str();
+  ASSERT_TRUE(fs::is_directory(f.file));
+  EXPECT_EQ(ReadFile(f.file / "inside.txt"), "kept");
+  EXPECT_EQ(CoinsIn(f.backup), 20);
+}
+
 }  // namespace
