@@ -28,7 +28,8 @@ namespace player {
 
 class RegionRedraw {
  public:
-  // At most this many passes a frame; nearer areas are merged (each pass walks the frame).
+  // At most this many passes a frame; nearer areas are merged (each pass walks the frame:
+  // on level 1, two or four passes cost the least, one a tenth more, twelve a fifth more).
   static constexpr size_t kMostPasses = 4;
   // Two areas whose union costs this many more pixels than they do apart are one pass.
   static constexpr int64_t kPassSlackPixels = 96 * 96;
