@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/settings/SettingsFile.h"
@@ -236,7 +237,7 @@ void SettingsStore::DeleteAll() {
 }
 
 bool SettingsStore::Flush(FolderSync folder) {
-  const bool syncNow = folder == FolderSync::Now;
+  const bool syncNow = folder == FolderSync::Now || std::exchange(folderSyncAtNextFlush_, false);
   if (!dirty_) {
     SyncFolderIfDue(syncNow);
     return true;

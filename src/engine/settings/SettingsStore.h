@@ -69,6 +69,9 @@ class SettingsStore {
   // False when they could not be written (reported once until a write succeeds again; the
   // store goes on in memory) or when the store does not save.
   bool Flush(FolderSync folder = FolderSync::Now);
+  // The next flush (the one at this frame's end) syncs the folder whatever it is asked: for a
+  // change that must survive a power loss from its own frame on, such as a level's reward.
+  void SyncFolderAtNextFlush() { folderSyncAtNextFlush_ = true; }
   // True when a save's folder sync is still to come.
   bool folderSyncPending() const { return folderSyncDue_.has_value(); }
   bool dirty() const { return dirty_; }
@@ -107,6 +110,7 @@ class SettingsStore {
   const Mode requestedMode_;
   std::map<std::string, Value> values_;
   bool dirty_ = false;
+  bool folderSyncAtNextFlush_ = false;
   bool reportedUnwritable_ = false;
   bool reportedTooBig_ = false;
   bool reportedNoBackup_ = false;

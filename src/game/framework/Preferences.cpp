@@ -171,5 +171,7 @@ bool Preferences::CreditLevelCoins(int play, int coins) {
   // Both values change within one frame, so the store writes them to disk together.
   AddCoins(coins);
   Write(kCredited, play);
+  // A completed level's reward is on disk by the end of its frame, power loss included.
+  if (auto* engine = eng::Engine::Current()) engine->settings().SyncFolderAtNextFlush();
   return true;
 }
