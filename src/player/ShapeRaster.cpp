@@ -189,6 +189,17 @@ void RasteriseShapeInto(const eng::Sprite& s, float ppr, uint32_t* pixels, int p
     // For an ellipse likewise, and the columns wholly outside on either side are not visited:
     // only the band around the edge is (a pixel of slack past each bound, as below).
     int xFrom = 0, xTo = img.width;
+    if (s.kind == eng::SpriteKind::Polygon && pts.size() >= 3) {
+      // Samples left of a row's first crossing or right of its last are outside (a closed
+      // polygon crosses a row an even number of times), and the outline lies inside the fill:
+      // those pixels stay clear. A row no edge crosses is clear all along (a road's dashes).
+      float lo = 1e30f, hi = -1e30f;
+      for (const SampleRow& r : rows)
+        if (!r.crossings.empty()) lo = std::min(lo, r.crossings.front()), hi = std::max(hi, r.crossings.back());
+      if (lo > hi) continue;
+      xFrom = std::clamp(static_cast<int>(std::floor(lo)) - 1, 0, img.width);
+      xTo = std::clamp(static_cast<int>(std::ceil(hi)) + 2, 0, img.width);
+    }
     if (ellipse && shorter > 0) {
       if (inX > 2) {
         runFrom = std::max(static_cast<int>(std::ceil(half.x - (inX - 1) - 0.5f)) + 1, 0);
