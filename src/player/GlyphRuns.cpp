@@ -229,4 +229,27 @@ SDL_Surface* RenderTextWithFallback(TTF_Font* text, TTF_Font* emoji, const std::
   return out;
 }
 
+SDL_Rect InkBounds(const SDL_Surface* s, int margin) {
+  if (!s || !s->pixels || s->format->format != SDL_PIXELFORMAT_ARGB8888) return {0, 0, 0, 0};
+  int x0 = s->w, x1 = -1, y0 = s->h, y1 = -1;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    int first = 0;
+    while (first < s->w && (row[first] >> 24) == 0) ++first;
+    if (first == s->w) continue;
+    int last = s->w - 1;
+    while ((row[last] >> 24) == 0) --last;
+    x0 = std::min(x0, first);
+    x1 = std::max(x1, last);
+    y0 = std::min(y0, y);
+    y1 = y;
+  }
+  if (x1 < 0) return {0, 0, 0, 0};
+  x0 = std::max(0, x0 - margin);
+  y0 = std::max(0, y0 - margin);
+  x1 = std::min(s->w - 1, x1 + margin);
+  y1 = std::min(s->h - 1, y1 + margin);
+  return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
 }  // namespace player

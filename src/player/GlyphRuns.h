@@ -30,4 +30,10 @@ std::vector<GlyphRun> SplitGlyphRuns(const std::string& utf8, TTF_Font* text, TT
 SDL_Surface* RenderTextWithFallback(TTF_Font* text, TTF_Font* emoji, const std::string& utf8, SDL_Color color,
                                     int wrapWidth, int align);
 
+// The part of an ARGB8888 surface with ink in it (alpha above 0), grown by `margin` pixels on
+// each side within the surface; empty when it has none. A wrapped text's surface is as wide
+// as its wrap width ("Exit" is 608 x 56), most of it transparent: only this part needs a
+// texture. The margin keeps a filtered copy's edge texels as they were.
+SDL_Rect InkBounds(const SDL_Surface* argb, int margin);
+
 }  // namespace player

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "player/GlyphRuns.h"
@@ -662,6 +663,9 @@ bool Painter::CopyQuad(SDL_Texture* texture, const Quad& q, eng::Rect area, eng:
   if (std::fabs(x.x * y.x + x.y * y.y) > 1e-3f * w * h) return false;  // sheared: triangles
   SDL_Rect src{0, 0, 0, 0};
   if (SDL_QueryTexture(texture, nullptr, nullptr, &src.w, &src.h) != 0 || src.w <= 0 || src.h <= 0) return true;
+  const CachedTexture* part = part_ && part_->texture == texture ? part_ : nullptr;
+  SDL_Rect ink = src;
+  if (part) src = {0, 0, part->width, part->height};  // placed as the whole picture
   bool shifted = shift.x != 0 || shift.y != 0;
   bool whole = !shifted && region.x <= 0 && region.y <= 0 && region.width >= 1 && region.height >= 1;
   if (!whole) {
@@ -699,6 +703,12 @@ bool Painter::CopyQuad(SDL_Texture* texture, const Quad& q, eng::Rect area, eng:
       // the size it is shown at): copied as it is on whole pixels, not resampled each frame.
       dst = {std::round(centre.x - static_cast<float>(src.w) / 2), std::round(centre.y - static_cast<float>(src.h) / 2),
              static_cast<float>(src.w), static_cast<float>(src.h)};
+      if (part) {
+        dst = {dst.x + static_cast<float>(part->inkX), dst.y + static_cast<float>(part->inkY),
+               static_cast<float>(ink.w), static_cast<float>(ink.h)};
+        src = ink;
+        part = nullptr;
+      }
     } else if (pose.turned() || pose.w != src.w || pose.h != src.h)
       if (SDL_Texture* posed = cache_.Posed(renderer_, texture, pose)) {
         int pw = 0, ph = 0;
@@ -712,6 +722,7 @@ bool Painter::CopyQuad(SDL_Texture* texture, const Quad& q, eng::Rect area, eng:
         flip = SDL_FLIP_NONE;
       }
   }
+  if (part) return true;  // not at its own size after all: nothing drawn rather than the wrong part
   SDL_Color c = ToSdl(style.tint);
   // On the software renderer's window, the painter's own copy: scaled, turned or mirrored,
   // bilinear in one pass where SDL takes three; at its own size, a plain loop (SDL's blended
@@ -774,7 +785,45 @@ const CachedTexture* Painter::TextTexture(const std::string& text, int pixelSize
   if (!font) return nullptr;
   // What the text font lacks (emoji) is drawn from the emoji font, glyph run by glyph run.
   SDL_Surface* s = RenderTextWithFallback(font, fonts_.Emoji(), text, SDL_Color{rgb.r, rgb.g, rgb.b, 255}, wrapWidth, align);
-  return &PutSurface(key, s);
+  // On the software renderer, only the text's ink becomes a texture (the rest of a wrapped
+  // text's surface, as wide as its wrap width, is transparent): less to copy and to fault in.
+  const SDL_Rect ink = software_ ? InkBounds(s, 1) : SDL_Rect{0, 0, 0, 0};
+  if (ink.w <= 0 || (ink.w == s->w && ink.h == s->h)) return &PutSurface(key, s);
+  SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(static_cast<Uint8*>(s->pixels) + ink.y * s->pitch + ink.x * 4,
+                                                         ink.w, ink.h, 32, s->pitch, SDL_PIXELFORMAT_ARGB8888);
+  if (!part) return &PutSurface(key, s);
+  SDL_Texture* tex = TextureCache::FromSurface(renderer_, part, true);
+  const CachedTexture& put = cache_.PutPart(key, tex, s->w, s->h, ink.x, ink.y);
+  SDL_FreeSurface(s);
+  return &put;
+}
+
+SDL_Texture* Painter::WholeText(const CachedTexture& t) {
+  std::string key = key_;
+  key += "\x01whole";
+  if (auto* w = cache_.Find(key)) return w->texture;
+  int iw = 0, ih = 0, pitch = 0;
+  void* pixels = nullptr;
+  if (SDL_QueryTexture(t.texture, nullptr, nullptr, &iw, &ih) != 0) return nullptr;
+  SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, t.width, t.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!whole) return nullptr;
+  if (SDL_LockTexture(t.texture, nullptr, &pixels, &pitch) != 0) {
+    SDL_FreeSurface(whole);
+    return nullptr;
+  }
+  for (int y = 0; y < ih; ++y)
+    std::memcpy(static_cast<Uint8*>(whole->pixels) + (t.inkY + y) * whole->pitch + t.inkX * 4,
+                static_cast<const Uint8*>(pixels) + y * pitch, static_cast<size_t>(iw) * 4);
+  SDL_UnlockTexture(t.texture);
+  return PutSurface(key, whole).texture;
+}
+
+bool Painter::CopiedAtOwnSize(const Quad& q, eng::Rect area, int w, int h) const {
+  Vec2 o = D(q.bl), x = D(q.br) - o, y = D(q.tl) - o;
+  float qw = x.Length(), qh = y.Length();
+  if (qw < 0.5f || qh < 0.5f || std::fabs(x.x * y.x + x.y * y.y) > 1e-3f * qw * qh) return false;
+  if (x.x * y.y - x.y * y.x > 0 || std::fabs(std::atan2(x.y, x.x) * eng::kRadToDeg) >= 1e-3) return false;
+  return std::lround(qw * area.width) == w && std::lround(qh * area.height) == h;
 }
 
 void Painter::Text(const std::string& text, const Quad& q, const TextStyle& style) {
@@ -802,7 +851,18 @@ void Painter::Text(const std::string& text, const Quad& q, const TextStyle& styl
   if (!t) return;
   PictureStyle ps;
   ps.tint = {1, 1, 1, style.color.a};
-  TexturedQuad(t->texture, q, area, ps);
+  int tw = 0, th = 0;
+  SDL_QueryTexture(t->texture, nullptr, nullptr, &tw, &th);
+  if (tw == t->width && th == t->height) {
+    TexturedQuad(t->texture, q, area, ps);
+  } else if (CopiedAtOwnSize(q, area, t->width, t->height)) {
+    // Placed as the whole text would be, its ink copied where it lies in it.
+    part_ = t;
+    TexturedQuad(t->texture, q, area, ps);
+    part_ = nullptr;
+  } else if (SDL_Texture* whole = WholeText(*t)) {
+    TexturedQuad(whole, q, area, ps);  // scaled or turned: resampled from the whole picture, as ever
+  }
 }
 
 const CachedTexture* Painter::TextLayout(const std::string& text, const Quad& q, const TextStyle& style,

@@ -121,6 +121,11 @@ class Painter {
   const std::string& ShapeKey(const eng::SpriteRef& sprite);
   const CachedTexture* TextTexture(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align,
                                    SDL_Color rgb);
+  // A text texture that holds only its ink, made whole (cached beside it), for a scaled or
+  // turned copy; nullptr if it cannot be read.
+  SDL_Texture* WholeText(const CachedTexture& text);
+  // Whether CopyQuad shows a w x h texture on `area` of `quad` as it is, upright at its own size.
+  bool CopiedAtOwnSize(const Quad& quad, eng::Rect area, int w, int h) const;
   // A text's texture and the part of its quad (0..1, v up) it covers; nullptr when none shows.
   const CachedTexture* TextLayout(const std::string& text, const Quad& quad, const TextStyle& style, eng::Rect& area);
   // While signing: an item starts, and ends touching at most the drawable pixels around
@@ -143,6 +148,7 @@ class Painter {
   bool software_ = false;  // the software renderer, where scaling a copy is slow
   FontLibrary& fonts_;
   TextureCache cache_;
+  const CachedTexture* part_ = nullptr;  // while Text copies a texture holding only its ink
   Letterbox box_;
   float reservedBottom_ = 0;
   bool signing_ = false;

@@ -26,10 +26,24 @@ const CachedTexture& TextureCache::Put(const std::string& key, SDL_Texture* text
   if (e.texture && e.texture != texture) Destroy(e.texture);
   e.texture = texture;
   e.width = e.height = 0;
+  e.inkX = e.inkY = 0;
   if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &e.width, &e.height);
   e.owner = std::move(owner);
   e.hasOwner = hasOwner;
   e.lastUsed = frame_;
+  return e;
+}
+
+const CachedTexture& TextureCache::PutPart(const std::string& key, SDL_Texture* texture, int pictureWidth,
+                                           int pictureHeight, int inkX, int inkY) {
+  Put(key, texture);
+  CachedTexture& e = entries_[key];
+  if (texture) {
+    e.width = pictureWidth;
+    e.height = pictureHeight;
+    e.inkX = inkX;
+    e.inkY = inkY;
+  }
   return e;
 }
 

@@ -14,6 +14,9 @@ namespace player {
 struct CachedTexture {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;
+  // The texture may hold only a part of the width x height picture, the rest transparent:
+  // this part's top left corner in the picture (a text cropped to its ink).
+  int inkX = 0, inkY = 0;
   std::weak_ptr<const void> owner;  // when set and expired, the entry is stale
   bool hasOwner = false;
   uint64_t lastUsed = 0;
@@ -34,6 +37,10 @@ class TextureCache {
   // Takes the texture over (it is destroyed with the entry).
   const CachedTexture& Put(const std::string& key, SDL_Texture* texture, std::weak_ptr<const void> owner = {},
                            bool hasOwner = false);
+  // As Put, for a texture that is the part of a `pictureWidth` x `pictureHeight` picture at
+  // (inkX, inkY).
+  const CachedTexture& PutPart(const std::string& key, SDL_Texture* texture, int pictureWidth, int pictureHeight,
+                               int inkX, int inkY);
   // Keeps the entry for `key` (if any) however long it goes unused, while `life` lives: the
   // textures of a scene, some of which show only late in it.
   void Keep(const std::string& key, std::weak_ptr<const void> life);
