@@ -234,10 +234,18 @@ SDL_Rect InkBounds(const SDL_Surface* s, int margin) {
   int x0 = s->w, x1 = -1, y0 = s->h, y1 = -1;
   for (int y = 0; y < s->h; ++y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    // Eight pixels at a time over the transparent stretches, which are most of a text's.
+    auto clear8 = [row](int x) {
+      Uint32 any = 0;
+      for (int k = 0; k < 8; ++k) any |= row[x + k];
+      return (any >> 24) == 0;
+    };
     int first = 0;
+    while (first + 8 <= s->w && clear8(first)) first += 8;
     while (first < s->w && (row[first] >> 24) == 0) ++first;
     if (first == s->w) continue;
     int last = s->w - 1;
+    while (last - 8 >= first && clear8(last - 7)) last -= 8;
     while ((row[last] >> 24) == 0) --last;
     x0 = std::min(x0, first);
     x1 = std::max(x1, last);
