@@ -7,10 +7,13 @@
 
 namespace eng {
 
+// The frame's walk fetches two lines of a component ahead of its call (see StepTable::Fetch).
+static_assert(sizeof(void*) != 8 || sizeof(Component) <= 64, "Component's own members fill at most one cache line");
+
 Component::~Component() {
   // Freed without the destroy steps (never the engine's way): no walk may reach it.
   if (object_ && created_ && !dying_) engine().MarkDying(*this);
-  pending_.clear();
+  if (extras_) extras_->pending.clear();
   StopAllRoutines();
 }
 
@@ -44,7 +47,7 @@ void Component::ScheduleCall(const std::string& name, float seconds, bool realti
       return;
     }
   }
-  pending_.push_back({id, name, std::move(fn)});
+  extras().pending.push_back({id, name, std::move(fn)});
   double now = realtime ? e.time().realtime : e.time().time;
   e.ScheduleCall(*this, id, now + std::max(0.0f, seconds), realtime, interval);
 }
@@ -65,25 +68,30 @@ void Component::InvokeRepeating(const std::string& name, float seconds, float in
 }
 
 void Component::CancelInvoke(const std::string& name) {
-  size_t n = std::erase_if(pending_, [&](const PendingCall& p) { return p.name == name; });
+  if (!extras_) return;
+  size_t n = std::erase_if(extras_->pending, [&](const PendingCall& p) { return p.name == name; });
   if (n && object_) engine().NoteCancelledCalls(n);
 }
 void Component::CancelInvoke() {
-  if (!pending_.empty() && object_) engine().NoteCancelledCalls(pending_.size());
-  pending_.clear();
+  if (!extras_) return;
+  auto& pending = extras_->pending;
+  if (!pending.empty() && object_) engine().NoteCancelledCalls(pending.size());
+  pending.clear();
 }
 
 bool Component::IsInvoking(const std::string& name) const {
-  return std::any_of(pending_.begin(), pending_.end(), [&](const PendingCall& p) { return p.name == name; });
+  return extras_ && std::any_of(extras_->pending.begin(), extras_->pending.end(),
+                                [&](const PendingCall& p) { return p.name == name; });
 }
-bool Component::IsInvoking() const { return !pending_.empty(); }
+bool Component::IsInvoking() const { return extras_ && !extras_->pending.empty(); }
 
 void Component::RemovePending(uint64_t id) {
-  std::erase_if(pending_, [&](const PendingCall& p) { return p.id == id; });
+  if (extras_) std::erase_if(extras_->pending, [&](const PendingCall& p) { return p.id == id; });
 }
 
 const Component::PendingCall* Component::FindPending(uint64_t id) const {
-  for (auto& p : pending_)
+  if (!extras_) return nullptr;
+  for (auto& p : extras_->pending)
     if (p.id == id) return &p;
   return nullptr;
 }
@@ -102,7 +110,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   state->frame = h;
   state->engine = &engine();
   state->owner = Handle<Component>(this);
-  routines_.push_back(state);
+  extras().routines.push_back(state);
   engine().AddRoutine(state);
   detail::ResumeRoutine(*state);
   return RoutineHandle(state);
@@ -112,50 +120,58 @@ void Component::StopRoutine(const RoutineHandle& handle) {
   auto s = handle.state();
   if (!s) return;
   detail::StopRoutineState(*s);
-  std::erase(routines_, s);
+  if (extras_) std::erase(extras_->routines, s);
 }
 
 void Component::StopAllRoutines() {
-  auto list = std::move(routines_);
-  routines_.clear();
+  if (!extras_) return;
+  auto list = std::move(extras_->routines);
+  extras_->routines.clear();
   for (auto& s : list) detail::StopRoutineState(*s);
 }
 
 size_t Component::RunningRoutineCount() const {
-  return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(),
+  if (!extras_) return 0;
+  return static_cast<size_t>(std::count_if(extras_->routines.begin(), extras_->routines.end(),
                                            [](auto& s) { return !s->done && !s->stopped; }));
 }
 
 void Component::ForgetRoutine(RoutineState* s) {
-  std::erase_if(routines_, [&](auto& r) { return r.get() == s; });
+  if (extras_) std::erase_if(extras_->routines, [&](auto& r) { return r.get() == s; });
 }
 
 // ---------------------------------------------------------------- named operations
 
-void Component::Expose(const std::string& name, std::function<void()> fn) { operations_[name] = std::move(fn); }
+void Component::Expose(const std::string& name, std::function<void()> fn) { extras().operations[name] = std::move(fn); }
 void Component::ExposeInt(const std::string& name, std::function<void(int)> fn) {
-  intOperations_[name] = std::move(fn);
+  extras().intOperations[name] = std::move(fn);
 }
 bool Component::HasOperation(const std::string& name) const {
-  return operations_.count(name) || intOperations_.count(name);
+  return extras_ && (extras_->operations.count(name) || extras_->intOperations.count(name));
 }
 bool Component::CallOperation(const std::string& name) {
-  if (auto it = operations_.find(name); it != operations_.end()) {
+  if (!extras_) return false;
+  auto& ops = extras_->operations;
+  auto& intOps = extras_->intOperations;
+  if (auto it = ops.find(name); it != ops.end()) {
     it->second();
     return true;
   }
-  if (auto it = intOperations_.find(name); it != intOperations_.end()) {
+  if (auto it = intOps.find(name); it != intOps.end()) {
     it->second(0);
     return true;
   }
   return false;
 }
 bool Component::CallOperation(const std::string& name, int value) {
-  if (auto it = intOperations_.find(name); it != intOperations_.end()) {
+  if (!extras_) return false;
+  auto& ops = extras_->operations;
+  auto& intOps = extras_->intOperations;
+  if (auto it = intOps.find(name); it != intOps.end()) {
     it->second(value);
     return true;
   }
-  if (auto it = operations_.find(name); it != operations_.end()) {
+  if (auto it = ops.find(name); it != ops.end()) {
     it->second();
     return true;
   }

@@ -120,24 +120,35 @@ class Component : public Trackable {
   friend void detail::ResumeRoutine(RoutineState&);
   friend bool detail::StartChild(RoutineState&, Routine&&);
 
+  // What only some components use, kept apart (made on first use) so that Component itself
+  // fills one cache line and a derived type's own members begin in the next: a frame's call
+  // of a step touches two lines of a component, which the walk fetches ahead.
+  struct Extras {
+    std::vector<PendingCall> pending;
+    std::vector<std::shared_ptr<RoutineState>> routines;
+    std::map<std::string, std::function<void()>> operations;
+    std::map<std::string, std::function<void(int)>> intOperations;
+  };
+  Extras& extras() {
+    if (!extras_) extras_ = std::make_unique<Extras>();
+    return *extras_;
+  }
+
   // Per-frame steps this component's type leaves empty (bits of kNo...Step).
   static constexpr uint8_t kNoFixedStep = 1, kNoUpdateStep = 2, kNoLateStep = 4;
   uint8_t noSteps_ = 0;
-  // Where the engine's step tables of the three phases (fixed, update, late) hold this
-  // component: kNoSlot before it is created, once its type turned out to leave that step
-  // empty, and from the moment it is destroyed.
-  uint32_t slots_[3] = {StepTable::kNoSlot, StepTable::kNoSlot, StepTable::kNoSlot};
-  Object* object_ = nullptr;
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
   bool shown_ = false;  // OnShow ran without a matching OnHide
   bool dying_ = false;
   bool inStartQueue_ = false;
-  std::vector<PendingCall> pending_;
-  std::vector<std::shared_ptr<RoutineState>> routines_;
-  std::map<std::string, std::function<void()>> operations_;
-  std::map<std::string, std::function<void(int)>> intOperations_;
+  // Where the engine's step tables of the three phases (fixed, update, late) hold this
+  // component: kNoSlot before it is created, once its type turned out to leave that step
+  // empty, and from the moment it is destroyed.
+  uint32_t slots_[3] = {StepTable::kNoSlot, StepTable::kNoSlot, StepTable::kNoSlot};
+  Object* object_ = nullptr;
+  std::unique_ptr<Extras> extras_;
 };
 
 template <class T>

@@ -453,7 +453,8 @@ void Engine::SweepDeadCalls() {
     if (!owner || owner->dying_) return true;
     auto [ids, fresh] = live.try_emplace(owner);
     if (fresh)
-      for (const auto& p : owner->pending_) ids->second.insert(p.id);
+      if (owner->extras_)
+        for (const auto& p : owner->extras_->pending) ids->second.insert(p.id);
     return !ids->second.contains(q.id);
   };
   gameCalls_.Sweep(dead);

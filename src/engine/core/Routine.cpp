@@ -64,7 +64,7 @@ bool StartChild(RoutineState& parent, Routine&& child) {
   state->engine = parent.engine;
   state->owner = parent.owner;
   parent.engine->AddRoutine(state);
-  if (auto* owner = parent.owner.get()) owner->routines_.push_back(state);
+  if (auto* owner = parent.owner.get()) owner->extras().routines.push_back(state);
   ResumeRoutine(*state);
   if (state->done || state->stopped) return false;
   parent.wait = WaitKind::Child;

@@ -42,8 +42,14 @@ class StepTable {
   Component* component(size_t i) const { return components_[i]; }
   bool gone(size_t i) const { return flags_[i] & kGone; }
 
-  // Asks the memory for entry i's component (the line the call starts from) ahead of its call.
-  void Fetch(size_t i) const { __builtin_prefetch(components_[i]); }
+  // Asks the memory for entry i's component ahead of its call: Component's own line (the
+  // call starts from its vtable pointer) and the next, where a derived type's members begin.
+  void Fetch(size_t i) const {
+    const char* p = reinterpret_cast<const char*>(components_[i]);
+    if (!p) return;  // a hole
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + 64);
+  }
 
   // The first entry at or after `from` (below `end`) to call; `end` when there is none.
   size_t Next(size_t from, size_t end) const {
