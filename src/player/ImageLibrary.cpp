@@ -1,10 +1,6 @@
 #include "player/ImageLibrary.h"
 
-#ifndef __EMSCRIPTEN__
-#include <dlfcn.h>
-
-#include <type_traits>
-#endif
+#include "player/LoadedLibrary.h"
 
 namespace player {
 
@@ -17,24 +13,11 @@ const ImageLibrary* Load(std::string&) {
 }
 #else
 const ImageLibrary* Load(std::string& error) {
-  void* handle = dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-  if (!handle) {
-    const char* why = dlerror();
-    error = why ? why : "libSDL2_image-2.0.so.0 cannot be loaded";
-    return nullptr;
-  }
+  LoadedLibrary so("libSDL2_image-2.0.so.0", "SDL_image", error);
   static ImageLibrary lib;
-  bool complete = true;
-  auto find = [&](auto& fn, const char* name) {
-    fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(handle, name));
-    if (!fn) {
-      complete = false;
-      error = std::string("SDL_image has no ") + name;
-    }
-  };
-  find(lib.SavePNG, "IMG_SavePNG");
-  find(lib.SavePNG_RW, "IMG_SavePNG_RW");
-  return complete ? &lib : nullptr;  // the handle stays open: the library lives with the process
+  so.Find(lib.SavePNG, "IMG_SavePNG");
+  so.Find(lib.SavePNG_RW, "IMG_SavePNG_RW");
+  return so.complete() ? &lib : nullptr;  // the handle stays open: the library lives with the process
 }
 #endif
 

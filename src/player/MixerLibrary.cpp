@@ -1,10 +1,6 @@
 #include "player/MixerLibrary.h"
 
-#ifndef __EMSCRIPTEN__
-#include <dlfcn.h>
-
-#include <type_traits>
-#endif
+#include "player/LoadedLibrary.h"
 
 namespace player {
 
@@ -19,33 +15,20 @@ const MixerLibrary* Load(std::string&) {
 }
 #else
 const MixerLibrary* Load(std::string& error) {
-  void* handle = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-  if (!handle) {
-    const char* why = dlerror();
-    error = why ? why : "libSDL2_mixer-2.0.so.0 cannot be loaded";
-    return nullptr;
-  }
+  LoadedLibrary so("libSDL2_mixer-2.0.so.0", "SDL_mixer", error);
   static MixerLibrary lib;
-  bool complete = true;
-  auto find = [&](auto& fn, const char* name) {
-    fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(handle, name));
-    if (!fn) {
-      complete = false;
-      error = std::string("SDL_mixer has no ") + name;
-    }
-  };
-  find(lib.OpenAudio, "Mix_OpenAudio");
-  find(lib.CloseAudio, "Mix_CloseAudio");
-  find(lib.AllocateChannels, "Mix_AllocateChannels");
-  find(lib.HaltChannel, "Mix_HaltChannel");
-  find(lib.ExpireChannel, "Mix_ExpireChannel");
-  find(lib.FreeChunk, "Mix_FreeChunk");
-  find(lib.LoadWAV_RW, "Mix_LoadWAV_RW");
-  find(lib.QuickLoad_RAW, "Mix_QuickLoad_RAW");
-  find(lib.QuerySpec, "Mix_QuerySpec");
-  find(lib.Volume, "Mix_Volume");
-  find(lib.PlayChannelTimed, "Mix_PlayChannelTimed");
-  return complete ? &lib : nullptr;  // the handle stays open: the library lives with the process
+  so.Find(lib.OpenAudio, "Mix_OpenAudio");
+  so.Find(lib.CloseAudio, "Mix_CloseAudio");
+  so.Find(lib.AllocateChannels, "Mix_AllocateChannels");
+  so.Find(lib.HaltChannel, "Mix_HaltChannel");
+  so.Find(lib.ExpireChannel, "Mix_ExpireChannel");
+  so.Find(lib.FreeChunk, "Mix_FreeChunk");
+  so.Find(lib.LoadWAV_RW, "Mix_LoadWAV_RW");
+  so.Find(lib.QuickLoad_RAW, "Mix_QuickLoad_RAW");
+  so.Find(lib.QuerySpec, "Mix_QuerySpec");
+  so.Find(lib.Volume, "Mix_Volume");
+  so.Find(lib.PlayChannelTimed, "Mix_PlayChannelTimed");
+  return so.complete() ? &lib : nullptr;  // the handle stays open: the library lives with the process
 }
 #endif
 

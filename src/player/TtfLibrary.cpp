@@ -1,10 +1,6 @@
 #include "player/TtfLibrary.h"
 
-#ifndef __EMSCRIPTEN__
-#include <dlfcn.h>
-
-#include <type_traits>
-#endif
+#include "player/LoadedLibrary.h"
 
 namespace player {
 
@@ -21,36 +17,23 @@ const TtfLibrary* Load(std::string&) {
 }
 #else
 const TtfLibrary* Load(std::string& error) {
-  void* handle = dlopen("libSDL2_ttf-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-  if (!handle) {
-    const char* why = dlerror();
-    error = why ? why : "libSDL2_ttf-2.0.so.0 cannot be loaded";
-    return nullptr;
-  }
+  LoadedLibrary so("libSDL2_ttf-2.0.so.0", "SDL_ttf", error);
   static TtfLibrary lib;
-  bool complete = true;
-  auto find = [&](auto& fn, const char* name) {
-    fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(handle, name));
-    if (!fn) {
-      complete = false;
-      error = std::string("SDL_ttf has no ") + name;
-    }
-  };
-  find(lib.Init, "TTF_Init");
-  find(lib.WasInit, "TTF_WasInit");
-  find(lib.Quit, "TTF_Quit");
-  find(lib.OpenFontRW, "TTF_OpenFontRW");
-  find(lib.CloseFont, "TTF_CloseFont");
-  find(lib.SetFontStyle, "TTF_SetFontStyle");
-  find(lib.SetFontWrappedAlign, "TTF_SetFontWrappedAlign");
-  find(lib.GlyphIsProvided32, "TTF_GlyphIsProvided32");
-  find(lib.FontHeight, "TTF_FontHeight");
-  find(lib.FontAscent, "TTF_FontAscent");
-  find(lib.FontLineSkip, "TTF_FontLineSkip");
-  find(lib.SizeUTF8, "TTF_SizeUTF8");
-  find(lib.RenderUTF8_Blended, "TTF_RenderUTF8_Blended");
-  find(lib.RenderUTF8_Blended_Wrapped, "TTF_RenderUTF8_Blended_Wrapped");
-  return complete ? &lib : nullptr;  // the handle stays open: the library lives with the process
+  so.Find(lib.Init, "TTF_Init");
+  so.Find(lib.WasInit, "TTF_WasInit");
+  so.Find(lib.Quit, "TTF_Quit");
+  so.Find(lib.OpenFontRW, "TTF_OpenFontRW");
+  so.Find(lib.CloseFont, "TTF_CloseFont");
+  so.Find(lib.SetFontStyle, "TTF_SetFontStyle");
+  so.Find(lib.SetFontWrappedAlign, "TTF_SetFontWrappedAlign");
+  so.Find(lib.GlyphIsProvided32, "TTF_GlyphIsProvided32");
+  so.Find(lib.FontHeight, "TTF_FontHeight");
+  so.Find(lib.FontAscent, "TTF_FontAscent");
+  so.Find(lib.FontLineSkip, "TTF_FontLineSkip");
+  so.Find(lib.SizeUTF8, "TTF_SizeUTF8");
+  so.Find(lib.RenderUTF8_Blended, "TTF_RenderUTF8_Blended");
+  so.Find(lib.RenderUTF8_Blended_Wrapped, "TTF_RenderUTF8_Blended_Wrapped");
+  return so.complete() ? &lib : nullptr;  // the handle stays open: the library lives with the process
 }
 #endif
 
