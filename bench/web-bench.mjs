@@ -41,11 +41,18 @@ async function shown(page, name, timeoutMs = 60000) {
     '; return a && a.active && a.at ? a.at : null; })()', name, timeoutMs);
 }
 
+// Shown and settled, where a player would press it: a button still growing in takes no press.
+async function settled(page, name) {
+  await shown(page, name);
+  await page.pause(700);
+  return shown(page, name);
+}
+
 // Through the age gate and the consent form to level 1, as a player.
 async function toLevelOne(page) {
-  const accept = await shown(page, 'AgeAcceptBtn');
+  const accept = await settled(page, 'AgeAcceptBtn');
   await page.mouseClick(accept.x, accept.y);
-  const consent = await shown(page, 'consent:Consent');
+  const consent = await settled(page, 'consent:Consent');
   await page.mouseClick(consent.x, consent.y);
   await page.waitFor(probeExpr('') + '.scene === "Level1_DonutLevel"', 'level 1', 60000);
 }
@@ -112,8 +119,8 @@ async function levelAndEndScreen(phone) {
     await page.goto(site.url);
     await toLevelOne(page);
     const level = await frameMsAtRest(page);
-    const donut = await shown(page, 'Donut');
-    const truck = await shown(page, 'Truck');
+    const donut = await settled(page, 'Donut');
+    const truck = await settled(page, 'Truck');
     await page.touchDrag(donut, truck, 24);
     await shown(page, 'NextBtn');
     const end = await frameMsAtRest(page, 4);

@@ -18,6 +18,16 @@ before(async () => {
 });
 after(async () => { if (game) await game.close(); });
 
+// The browser's service worker versions and their states, as DevTools reports them.
+const versions = new Map();
+let bVersion = null;
+const watchVersions = async (session) => {
+  game.browser.listeners.add((m) => {
+    if (m.method === 'ServiceWorker.workerVersionUpdated') for (const v of m.params.versions) versions.set(v.versionId, v);
+  });
+  await session.send('ServiceWorker.enable');
+};
+
 // What the page's service worker serves as the build (its cache's version.json).
 const servedBuild = () => page.evaluate('fetch("version.json").then((r) => r.json()).then((v) => v.build)');
 const cacheNames = () => page.evaluate('caches.keys()');
@@ -69,6 +79,12 @@ test('build B installs beside the running page, which plays on with A', async ()
   assert.ok(now.time > before.time, 'game time runs on: ' + before.time + ' then ' + now.time);
   // B waits for the next start, its cache beside A's.
   assert.equal(await page.evaluate('navigator.serviceWorker.getRegistration().then((r) => !!r.waiting)'), true);
+  await watchVersions(page);
+  const until = Date.now() + 10000;
+  while (!(bVersion = [...versions.values()].find((v) => v.status === 'installed'))) {
+    assert.ok(Date.now() < until, 'DevTools to see build B waiting: ' + JSON.stringify([...versions.values()]));
+    await page.pause(100);
+  }
   const names = (await cacheNames()).sort();
   assert.deepEqual(names.map((n) => n.endsWith('-' + buildA) ? 'A' : n.endsWith('-' + buildB) ? 'B' : n), ['A', 'B']);
   assert.deepEqual(page.errors, []);
@@ -76,8 +92,16 @@ test('build B installs beside the running page, which plays on with A', async ()
 
 test('the next start runs build B, with the progress made under A', async () => {
   assert.ok(buildA, 'build A runs');
+  assert.ok(bVersion, 'build B waits');
   await game.browser.send('Target.closeTarget', { targetId: page.targetId });
+  // With the last page of A gone, B takes over; the next start is the one after that.
   page = await game.browser.newPage();
+  await watchVersions(page);
+  const until = Date.now() + 30000;
+  while (versions.get(bVersion.versionId).status !== 'activated') {
+    assert.ok(Date.now() < until, 'build B to take over: ' + JSON.stringify([...versions.values()]));
+    await page.pause(100);
+  }
   await page.goto(game.site.url, 60000);
   await waitScene(page, 'Level2_DogWakeLevel', 60000).catch(async (e) => {
     throw new Error(e.message + '; the scene is ' + JSON.stringify(await probe(page)));

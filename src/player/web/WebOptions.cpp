@@ -5,7 +5,9 @@
 namespace player {
 
 ParseResult ParseWebCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  ParseResult r = ParseCommandLine(args, out, err);
+  // A player's start has no flags: the defaults, without building the parser (on a slow
+  // phone some 40 ms of a start that the player waits out, mostly compiling its code).
+  ParseResult r = args.size() <= 1 ? ParseResult{} : ParseCommandLine(args, out, err);
   if (r.exitStatus) return r;
   const PlayerOptions& o = r.options;
   const char* refused = !o.record.empty()         ? "--record"
