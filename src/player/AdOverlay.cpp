@@ -73,8 +73,11 @@ void AdOverlay::PaintBanner(Painter& p, const svc::BannerSlot& slot) {
     return;
   }
   Emoji(p, "🧩", {a.x + 110, a.y + 20, 110, 110});
-  p.Text("Puzzle Garden", eng::Rect{a.x + 240, a.y + 18, 420, 64}, {50, kInk, eng::TextAlign::MiddleLeft, true});
-  p.Text("Sponsored · " + slot.service, eng::Rect{a.x + 240, a.y + 80, 420, 50}, {32, kSoft, eng::TextAlign::MiddleLeft});
+  // Fitted to one line each: on a small screen's pixel size the title's glyphs come out a
+  // little wider and would wrap onto the line below.
+  p.Text("Puzzle Garden", eng::Rect{a.x + 240, a.y + 18, 420, 64}, {50, kInk, eng::TextAlign::MiddleLeft, true, true});
+  p.Text("Sponsored · " + slot.service, eng::Rect{a.x + 240, a.y + 80, 420, 50},
+         {32, kSoft, eng::TextAlign::MiddleLeft, false, true});
   eng::Rect open{a.x + a.width - 250, a.y + 35, 220, 80};
   p.FillRoundedRect(open, 40, kAction);
   p.Text("Open", open, {42, eng::Color::White(), eng::TextAlign::MiddleCenter, true});
