@@ -86,6 +86,18 @@ SDL_Point TurnedSize(const TextureCache::Pose& pose) {
   return {side(pose.w * c + pose.h * s, pose.w), side(pose.w * s + pose.h * c, pose.h)};
 }
 
+// A posed copy once made: drawn blended and smoothed like the picture it came from; a failed
+// one is let go.
+SDL_Texture* Finished(SDL_Texture* t, bool ok) {
+  if (!ok) {
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return t;
+}
+
 }  // namespace
 
 SDL_Texture* TextureCache::Posed(SDL_Renderer* renderer, SDL_Texture* base, const Pose& pose) {
@@ -159,13 +171,7 @@ SDL_Texture* TextureCache::MakePosedInPlace(SDL_Renderer* renderer, SDL_Texture*
     }
     SDL_UnlockTexture(base);
   }
-  if (!ok) {
-    SDL_DestroyTexture(t);
-    return nullptr;
-  }
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  return t;
+  return Finished(t, ok);
 }
 
 SDL_Texture* TextureCache::MakePosed(SDL_Renderer* renderer, SDL_Texture* base, const Pose& pose) {
@@ -201,13 +207,7 @@ SDL_Texture* TextureCache::MakePosed(SDL_Renderer* renderer, SDL_Texture* base, 
   SDL_SetTextureAlphaMod(base, a);
   SDL_SetRenderDrawBlendMode(renderer, drawBlend);
   SDL_SetRenderDrawColor(renderer, dr, dg, db, da);
-  if (!ok) {
-    SDL_DestroyTexture(t);
-    return nullptr;
-  }
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  return t;
+  return Finished(t, ok);
 }
 
 void TextureCache::Destroy(SDL_Texture* texture) {

@@ -4,7 +4,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { openGame, probe, storedSettings, waitScene, waitShown } from './support.mjs';
+import { openGame, probe, storedSettings, waitScene, waitShown, waitStoredInt } from './support.mjs';
 
 let game;
 let page;
@@ -60,8 +60,7 @@ test('a code backed up on level 1 brings level 1 and its coins back from level 2
   await openSettings();
   await pressUntil('RestoreBtn', async () => /Press Restore again/.test((await probe(page, 'BackupNote')).text || ''));
   await pressUntil('RestoreBtn', async () => (await probe(page)).scene === 'Level1_DonutLevel');
-  await page.waitFor('(() => { try { return JSON.parse(FS.readFile("/outwit/settings.json", { encoding: "utf8" }))' +
-    '.values.coinsAvailable.int === 50; } catch (e) { return false; } })()', 'the coins to be restored', 20000);
+  await waitStoredInt(page, 'coinsAvailable', 50, 'the coins to be restored');
   assert.equal((await storedSettings(page)).values.currentLevelKey.int, 1);
   assert.deepEqual(page.errors, []);
 });

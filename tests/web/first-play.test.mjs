@@ -4,7 +4,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { openGame, probe, shot, storedSettings, waitScene, waitShown } from './support.mjs';
+import { openGame, probe, shot, storedSettings, waitScene, waitShown, waitStoredInt } from './support.mjs';
 
 let game;
 let page;
@@ -57,8 +57,7 @@ test('Next, then a reload, continues at level 2 with 55 coins', async () => {
   await page.tap(next.x, next.y);
   await waitScene(page, 'Level2_DogWakeLevel', 20000);
   // The saves reach IndexedDB after the frame that wrote them.
-  await page.waitFor('(() => { try { return JSON.parse(FS.readFile("/outwit/settings.json", { encoding: "utf8" }))' +
-    '.values.currentLevelKey.int === 2; } catch (e) { return false; } })()', 'level 2 to be stored', 20000);
+  await waitStoredInt(page, 'currentLevelKey', 2, 'level 2 to be stored');
   await page.pause(500);
   await page.reload();
   await waitScene(page, 'Level2_DogWakeLevel', 30000).catch(async (e) => {

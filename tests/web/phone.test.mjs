@@ -5,7 +5,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { openGame, probe, shot, storedSettings, waitScene, waitShown } from './support.mjs';
+import { openGame, probe, shot, storedSettings, waitScene, waitShown, waitStoredInt } from './support.mjs';
 
 const PHONE = { width: 412, height: 915, dpr: 2.625, cpuSlowdown: 4 };
 let game;
@@ -47,8 +47,7 @@ test('after one visit the game starts and plays with the network off, saves incl
     await page.pause(500);
     await page.tap(consent.x, consent.y);
     await waitScene(page, 'Level1_DonutLevel', 60000);
-    await page.waitFor('(() => { try { return JSON.parse(FS.readFile("/outwit/settings.json", { encoding: "utf8" }))' +
-      '.values.AgePanelPuzzle.int === 1; } catch (e) { return false; } })()', 'the answer to be stored', 20000);
+    await waitStoredInt(page, 'AgePanelPuzzle', 1, 'the answer to be stored');
     await page.pause(1000);  // one copy to IndexedDB
     await page.reload(60000);
     // Answered once, offline: the gate is not asked again.

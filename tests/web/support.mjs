@@ -54,8 +54,15 @@ export async function waitScene(page, scene, timeoutMs = 30000) {
     '; })()', 'the scene ' + scene, timeoutMs);
 }
 
+const readSettings = 'JSON.parse(FS.readFile("/outwit/settings.json", { encoding: "utf8" }))';
+
 // The stored settings as the page has them in its folder (and so in IndexedDB).
 export function storedSettings(page) {
-  return page.evaluate('(() => { try { return JSON.parse(FS.readFile("/outwit/settings.json", ' +
-    '{ encoding: "utf8" })); } catch (e) { return null; } })()');
+  return page.evaluate(`(() => { try { return ${readSettings}; } catch (e) { return null; } })()`);
+}
+
+// Waits until the page's stored settings hold the whole number `value` under `key`.
+export function waitStoredInt(page, key, value, what, timeoutMs = 20000) {
+  return page.waitFor(`(() => { try { return ${readSettings}.values[${JSON.stringify(key)}].int === ${Number(value)}; }` +
+    ' catch (e) { return false; } })()', what, timeoutMs);
 }

@@ -6,7 +6,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { openGame, probe, storedSettings, waitScene, waitShown } from './support.mjs';
+import { openGame, probe, storedSettings, waitScene, waitShown, waitStoredInt } from './support.mjs';
 
 let game;
 let page;
@@ -53,8 +53,7 @@ test('build A, served by its service worker, is played into level 2', async () =
   const next = await waitShown(page, 'NextBtn', 20000);
   await page.tap(next.x, next.y);
   await waitScene(page, 'Level2_DogWakeLevel', 20000);
-  await page.waitFor('(() => { try { return JSON.parse(FS.readFile("/outwit/settings.json", { encoding: "utf8" }))' +
-    '.values.currentLevelKey.int === 2; } catch (e) { return false; } })()', 'level 2 to be stored', 20000);
+  await waitStoredInt(page, 'currentLevelKey', 2, 'level 2 to be stored');
   await page.waitFor('!Module.outwitSaves.dirty && !Module.outwitSaves.copying', 'the copy to IndexedDB', 10000);
 });
 
